@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_setup.h"
+
+#include "program_state.h"
+
+namespace orbellis {
+
+Point StartingPoint(int colour, int a) {
+    switch (colour) {
+        case kWhite:
+            return {1, a + 1};
+        case kBlack:
+            return {a + 1, 1};
+        case kBlue:
+            return {kBoardSize, a + 1};
+        case kRed:
+            return {a + 1, kBoardSize};
+        default:
+            return {};
+    }
+}
+
+void LayoutPointCircles(Board& board) {
+    for (int k = 1; k <= kPointCircleCount; ++k) {
+        board.PointCircles[k].Left = ((k - 1) / kBoardSize) * kPointSpacing + 20 + board.Mapping().columnShift;
+        board.PointCircles[k].Top = ((k - 1) % kBoardSize) * kPointSpacing + 20;
+    }
+}
+
+void PlaceStartingPlanets(Board& board, const PlanetPlaced& placed) {
+    const int planets = PlanetsPerPlayer(board.Sink());
+    const int colours = PlayerCount >= 4 ? 4 : (PlayerCount == 3 ? 3 : 2);
+    for (int colour = 1; colour <= colours; ++colour) {
+        for (int a = 1; a <= planets; ++a) {
+            board.PutPlanet(colour, a, StartingPoint(colour, a));
+            board.Planet(colour, a).Visible = true;
+            if (placed) {
+                placed(colour, a);
+            }
+        }
+    }
+}
+
+void ClearPlanets(Board& board) {
+    const int planets = PlanetsPerPlayer(board.Sink());
+    for (int colour = 1; colour <= PlayerCount && colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= planets; ++index) {
+            board.Planet(colour, index).Visible = false;
+        }
+    }
+}
+
+}  // namespace orbellis

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search for every point a planet can reach in one move, each with the shortest path found to it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "move_step.h"
+
+namespace orbellis {
+
+using MovePathList = std::vector<std::string>;
+
+class MoveSearch {
+public:
+    explicit MoveSearch(Board& board) : board_(board) {}
+
+    // Rebuilds the grid from the planets, then lists the candidates of one planet.
+    void ComputeMoves(int colour, int index);
+    // The list of the last search for a planet (empty before its first search).
+    const MovePathList& Moves(int colour, int index) const { return MoveLists[colour][index]; }
+
+    void BuildMoveList(int colour, int index);
+    void ExploreOrbit(int direction, int colour, int index, Point start, Point centre, int sense);
+    void ChangeOrbit(Point arrival, Point centre, int orbitDirection, int sense, int colour, int index);
+    // A hit planet on `arrival` can be pushed one point further along the way only onto an empty point.
+    bool CanEject(Point arrival, int orbitDirection, int sense) const;
+
+    std::array<std::array<MovePathList, kMaxPlanets + 1>, kColourCount + 1> MoveLists{};
+
+private:
+    void RecordPlainMove(MovePathList& list, Point arrival);
+    void RecordCollisionMove(MovePathList& list, Tarrivee step);
+    bool PathUsesCentre(Point centre) const;
+
+    Board& board_;
+    std::string CurrentPath;
+    std::vector<std::string> PathStack;
+    Point SearchStart;
+};
+
+}  // namespace orbellis

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One quarter turn of a move (Tarrivee) and the nine-digit text that carries it.
+// A whole move (MovePath) is the texts of its steps run together.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board_model.h"
+
+namespace orbellis {
+
+inline constexpr int kStepTextLength = 9;
+
+class Tarrivee {
+public:
+    int MoverColour = 0;
+    int MoverIndex = 0;
+    int StartRow = 0;
+    int StartCol = 0;
+    int CentreRow = 0;
+    int CentreCol = 0;
+    int Sense = 1;  // +1 clockwise on the screen, -1 counter-clockwise
+    int EjectedColour = 0;
+    int EjectedIndex = 0;
+
+    Point Start() const { return {StartRow, StartCol}; }
+    Point Centre() const { return {CentreRow, CentreCol}; }
+    bool Ejects() const { return EjectedColour != 0; }
+    friend bool operator==(const Tarrivee&, const Tarrivee&) = default;
+};
+
+// Writes the step's text into `out`; a field that is not one digit leaves `out` as it was, with a warning.
+void StepToText(const Tarrivee& step, std::string& out, const WarningSink& sink);
+// The step written in `text`, or nothing (with a warning) when it is not exactly nine digits.
+std::optional<Tarrivee> TextToStep(std::string_view text, const WarningSink& sink);
+std::optional<Tarrivee> FirstStep(std::string_view path, const WarningSink& sink);
+std::optional<Tarrivee> LastStep(std::string_view path, const WarningSink& sink);
+Point StepArrival(const Tarrivee& step);
+Point StepLanding(const Tarrivee& step);
+
+// Number of whole steps in a path, and the text of step k (counting from 0).
+inline int StepCount(std::string_view path) { return static_cast<int>(path.size()) / kStepTextLength; }
+inline std::string_view StepText(std::string_view path, int k) {
+    return path.substr(static_cast<std::size_t>(k) * kStepTextLength, kStepTextLength);
+}
+
+}  // namespace orbellis
