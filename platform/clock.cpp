@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clock.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace orbellis {
+
+std::int64_t SystemClock::NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SystemClock::Wait(int ms) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(ms);
+    constexpr auto kSlice = milliseconds(4);
+    while (steady_clock::now() < deadline) {
+        // Paint requests and window-system housekeeping go on; presses wait for the animation to end.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_until(std::min(deadline, steady_clock::now() + kSlice));
+    }
+}
+
+void VirtualClock::Wait(int ms) {
+    now_ += ms;
+    ++waits_;
+    if (onWait) {
+        onWait(ms);
+    }
+}
+
+void Pause(Clock& clock, int ms) {
+    if (ms <= 0) {
+        return;
+    }
+    clock.Wait(ms);
+}
+
+}  // namespace orbellis

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Time for the animations and flashes. The game waits on a clock that tests replace with a virtual one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace orbellis {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t NowMs() = 0;
+    // Returns once `ms` milliseconds have passed; no user input is handled meanwhile.
+    virtual void Wait(int ms) = 0;
+};
+
+// The real clock: sleeps toward the deadline in short slices and lets the window system paint
+// between them, so a waiting animation costs almost no processor time.
+class SystemClock final : public Clock {
+public:
+    std::int64_t NowMs() override;
+    void Wait(int ms) override;
+};
+
+// A clock that jumps: waiting costs no real time. Tests read how long the game would have waited.
+class VirtualClock final : public Clock {
+public:
+    std::int64_t NowMs() override { return now_; }
+    void Wait(int ms) override;
+
+    std::int64_t Now() const { return now_; }
+    int WaitCount() const { return waits_; }
+    // Runs at every wait with the time waited, e.g. to look at the board between animation frames.
+    std::function<void(std::int64_t waitedMs)> onWait;
+
+private:
+    std::int64_t now_ = 0;
+    int waits_ = 0;
+};
+
+// Waits `ms` milliseconds from now on `clock`; 0 returns at once.
+void Pause(Clock& clock, int ms);
+
+}  // namespace orbellis

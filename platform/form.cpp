@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace orbellis {
+
+Form::Form(WindowSystem& system, const QString& caption, Placement placement)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), system_(system), placement_(placement) {
+    setWindowTitle(caption);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    if (placement_ == Placement::Centred) {
+        setFixedSize(kWidth, kHeight);
+    }
+}
+
+void Form::Place() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, kWidth, kHeight);
+    if (placement_ == Placement::Maximised) {
+        setGeometry(area);
+        showMaximized();
+    } else {
+        move(area.center() - QPoint(kWidth / 2, kHeight / 2) + QPoint(1, 1));
+        show();
+    }
+    // The headless test platform has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
+}
+
+void Form::ShowPlaced() { Place(); }
+
+void Form::ShowModal() {
+    if (modalOpen_ || system_.QuitRequested()) {
+        return;
+    }
+    modalOpen_ = true;
+    closeRequested_ = false;
+    system_.Push(this);
+    Place();
+    FormActivate();
+
+    QEventLoop loop;
+    while (!closeRequested_ && !system_.QuitRequested()) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    if (!system_.QuitRequested()) {
+        FormClose();
+    }
+    hide();
+    modalOpen_ = false;
+    closeRequested_ = false;
+    if (system_.QuitRequested()) {
+        // Quitting unwinds without any handler.
+        system_.Pop(this, false);
+        return;
+    }
+    FormDeactivate();
+    system_.Pop(this, true);
+}
+
+void Form::Close() {
+    if (modalOpen_) {
+        closeRequested_ = true;
+    } else {
+        hide();
+    }
+}
+
+void Form::SetHandCursor(bool hand) { setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+
+void Form::closeEvent(QCloseEvent* event) {
+    // Closed by the window system: a modal window unwinds like a normal close, the main window ends
+    // the program, and a backdrop stays.
+    event->ignore();
+    if (modalOpen_) {
+        Close();
+    } else if (isVisible() && placement_ == Placement::Centred) {
+        system_.RequestQuit();
+    }
+}
+
+}  // namespace orbellis

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A window of the game: created once and hidden, shown modally over the one that opened it.
+#pragma once
+
+#include <QWidget>
+
+#include "window_system.h"
+
+namespace orbellis {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 480;
+
+    enum class Placement { Centred, Maximised };
+
+    Form(WindowSystem& system, const QString& caption, Placement placement = Placement::Centred);
+
+    // Opens the window and returns once it has closed (or the program is quitting).
+    // The window becomes the active one; the one beneath is active again afterwards.
+    void ShowModal();
+    // Asks the window to close; a modal window finishes closing once the handler under way returns.
+    void Close();
+    bool IsModalOpen() const { return modalOpen_; }
+    // Shows a window that is not modal (the backdrops, the main window), centred or maximised.
+    void ShowPlaced();
+
+    WindowSystem& System() { return system_; }
+    // The window's own pointer: the hand over a zone, the arrow elsewhere.
+    void SetHandCursor(bool hand);
+
+protected:
+    // Runs each time the window becomes the top of the modal chain.
+    virtual void FormActivate() {}
+    // Runs when the window closes.
+    virtual void FormDeactivate() {}
+    // Runs while the window closes, before it is hidden.
+    virtual void FormClose() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class WindowSystem;
+    void Place();
+
+    WindowSystem& system_;
+    Placement placement_;
+    bool modalOpen_ = false;
+    bool closeRequested_ = false;
+};
+
+}  // namespace orbellis

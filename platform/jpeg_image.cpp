@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "jpeg_image.h"
+
+#include <QFile>
+#include <csetjmp>
+#include <cstdio>
+
+extern "C" {
+#include <jpeglib.h>
+}
+
+namespace orbellis {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void OnJpegError(j_common_ptr info) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    std::longjmp(errors->jump, 1);
+}
+
+void IgnoreJpegMessage(j_common_ptr) {}
+
+// Plain C state only between setjmp and longjmp: nothing here has a destructor to skip.
+bool DecodeInto(const unsigned char* bytes, unsigned long size, QImage* image) {
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = OnJpegError;
+    errors.base.output_message = IgnoreJpegMessage;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes, size);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32 on little-endian machines
+    jpeg_start_decompress(&info);
+    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QByteArray& data) {
+    QImage image;
+    if (data.isEmpty() ||
+        !DecodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
+                    static_cast<unsigned long>(data.size()), &image)) {
+        return {};
+    }
+    return image;
+}
+
+QImage LoadPicture(const QString& resourcePath) {
+    if (resourcePath.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
+        QFile file(resourcePath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return DecodeJpeg(file.readAll());
+    }
+    return QImage(resourcePath);
+}
+
+}  // namespace orbellis

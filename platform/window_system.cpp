@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_system.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "form.h"
+
+namespace orbellis {
+
+void WindowSystem::RequestQuit() {
+    quitRequested_ = true;
+    // Wake the innermost loop so that every modal loop notices on its way out.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->wakeUp();
+    }
+}
+
+int WindowSystem::RunMainLoop(Form& main) {
+    if (!quitRequested_) {
+        main.ShowPlaced();
+        while (!quitRequested_) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        widget->hide();
+    }
+    return 0;
+}
+
+void WindowSystem::ShowWarning(const std::string& text) {
+    if (warningHandler_) {
+        warningHandler_(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Avertissement"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+void WindowSystem::Push(Form* form) { chain_.push_back(form); }
+
+void WindowSystem::Pop(Form* form, bool activateNext) {
+    chain_.erase(std::remove(chain_.begin(), chain_.end(), form), chain_.end());
+    Form* next = Top();
+    // A window that is already closing is not woken up again on its way out.
+    if (activateNext && next != nullptr && !next->closeRequested_) {
+        next->FormActivate();
+    }
+}
+
+}  // namespace orbellis

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the windows share: the modal chain, the remembered quit request, the clock and the warning box.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "warnings.h"
+
+namespace orbellis {
+
+class Form;
+
+class WindowSystem {
+public:
+    explicit WindowSystem(Clock& clock) : clock_(clock) {}
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    Clock& GetClock() { return clock_; }
+    void Pause(int ms) { orbellis::Pause(clock_, ms); }
+
+    // The modal chain, oldest first; the last one is the active window.
+    const std::vector<Form*>& Chain() const { return chain_; }
+    Form* Top() const { return chain_.empty() ? nullptr : chain_.back(); }
+
+    // Ends every modal loop, newest first, without their close handlers, and is remembered,
+    // so that a main loop started afterwards ends at once.
+    void RequestQuit();
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Shows `main` as the main window and handles events until the quit request; 0 when done.
+    int RunMainLoop(Form& main);
+
+    // The modal box "Avertissement" with one OK button, unless a handler takes the text instead.
+    void ShowWarning(const std::string& text);
+    void SetWarningHandler(std::function<void(const std::string&)> handler) { warningHandler_ = std::move(handler); }
+    // A sink for the rules that shows their warnings here.
+    WarningSink Warnings() {
+        return [this](const std::string& text) { ShowWarning(text); };
+    }
+
+private:
+    friend class Form;
+    void Push(Form* form);
+    void Pop(Form* form, bool activateNext);
+
+    Clock& clock_;
+    std::vector<Form*> chain_;
+    bool quitRequested_ = false;
+    std::function<void(const std::string&)> warningHandler_;
+};
+
+}  // namespace orbellis

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_script.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace orbellis::testing {
+
+UiScript& UiScript::Then(std::function<void()> step) {
+    steps_.push_back(std::move(step));
+    return *this;
+}
+
+void UiScript::ScheduleNext() {
+    if (steps_.empty()) {
+        return;
+    }
+    QTimer::singleShot(0, [this] {
+        if (steps_.empty()) {
+            return;
+        }
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        // The next step is queued first, so that it runs inside a window this one opens.
+        ScheduleNext();
+        step();
+    });
+}
+
+void UiScript::Run(const std::function<void()>& entry, int watchdogMs) {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+        timedOut_ = true;
+        steps_.clear();
+        system_.RequestQuit();
+    });
+    watchdog.start(watchdogMs);
+    ScheduleNext();
+    entry();
+    // Steps that open no window still run after the entry has returned.
+    while (!steps_.empty() && !timedOut_) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+namespace {
+
+QWidget* Target(QWidget* window, QPoint position, QPoint* local) {
+    QWidget* child = window->childAt(position);
+    QWidget* target = child != nullptr ? child : window;
+    *local = target->mapFrom(window, position);
+    return target;
+}
+
+}  // namespace
+
+void PressAt(QWidget* window, QPoint position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    QPoint local;
+    QWidget* target = Target(window, position, &local);
+    QTest::mousePress(target, button, modifiers, local);
+    // The release may land on another window if the press opened one; send it where the press went.
+    if (target != nullptr) {
+        QTest::mouseRelease(target, button, modifiers, local);
+    }
+}
+
+void ClickAt(QWidget* window, QPoint position) { PressAt(window, position, Qt::LeftButton); }
+
+void MoveTo(QWidget* window, QPoint position) {
+    QPoint local;
+    QWidget* target = Target(window, position, &local);
+    QTest::mouseMove(target, local);
+}
+
+}  // namespace orbellis::testing

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Drives the game's modal windows from a test: each step runs from the event loop that is current
+// when it comes up, so a step that opens a modal window lets the following steps act inside it.
+#pragma once
+
+#include <QPoint>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "window_system.h"
+
+class QWidget;
+
+namespace orbellis::testing {
+
+class UiScript {
+public:
+    explicit UiScript(WindowSystem& system) : system_(system) {}
+
+    UiScript& Then(std::function<void()> step);
+    // Starts the steps from the current loop; `entry` usually opens the first window and returns
+    // when the steps have unwound everything.
+    void Run(const std::function<void()>& entry, int watchdogMs = 20000);
+
+    bool Finished() const { return steps_.empty(); }
+    bool TimedOut() const { return timedOut_; }
+
+private:
+    void ScheduleNext();
+
+    WindowSystem& system_;
+    std::deque<std::function<void()>> steps_;
+    bool timedOut_ = false;
+};
+
+// Mouse presses at window coordinates, delivered to the widget under the point.
+void PressAt(QWidget* window, QPoint position, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void ClickAt(QWidget* window, QPoint position);
+void MoveTo(QWidget* window, QPoint position);
+
+}  // namespace orbellis::testing
