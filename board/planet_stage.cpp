@@ -105,6 +105,10 @@ void PlanetStage::AnimateStep(const Tarrivee& step) {
         }
         return;
     }
+    if (step.EjectedColour == step.MoverColour && step.EjectedIndex == step.MoverIndex) {
+        AnimateSelfEjection(step, dr0, dc0);
+        return;
+    }
     const PlanetRecord& ejected = board_.Planet(step.EjectedColour, step.EjectedIndex);
     const int top0 = ejected.Top;
     const int left0 = ejected.Left;
@@ -117,6 +121,22 @@ void PlanetStage::AnimateStep(const Tarrivee& step) {
         if (i >= kSlideStart) {
             SlideFrame(i - kSlideStart, step, dr, dc, top0, left0);
         }
+        system_.Pause(AnimationDelay);
+    }
+}
+
+void PlanetStage::AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0) {
+    // A planet that comes back round to its own point runs into itself: it cannot be in two places,
+    // so it first finishes its quarter turn and then slides on to the landing point.
+    for (int i = 0; i < kArcFrames; ++i) {
+        ArcFrame(i, step, dr0, dc0);
+        system_.Pause(AnimationDelay);
+    }
+    const Point arrival = StepArrival(step);
+    const int top0 = board_.Mapping().RowToTop(arrival.row);
+    const int left0 = board_.Mapping().ColToLeft(arrival.col);
+    for (int k = 0; k < kArcFrames; ++k) {
+        SlideFrame(k, step, arrival.row - step.StartRow, arrival.col - step.StartCol, top0, left0);
         system_.Pause(AnimationDelay);
     }
 }

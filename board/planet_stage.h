@@ -64,6 +64,8 @@ public:
     static constexpr int kEjectionFrames = 49;
 
 private:
+    void AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0);
+
     Board& board_;
     WindowSystem& system_;
     CircleTable circles_;
