@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include <optional>
+#include <utility>
+
 #include "game_setup.h"
 #include "program_state.h"
 
@@ -55,33 +58,59 @@ bool Game::CheckVictory() {
     return true;
 }
 
+namespace {
+
+bool NamesAPlanet(int colour, int index) {
+    return colour >= 1 && colour <= kColourCount && index >= 1 && index <= kMaxPlanets;
+}
+
+// The first and last steps of a path, when the path is whole steps naming planets of the table.
+std::optional<std::pair<Tarrivee, Tarrivee>> PathEnds(std::string_view path, const WarningSink& sink) {
+    if (path.empty() || path.size() % kStepTextLength != 0) {
+        Warn(sink, "pb longueur chaine-> arrivee");
+        return std::nullopt;
+    }
+    const auto first = FirstStep(path, sink);
+    const auto last = LastStep(path, sink);
+    if (!first || !last || !NamesAPlanet(first->MoverColour, first->MoverIndex) ||
+        !NamesAPlanet(last->MoverColour, last->MoverIndex) ||
+        (last->Ejects() && !NamesAPlanet(last->EjectedColour, last->EjectedIndex))) {
+        return std::nullopt;
+    }
+    return std::pair(*first, *last);
+}
+
+}  // namespace
+
 bool Game::ApplyMovePath(std::string_view path) {
-    const auto first = FirstStep(path, board.Sink());
-    const auto last = LastStep(path, board.Sink());
-    if (!first || !last) {
+    const auto ends = PathEnds(path, board.Sink());
+    if (!ends) {
         return false;
     }
-    if (last->Ejects()) {
-        board.PutPlanet(last->EjectedColour, last->EjectedIndex, StepLanding(*last));
+    const auto& [first, last] = *ends;
+    // The mover takes the hit point first: a mover that came home and hit itself goes on to the landing
+    // point.
+    board.PutPlanet(first.MoverColour, first.MoverIndex, StepArrival(last));
+    if (last.Ejects()) {
+        board.PutPlanet(last.EjectedColour, last.EjectedIndex, StepLanding(last));
     }
-    board.PutPlanet(first->MoverColour, first->MoverIndex, StepArrival(*last));
     return true;
 }
 
 bool Game::RestoreFromPath(std::string_view path) {
-    const auto first = FirstStep(path, board.Sink());
-    const auto last = LastStep(path, board.Sink());
-    if (!first || !last) {
+    const auto ends = PathEnds(path, board.Sink());
+    if (!ends) {
         return false;
     }
+    const auto& [first, last] = *ends;
     // The hit planet takes the mover's place before the mover leaves it.
-    if (last->Ejects()) {
-        PlanetRecord& ejected = board.Planet(last->EjectedColour, last->EjectedIndex);
-        const PlanetRecord& mover = board.Planet(last->MoverColour, last->MoverIndex);
+    if (last.Ejects()) {
+        PlanetRecord& ejected = board.Planet(last.EjectedColour, last.EjectedIndex);
+        const PlanetRecord& mover = board.Planet(last.MoverColour, last.MoverIndex);
         ejected.Top = mover.Top;
         ejected.Left = mover.Left;
     }
-    board.PutPlanet(first->MoverColour, first->MoverIndex, first->Start());
+    board.PutPlanet(first.MoverColour, first.MoverIndex, first.Start());
     return true;
 }
 

@@ -12,7 +12,7 @@
 namespace orbellis {
 
 class Game {
-public:
+  public:
     explicit Game(WarningSink sink = {}, PixelMapping mapping = {}) : board(std::move(sink), mapping) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -27,7 +27,8 @@ public:
     bool CheckVictory();
 
     // Puts the planets where a played path leaves them: the mover on its last arrival point and
-    // the planet it hit on the landing point. False (and nothing moved) for an unreadable path.
+    // the planet it hit on the landing point (a mover that came home and hit itself ends there).
+    // False, and nothing moved, for a path that is not whole readable steps naming planets of the table.
     bool ApplyMovePath(std::string_view path);
     // Puts the planets of a played path back where they stood before it.
     bool RestoreFromPath(std::string_view path);

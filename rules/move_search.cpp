@@ -5,12 +5,31 @@ namespace orbellis {
 
 namespace {
 
-Point Offset(Point p, Point d) { return {p.row + d.row, p.col + d.col}; }
+Point Offset(Point p, Point d) {
+    return {p.row + d.row, p.col + d.col};
+}
 
-int Turn(int direction, int sense) { return sense == 1 ? NextDirection(direction) : PreviousDirection(direction); }
+int Turn(int direction, int sense) {
+    return sense == 1 ? NextDirection(direction) : PreviousDirection(direction);
+}
 
-// Reading the last step of a path the search wrote itself; only digits are there.
-Tarrivee LastStepOf(const std::string& path) { return *LastStep(path, {}); }
+std::size_t Cell(Point p) {
+    return static_cast<std::size_t>(p.row * (kBoardSize + 2) + p.col);
+}
+
+// Centres are planets, so on the board: one bit per point.
+std::uint64_t CentreBit(Point p) {
+    return std::uint64_t{1} << ((p.row - 1) * kBoardSize + (p.col - 1));
+}
+
+std::size_t CollisionSlot(Point destination, Point landing) {
+    const Point side{landing.row - destination.row, landing.col - destination.col};
+    std::size_t direction = 0;
+    while (direction < 3 && DirectionTable[direction] != side) {
+        ++direction;
+    }
+    return Cell(destination) * 4 + direction;
+}
 
 }  // namespace
 
@@ -22,6 +41,10 @@ void MoveSearch::ComputeMoves(int colour, int index) {
 void MoveSearch::BuildMoveList(int colour, int index) {
     PathStack.clear();
     MoveLists[colour][index] = MovePathList{};
+    keys_.clear();
+    plainLength_.fill(0);
+    collisionLength_.fill(0);
+    usedCentres_ = 0;
     SearchStart = board_.PlanetPoint(colour, index);
     for (int direction = 0; direction < 4; ++direction) {
         const Point centre = Offset(SearchStart, DirectionTable[direction]);
@@ -42,6 +65,8 @@ void MoveSearch::ExploreOrbit(int direction, int colour, int index, Point start,
     int turns = 0;
     Point arrival;
     Tarrivee step;
+    const std::uint64_t outerCentres = usedCentres_;
+    usedCentres_ |= CentreBit(centre);
     do {
         ++turns;
         orbit = Turn(orbit, sense);
@@ -49,9 +74,7 @@ void MoveSearch::ExploreOrbit(int direction, int colour, int index, Point start,
         step = Tarrivee{colour, index, start.row, start.col, centre.row, centre.col, sense, 0, 0};
         start = arrival;
         if (board_.Grid(arrival) == 0) {
-            std::string text;
-            StepToText(step, text, board_.Sink());
-            CurrentPath += text;
+            AppendStep(step);
             RecordPlainMove(MoveLists[colour][index], arrival);
             ChangeOrbit(arrival, centre, orbit, sense, colour, index);
         }
@@ -60,14 +83,16 @@ void MoveSearch::ExploreOrbit(int direction, int colour, int index, Point start,
     if (board_.Grid(arrival) > 0 && CanEject(arrival, orbit, sense)) {
         RecordCollisionMove(MoveLists[colour][index], step);
     }
+    usedCentres_ = outerCentres;
 }
 
-void MoveSearch::ChangeOrbit(Point arrival, Point centre, int orbitDirection, int sense, int colour, int index) {
+void MoveSearch::ChangeOrbit(Point arrival, Point centre, int orbitDirection, int sense, int colour,
+                             int index) {
     const Point mirror{2 * arrival.row - centre.row, 2 * arrival.col - centre.col};
     if (board_.Grid(mirror) > 0 && !PathUsesCentre(mirror)) {
-        PathStack.push_back(CurrentPath);
+        PathStack.push_back(CurrentPath.size());
         ExploreOrbit(orbitDirection, colour, index, arrival, mirror, -sense);
-        CurrentPath = PathStack.back();
+        CurrentPath.resize(PathStack.back());
         PathStack.pop_back();
     }
 }
@@ -78,52 +103,72 @@ bool MoveSearch::CanEject(Point arrival, int orbitDirection, int sense) const {
 }
 
 bool MoveSearch::PathUsesCentre(Point centre) const {
-    for (int k = 0; k < StepCount(CurrentPath); ++k) {
-        const std::string_view step = StepText(CurrentPath, k);
-        if (step[4] - '0' == centre.row && step[5] - '0' == centre.col) {
-            return true;
+    // ChangeOrbit asks only while a step around the present centre is in the path, so the orbits
+    // under way and the steps of the path name the same centres.
+    return (usedCentres_ & CentreBit(centre)) != 0;
+}
+
+void MoveSearch::AppendStep(const Tarrivee& step) {
+    const int fields[] = {step.MoverColour,
+                          step.MoverIndex,
+                          step.StartRow,
+                          step.StartCol,
+                          step.CentreRow,
+                          step.CentreCol,
+                          step.Sense == -1 ? 2 : step.Sense,
+                          step.EjectedColour,
+                          step.EjectedIndex};
+    // The search writes a step at every point it reaches; the digits go straight into the path.
+    char text[kStepTextLength];
+    for (int k = 0; k < kStepTextLength; ++k) {
+        if (fields[k] < 0 || fields[k] > 9) {
+            std::string checked;
+            StepToText(step, checked, board_.Sink());
+            CurrentPath += checked;
+            return;
+        }
+        text[k] = static_cast<char>('0' + fields[k]);
+    }
+    CurrentPath.append(text, kStepTextLength);
+}
+
+void MoveSearch::Record(MovePathList& list, const CandidateKey& key) {
+    std::size_t& listedLength = key.collision ? collisionLength_[CollisionSlot(key.destination, key.landing)]
+                                              : plainLength_[Cell(key.destination)];
+    // Keep the shortest path to each place; of two equal ones, the first found.
+    if (listedLength != 0 && listedLength <= CurrentPath.size()) {
+        return;
+    }
+    if (listedLength != 0) {
+        // A plain move matches any entry arriving at its point; a collision only a collision with the
+        // same destination and landing point.
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            const CandidateKey& listed = keys_[i];
+            const bool same = key.collision ? listed.collision && listed.destination == key.destination &&
+                                                  listed.landing == key.landing
+                                            : listed.destination == key.destination;
+            if (same) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
         }
     }
-    return false;
+    list.push_back(CurrentPath);
+    keys_.push_back(key);
+    listedLength = CurrentPath.size();
 }
 
 void MoveSearch::RecordPlainMove(MovePathList& list, Point arrival) {
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (StepArrival(LastStepOf(*it)) != arrival) {
-            continue;
-        }
-        // Keep the shortest path to each point; of two equal ones, the first found.
-        if (it->size() > CurrentPath.size()) {
-            list.erase(it);
-            list.push_back(CurrentPath);
-        }
-        return;
-    }
-    list.push_back(CurrentPath);
+    Record(list, {arrival, {}, false});
 }
 
 void MoveSearch::RecordCollisionMove(MovePathList& list, Tarrivee step) {
     const PlanetRef hit = board_.PlanetAt(StepArrival(step));
     step.EjectedColour = hit.colour;
     step.EjectedIndex = hit.index;
-    std::string text;
-    StepToText(step, text, board_.Sink());
-    CurrentPath += text;
-
-    const Point destination = StepArrival(step);
-    const Point landing = StepLanding(step);
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        const Tarrivee last = LastStepOf(*it);
-        if (!last.Ejects() || StepArrival(last) != destination || StepLanding(last) != landing) {
-            continue;
-        }
-        if (it->size() > CurrentPath.size()) {
-            list.erase(it);
-            list.push_back(CurrentPath);
-        }
-        return;
-    }
-    list.push_back(CurrentPath);
+    AppendStep(step);
+    Record(list, {StepArrival(step), StepLanding(step), true});
 }
 
 }  // namespace orbellis

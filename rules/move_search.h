@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace orbellis {
 using MovePathList = std::vector<std::string>;
 
 class MoveSearch {
-public:
+  public:
     explicit MoveSearch(Board& board) : board_(board) {}
 
     // Rebuilds the grid from the planets, then lists the candidates of one planet.
@@ -30,14 +31,32 @@ public:
 
     std::array<std::array<MovePathList, kMaxPlanets + 1>, kColourCount + 1> MoveLists{};
 
-private:
+  private:
+    // What decides whether two candidates go to the same place, kept beside each entry of the list
+    // being built so that recording a path needs no reading back of the texts already listed.
+    struct CandidateKey {
+        Point destination;
+        Point landing;
+        bool collision = false;
+    };
+
+    void AppendStep(const Tarrivee& step);
+    void Record(MovePathList& list, const CandidateKey& key);
     void RecordPlainMove(MovePathList& list, Point arrival);
     void RecordCollisionMove(MovePathList& list, Tarrivee step);
     bool PathUsesCentre(Point centre) const;
 
     Board& board_;
     std::string CurrentPath;
-    std::vector<std::string> PathStack;
+    // Lengths of CurrentPath saved at each orbit change under way: the deeper orbit only appends to it.
+    std::vector<std::size_t> PathStack;
+    std::vector<CandidateKey> keys_;
+    // Length of the listed path to each place (0: none yet): most paths found are no shorter and are
+    // dropped at a glance. Plain moves by destination; collisions by destination and landing side.
+    std::array<std::size_t, (kBoardSize + 2) * (kBoardSize + 2)> plainLength_{};
+    std::array<std::size_t, (kBoardSize + 2) * (kBoardSize + 2) * 4> collisionLength_{};
+    // The centres of the orbits under way, which are exactly the centres of the steps of CurrentPath.
+    std::uint64_t usedCentres_ = 0;
     Point SearchStart;
 };
 

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// orbellis-engine's protocol, fed command scripts as a user or a test harness would type them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine_session.h"
+
+namespace orbellis {
+namespace {
+
+std::string Answers(const std::string& script, int* status = nullptr) {
+    std::istringstream in(script);
+    std::ostringstream out;
+    const int code = RunEngine(in, out);
+    if (status != nullptr) {
+        *status = code;
+    }
+    return out.str();
+}
+
+constexpr char kStartBoard[] =
+    ".1111111\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n";
+constexpr char kEmptyBoard[] =
+    "........\n........\n........\n........\n........\n........\n........\n........\n";
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    const char* answer;
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EngineScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(EngineScript, AnswersEveryCommand) {
+    EXPECT_EQ(Answers(GetParam().script), GetParam().answer);
+}
+
+const ScriptCase kScripts[] = {
+    {"EmptyBoardTwoPlayersAtFirst", "board\nwinner\ncannotmove 1\n",
+     "........\n........\n........\n........\n"
+     "........\n........\n........\n........\n0\nyes\n"},
+    {"StartPositionAndItsMoves", "start\nboard\nmoves 1 2\nmoves 1 1\n",
+     "ok\n.1111111\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n"
+     "121314200\n121312100\n121312100122212100\nend\n111213200\nend\n"},
+    {"PlacedPositionLonePair", "place 1 1 5 4\nplace 2 1 5 5\nmoves 1 1\nmoves 2 1\n",
+     "ok\nok\n115455100\n115455100114555100\n115455200\nend\n215554100\n215554100216454100\n215554200\nend"
+     "\n"},
+    // The mover ends on the hit point and Black 2 on its landing point; then it is Black's turn.
+    {"PlayEjects",
+     "place 1 1 5 4\nplace 2 1 5 5\nplace 2 2 4 5\nplay 115455200116555200115655222\nboard\n"
+     "play 115455200\nmoves 2 2\n",
+     "ok\nok\nok\nok\n........\n........\n........\n...21...\n....2...\n........\n........\n........\n"
+     "error: the path moves colour 1 but colour 2 is to move\n"
+     "224445100\n224445100223545100\n224445100223545100224645121\n224445221\nend\n"},
+    // White 1 cannot move: after Black's move the turn comes back to Black.
+    {"BlockedPlayerGivesTheTurnBack",
+     "place 1 1 1 1\nplace 2 1 5 5\nplace 2 2 5 6\nturn 2\ncannotmove 1\nplay 215556100\nplay 225646100\n",
+     "ok\nok\nok\nok\nyes\nok\nok\n"},
+    {"RemovedPlanetLeavesTheBoard", "start\nremove 1 2\nboard\nmoves 1 2\nmoves 1 1\n",
+     "ok\nok\n.1.11111\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\nend\nend\n"},
+    {"WhiteWinsByItsLastMove",
+     "players 3\nplace 1 1 8 1\nplace 1 2 8 2\nplace 1 3 8 3\nplace 1 4 8 4\nplace 1 5 8 5\nplace 1 6 7 7\n"
+     "place 2 1 7 6\nwinner\nplay 167776100\nwinner\nboard\n",
+     "ok\nok\nok\nok\nok\nok\nok\nok\n0\nok\n1\n"
+     "........\n........\n........\n........\n........\n........\n.....2..\n111111..\n"},
+    {"FourPlayersStart", "players 4\nstart\nboard\ncannotmove 4\nwinner\n",
+     "ok\nok\n.111111.\n2......4\n2......4\n2......4\n2......4\n2......4\n2......4\n.333333.\nno\n0\n"},
+    {"QuitEndsTheSession", "start\nquit\nboard\n", "ok\nok\n"},
+    {"BlankAndCarriageReturnLines", "start\r\n\nboard  \r\n",
+     "ok\nerror: empty "
+     "line\n.1111111\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, EngineScript, ::testing::ValuesIn(kScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EngineErrors, RefusedCommandsChangeNothing) {
+    const char* refused[] = {
+        "",
+        "jump",
+        "MOVES 1 1",
+        "players 1",
+        "players 5",
+        "players x",
+        "players 2 3",
+        "players",
+        "start now",
+        "place 3 1 4 4",
+        "place 1 8 4 4",
+        "place 1 0 4 4",
+        "place 1 1 9 1",
+        "place 1 1 0 1",
+        "place 1 1 1 4",
+        "place 1 1 4",
+        "place 1 1 4 4 4",
+        "place 1 1 4 +4",
+        "place 1 1 4 4x",
+        "remove 2 8",
+        "remove 3 1",
+        "remove 1",
+        "turn 3",
+        "turn 0",
+        "turn",
+        "moves 1",
+        "moves 5 1",
+        "moves 1 8",
+        "play",
+        "play 12131210",
+        "play 12131210x",
+        "play 212122100",
+        "play 121312100",
+        "play 212122200 212122200",
+        "play 921312100",
+        "play 281312100",
+        "play 121312100122212",
+        "cannotmove 3",
+        "cannotmove",
+        "winner now",
+        "board 1",
+        "perft -1",
+        "perft 9",
+        "perft x",
+        "perft",
+        "quit now",
+    };
+    std::string script = "start\nplay 121312100\nboard\n";
+    for (const char* line : refused) {
+        script += std::string(line) + "\nboard\n";
+    }
+    script += "play 212122200213222200\nboard\n";
+    const std::string afterFirstMove =
+        ".1.11111\n21......\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n";
+    const std::string afterSecondMove =
+        ".1.11111\n.12.....\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n";
+
+    std::istringstream answers(Answers(script));
+    std::string line;
+    ASSERT_TRUE(std::getline(answers, line));
+    EXPECT_EQ(line, "ok");
+    ASSERT_TRUE(std::getline(answers, line));
+    EXPECT_EQ(line, "ok");
+    auto readBoard = [&answers]() {
+        std::string board;
+        std::string row;
+        for (int k = 0; k < 8 && std::getline(answers, row); ++k) {
+            board += row + "\n";
+        }
+        return board;
+    };
+    EXPECT_EQ(readBoard(), afterFirstMove);
+    for (const char* command : refused) {
+        ASSERT_TRUE(std::getline(answers, line));
+        EXPECT_EQ(line.rfind("error: ", 0), 0u) << '"' << command << "\" answered " << line;
+        EXPECT_GT(line.size(), 7u) << "an error gives its reason";
+        EXPECT_EQ(readBoard(), afterFirstMove) << '"' << command << '"';
+    }
+    // Still Black to move, with the same candidates.
+    ASSERT_TRUE(std::getline(answers, line));
+    EXPECT_EQ(line, "ok");
+    EXPECT_EQ(readBoard(), afterSecondMove);
+    EXPECT_FALSE(std::getline(answers, line));
+}
+
+TEST(EngineSessionEnd, EndOfInputAndQuitExitWithZero) {
+    int status = -1;
+    EXPECT_EQ(Answers("", &status), "");
+    EXPECT_EQ(status, 0);
+    status = -1;
+    EXPECT_EQ(Answers("quit", &status), "ok\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Answers("board"), kEmptyBoard);
+}
+
+// A signature of the move search, as a chess engine's perft: these counts were taken from this
+// implementation once the documented candidate lists had been checked. A change to the search that
+// alters any list, its order aside, changes them.
+TEST(EnginePerft, SignatureAtLowDepth) {
+    struct Case {
+        int players;
+        int depth;
+        const char* count;
+    };
+    const Case cases[] = {
+        {2, 0, "1"}, {2, 1, "13"}, {2, 2, "170"}, {2, 3, "2230"}, {3, 2, "145"}, {4, 2, "145"},
+    };
+    for (const Case& c : cases) {
+        const std::string script =
+            "players " + std::to_string(c.players) + "\nstart\nperft " + std::to_string(c.depth) + "\n";
+        EXPECT_EQ(Answers(script), "ok\nok\n" + std::string(c.count) + "\n")
+            << c.players << " players, depth " << c.depth;
+    }
+    // Counting leaves the position and the turn as they were.
+    EXPECT_EQ(Answers("start\nperft 3\nboard\nplay 121312100\n"),
+              std::string("ok\n2230\n") + kStartBoard + "ok\n");
+}
+
+}  // namespace
+}  // namespace orbellis

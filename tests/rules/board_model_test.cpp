@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Points, pixels, cycles, the quarter-turn arithmetic and the lookups of the board.
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "board_model.h"
+#include "game_setup.h"
+#include "program_state.h"
+
+namespace orbellis {
+namespace {
+
+using fixture::DrawPosition;
+using fixture::WarningLog;
+
+TEST(PixelMapping, BordersOfEachPoint) {
+    struct Case {
+        int pixel;
+        int point;
+    };
+    // Everything from 55p - 35 up to 55p + 19 belongs to point p; the division truncates toward zero.
+    const Case cases[] = {{20, 1},  {74, 1},  {75, 2},  {129, 2},  {405, 8},
+                          {459, 8}, {460, 9}, {-35, 0}, {-36, -1}, {-91, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(PixelToPoint(c.pixel), c.point) << "pixel " << c.pixel;
+    }
+    const int pixels[] = {20, 75, 130, 185, 240, 295, 350, 405};
+    for (int point = 1; point <= kBoardSize; ++point) {
+        EXPECT_EQ(PointToPixel(point), pixels[point - 1]);
+        EXPECT_EQ(PixelToPoint(PointToPixel(point)), point);
+    }
+}
+
+TEST(PixelMapping, DemonstrationColumnsSitThreePixelsRight) {
+    const PixelMapping demo{3};
+    EXPECT_EQ(demo.ColToLeft(2), 78);
+    EXPECT_EQ(demo.LeftToCol(78), 2);
+    EXPECT_EQ(demo.LeftToCol(77), 1);
+    EXPECT_EQ(demo.RowToTop(2), 75);
+}
+
+TEST(PlanetTags, ColourAndIndexFromTag) {
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            const int tag = PlanetTag(colour, index);
+            EXPECT_EQ(PlanetColourOf(tag), colour);
+            EXPECT_EQ(PlanetIndexOf(tag), index);
+        }
+    }
+    EXPECT_EQ(PlanetTag(1, 1), 7);
+    EXPECT_EQ(PlanetTag(4, 7), 34);
+}
+
+TEST(PlayerCycle, WrapsAroundForEveryCount) {
+    for (int count = 2; count <= 4; ++count) {
+        PlayerCount = static_cast<std::uint8_t>(count);
+        EXPECT_EQ(NextPlayer(count), 1) << count << " players";
+        EXPECT_EQ(PreviousPlayer(1), count) << count << " players";
+        for (int player = 1; player < count; ++player) {
+            EXPECT_EQ(NextPlayer(player), player + 1);
+            EXPECT_EQ(PreviousPlayer(player + 1), player);
+        }
+    }
+}
+
+TEST(PlanetsPerPlayer, SevenForTwoPlayersSixOtherwiseAndAWarningOutsideTwoToFour) {
+    struct Case {
+        int players;
+        int planets;
+        bool warns;
+    };
+    const Case cases[] = {{2, 7, false}, {3, 6, false}, {4, 6, false}, {0, 7, true}, {5, 7, true}};
+    for (const Case& c : cases) {
+        PlayerCount = static_cast<std::uint8_t>(c.players);
+        WarningLog log;
+        EXPECT_EQ(PlanetsPerPlayer(log.Sink()), c.planets) << c.players << " players";
+        EXPECT_EQ(log.texts,
+                  c.warns ? std::vector<std::string>{"pb fonction nb pions"} : std::vector<std::string>{});
+    }
+}
+
+TEST(DirectionCycle, TurnsBothWays) {
+    EXPECT_EQ(NextDirection(3), 0);
+    EXPECT_EQ(PreviousDirection(0), 3);
+    for (int d = 0; d < 4; ++d) {
+        EXPECT_EQ(PreviousDirection(NextDirection(d)), d);
+        // Turning clockwise takes up to right: (row, col) -> (col, -row).
+        const Point v = DirectionTable[d];
+        EXPECT_EQ(DirectionTable[NextDirection(d)], (Point{v.col, -v.row}));
+    }
+}
+
+TEST(DirectionFromCentre, EachNeighbourAndTheFallbackForADistantPoint) {
+    struct Case {
+        Point point;
+        int direction;
+    };
+    const Point centre{4, 4};
+    const Case cases[] = {{{3, 4}, 0}, {{4, 5}, 1}, {{5, 4}, 2}, {{4, 3}, 3}};
+    for (const Case& c : cases) {
+        WarningLog log;
+        EXPECT_EQ(DirectionFromCentre(c.point, centre, log.Sink()), c.direction);
+        EXPECT_TRUE(log.texts.empty());
+    }
+    for (const Point far : {Point{4, 6}, Point{3, 3}, Point{4, 4}}) {
+        WarningLog log;
+        EXPECT_EQ(DirectionFromCentre(far, centre, log.Sink()), 2);
+        EXPECT_EQ(log.texts, std::vector<std::string>{"pb fonction horaire20"});
+    }
+}
+
+TEST(QuarterTurnPoint, TurnsAroundTheCentre) {
+    struct Case {
+        Point start;
+        Point centre;
+        int sense;
+        Point arrival;
+    };
+    const Case cases[] = {
+        {{1, 2}, {2, 2}, 1, {2, 3}}, {{1, 2}, {2, 2}, -1, {2, 1}}, {{2, 3}, {2, 2}, 1, {3, 2}},
+        {{3, 2}, {2, 2}, 1, {2, 1}}, {{2, 1}, {2, 2}, 1, {1, 2}},  {{5, 4}, {5, 5}, -1, {6, 5}},
+        {{5, 4}, {5, 5}, 1, {4, 5}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(QuarterTurnPoint(c.start, c.centre, c.sense), c.arrival)
+            << "(" << c.start.row << "," << c.start.col << ") sense " << c.sense;
+    }
+}
+
+TEST(EjectionPoint, OnePointFurtherAlongTheWay) {
+    struct Case {
+        Point start;
+        Point arrival;
+        int sense;
+        Point landing;
+    };
+    const Case cases[] = {
+        {{1, 2}, {2, 3}, 1, {3, 3}},   // around (2, 2): travelling down when it arrives
+        {{3, 2}, {2, 3}, -1, {1, 3}},  // around (2, 2): travelling up
+        {{5, 4}, {4, 5}, 1, {4, 6}},   // around (5, 5): travelling right
+        {{5, 6}, {4, 5}, -1, {4, 4}},  // around (5, 5): travelling left
+        {{2, 2}, {1, 1}, -1, {1, 0}},  // off the board
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EjectionPoint(c.start, c.arrival, c.sense), c.landing)
+            << "(" << c.arrival.row << "," << c.arrival.col << ") sense " << c.sense;
+    }
+}
+
+TEST(PlanetAt, FindsOnlyVisiblePlayingPlanets) {
+    PlayerCount = 2;
+    Board board;
+    DrawPosition(board, {"........", "..1.....", "........", "...2....", "........", "........", "........",
+                         "........"});
+    EXPECT_EQ(board.PlanetAt({2, 3}), (PlanetRef{1, 1}));
+    EXPECT_EQ(board.PlanetAt({4, 4}), (PlanetRef{2, 1}));
+    EXPECT_EQ(board.PlanetAt({4, 5}), (PlanetRef{0, 0}));
+    EXPECT_FALSE(board.PlanetAt({1, 1}));
+
+    // Hidden on a point: neither found nor in the grid.
+    board.Planet(1, 1).Visible = false;
+    board.RebuildBoardGrid();
+    EXPECT_FALSE(board.PlanetAt({2, 3}));
+    EXPECT_EQ(board.Grid({2, 3}), 0);
+    EXPECT_EQ(board.Grid({4, 4}), 2);
+
+    // Blue does not play with two players, whatever its records say.
+    board.PutPlanet(3, 1, {6, 6});
+    board.Planet(3, 1).Visible = true;
+    board.RebuildBoardGrid();
+    EXPECT_FALSE(board.PlanetAt({6, 6}));
+    EXPECT_EQ(board.Grid({6, 6}), 0);
+}
+
+TEST(PlanetAt, TheSeventhPlanetIsIgnoredWithThreeOrFourPlayers) {
+    for (int players : {3, 4}) {
+        PlayerCount = static_cast<std::uint8_t>(players);
+        Board board;
+        for (int colour = 1; colour <= players; ++colour) {
+            board.PutPlanet(colour, 7, {colour + 2, 5});
+            board.Planet(colour, 7).Visible = true;
+        }
+        board.RebuildBoardGrid();
+        for (int colour = 1; colour <= players; ++colour) {
+            EXPECT_FALSE(board.PlanetAt({colour + 2, 5})) << players << " players, colour " << colour;
+            EXPECT_EQ(board.Grid({colour + 2, 5}), 0);
+        }
+    }
+    PlayerCount = 2;
+    Board board;
+    board.PutPlanet(2, 7, {4, 5});
+    board.Planet(2, 7).Visible = true;
+    board.RebuildBoardGrid();
+    EXPECT_EQ(board.PlanetAt({4, 5}), (PlanetRef{2, 7}));
+    EXPECT_EQ(board.Grid({4, 5}), 2);
+}
+
+TEST(RebuildBoardGrid, RingIsOffTheBoardAndStalePlanetsVanish) {
+    PlayerCount = 4;
+    Board board;
+    DrawPosition(board, {"1.......", "........", "........", "........", "........", "........", "........",
+                         ".......4"});
+    board.RebuildBoardGrid();
+    for (int i = 0; i <= kBoardSize + 1; ++i) {
+        for (const Point ring : {Point{0, i}, Point{9, i}, Point{i, 0}, Point{i, 9}}) {
+            EXPECT_EQ(board.Grid(ring), -1);
+        }
+    }
+    EXPECT_EQ(board.Grid({1, 1}), 1);
+    EXPECT_EQ(board.Grid({8, 8}), 4);
+    // The grid is a cache of the records: moving a record and rebuilding moves the planet.
+    board.PutPlanet(1, 1, {5, 5});
+    board.RebuildBoardGrid();
+    EXPECT_EQ(board.Grid({1, 1}), 0);
+    EXPECT_EQ(board.Grid({5, 5}), 1);
+}
+
+TEST(PointCircleAt, EveryPointHasItsCircleAndNoneIsAWarning) {
+    PlayerCount = 2;
+    WarningLog log;
+    Board board(log.Sink());
+    LayoutPointCircles(board);
+    for (int k = 1; k <= kPointCircleCount; ++k) {
+        const Point p{(k - 1) % 8 + 1, (k - 1) / 8 + 1};
+        EXPECT_EQ(board.PointCircleAt(p), k);
+    }
+    EXPECT_EQ(board.PointCircleAt({1, 1}), 1);
+    EXPECT_EQ(board.PointCircleAt({8, 1}), 8);
+    EXPECT_EQ(board.PointCircleAt({1, 2}), 9);
+    EXPECT_TRUE(log.texts.empty());
+
+    for (const Point off : {Point{0, 0}, Point{9, 4}, Point{4, 0}}) {
+        EXPECT_EQ(board.PointCircleAt(off), std::nullopt);
+    }
+    EXPECT_EQ(log.texts, std::vector<std::string>(3, "pb trouve case"));
+}
+
+}  // namespace
+}  // namespace orbellis

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start position for two, three and four players, and games set up one after another.
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "game.h"
+#include "game_setup.h"
+
+namespace orbellis {
+namespace {
+
+using fixture::DrawnPosition;
+using fixture::Lines;
+
+struct SetupCase {
+    int players;
+    fixture::Rows rows;
+};
+
+const SetupCase kSetups[] = {
+    {2, fixture::kTwoPlayerStart},
+    {3, {".111111.", "2.......", "2.......", "2.......", "2.......", "2.......", "2.......", ".333333."}},
+    {4, {".111111.", "2......4", "2......4", "2......4", "2......4", "2......4", "2......4", ".333333."}},
+};
+
+TEST(GameSetup, EachPlayingColourOnItsStartingBorder) {
+    for (const SetupCase& c : kSetups) {
+        PlayerCount = static_cast<std::uint8_t>(c.players);
+        Game game;
+        game.CurrentPlayer = 3;
+        game.Winner = 2;
+        std::vector<std::pair<int, int>> placed;
+        game.Start([&](int colour, int index) { placed.emplace_back(colour, index); });
+        EXPECT_EQ(DrawnPosition(game.board), Lines(c.rows)) << c.players << " players";
+        EXPECT_EQ(game.CurrentPlayer, 1);
+        EXPECT_EQ(game.Winner, 0);
+        EXPECT_TRUE(game.IsConsistent());
+
+        // Planet a of each colour on its own point, placed colour after colour, planet after planet.
+        const int planets = c.players == 2 ? 7 : 6;
+        ASSERT_EQ(placed.size(), static_cast<std::size_t>(planets * c.players));
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            for (int a = 1; a <= kMaxPlanets; ++a) {
+                const bool plays = colour <= c.players && a <= planets;
+                EXPECT_EQ(game.board.Planet(colour, a).Visible, plays) << colour << "/" << a;
+                if (plays) {
+                    EXPECT_EQ(game.board.PlanetPoint(colour, a), StartingPoint(colour, a));
+                    EXPECT_EQ(placed[static_cast<std::size_t>((colour - 1) * planets + a - 1)],
+                              std::pair(colour, a));
+                }
+            }
+        }
+    }
+    PlayerCount = 4;
+    EXPECT_EQ(StartingPoint(kRed, 6), (Point{7, 8}));
+    EXPECT_EQ(StartingPoint(kBlue, 1), (Point{8, 2}));
+}
+
+TEST(GameSetup, GamesInARowWithDifferentPlayerCounts) {
+    Game game;
+    PlayerCount = 4;
+    game.Start();
+    ClearPlanets(game.board);
+    EXPECT_EQ(DrawnPosition(game.board), Lines(fixture::kEmptyBoard));
+    PlayerCount = 2;
+    game.Start();
+    EXPECT_EQ(DrawnPosition(game.board), Lines(fixture::kTwoPlayerStart));
+    for (int colour : {kBlue, kRed}) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            EXPECT_FALSE(game.board.Planet(colour, index).Visible) << colour << "/" << index;
+        }
+    }
+    ClearPlanets(game.board);
+    PlayerCount = 3;
+    game.Start();
+    EXPECT_FALSE(game.board.Planet(kWhite, 7).Visible);
+    EXPECT_FALSE(game.board.Planet(kBlack, 7).Visible);
+    EXPECT_FALSE(game.board.Planet(kRed, 1).Visible);
+    EXPECT_EQ(DrawnPosition(game.board), Lines(kSetups[1].rows));
+}
+
+TEST(GameSetup, PointCirclesAreNumberedDownEachColumn) {
+    PlayerCount = 2;
+    Game game;
+    game.Start();
+    const auto& circles = game.board.PointCircles;
+    EXPECT_EQ(circles[1].Top, 20);
+    EXPECT_EQ(circles[1].Left, 20);
+    EXPECT_EQ(circles[8].Top, 405);
+    EXPECT_EQ(circles[8].Left, 20);
+    EXPECT_EQ(circles[9].Top, 20);
+    EXPECT_EQ(circles[9].Left, 75);
+    EXPECT_EQ(circles[64].Top, 405);
+    EXPECT_EQ(circles[64].Left, 405);
+}
+
+}  // namespace
+}  // namespace orbellis

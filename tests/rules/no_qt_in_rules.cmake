@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails when a file of the rules library includes a Qt header: the rules must build without Qt.
+# Run as: cmake -DRULES_DIR=<dir> -P no_qt_in_rules.cmake
+file(GLOB sources "${RULES_DIR}/*.h" "${RULES_DIR}/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "no rules sources found in ${RULES_DIR}")
+endif()
+set(offenders "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+  foreach(line IN LISTS lines)
+    list(APPEND offenders "${source}: ${line}")
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" report)
+  message(FATAL_ERROR "the rules library includes Qt:\n${report}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} rules files, no Qt header")
