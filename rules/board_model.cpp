@@ -73,7 +73,7 @@ Board::Board(WarningSink sink, PixelMapping mapping) : sink_(std::move(sink)), m
             PlanetTable[colour][index].Tag = PlanetTag(colour, index);
         }
     }
-    RebuildBoardGrid();
+    ClearBoardGrid();
 }
 
 Point Board::PlanetPoint(int colour, int index) const {
@@ -87,13 +87,17 @@ void Board::PutPlanet(int colour, int index, Point point) {
     planet.Left = mapping_.ColToLeft(point.col);
 }
 
-void Board::RebuildBoardGrid() {
+void Board::ClearBoardGrid() {
     for (int row = 0; row <= kBoardSize + 1; ++row) {
         for (int col = 0; col <= kBoardSize + 1; ++col) {
             const bool ring = row == 0 || col == 0 || row == kBoardSize + 1 || col == kBoardSize + 1;
             BoardGrid[row][col] = ring ? -1 : 0;
         }
     }
+}
+
+void Board::RebuildBoardGrid() {
+    ClearBoardGrid();
     const int planets = PlanetsPerPlayer(sink_);
     for (int colour = 1; colour <= PlayerCount && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {

@@ -94,6 +94,9 @@ public:
     void PutPlanet(int colour, int index, Point point);
 
     void RebuildBoardGrid();
+    // The empty board: the ring off the board, every point free. A new board starts so, before any
+    // player count is known.
+    void ClearBoardGrid();
     int Grid(Point p) const { return BoardGrid[p.row][p.col]; }
     // The visible playing planet on a point; the last one found wins.
     PlanetRef PlanetAt(Point point) const;

@@ -215,6 +215,16 @@ TEST(RebuildBoardGrid, RingIsOffTheBoardAndStalePlanetsVanish) {
     EXPECT_EQ(board.Grid({5, 5}), 1);
 }
 
+// Windows create their boards at start-up, before any menu has chosen a player count.
+TEST(Board, ANewBoardIsEmptyAndWarnsOfNothingBeforeThePlayerCountIsKnown) {
+    PlayerCount = 0;
+    WarningLog warnings;
+    Board board(warnings.Sink());
+    EXPECT_TRUE(warnings.texts.empty());
+    EXPECT_EQ(board.Grid({0, 0}), -1);
+    EXPECT_EQ(board.Grid({4, 4}), 0);
+}
+
 TEST(PointCircleAt, EveryPointHasItsCircleAndNoneIsAWarning) {
     PlayerCount = 2;
     WarningLog log;
