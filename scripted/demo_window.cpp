@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "demo_window.h"
+
+#include "demo_script.h"
+#include "fonts.h"
+#include "hot_zone.h"
+#include "message_panel.h"
+#include "picture.h"
+#include "program_state.h"
+
+namespace orbellis {
+
+namespace {
+
+// The demonstration's own colour numbering: red is 3 and blue 4, the reverse of the game's.
+constexpr int kDemoRed = 3;
+constexpr int kDemoBlue = 4;
+
+// Its board picture draws the columns three pixels further right than the game's board.
+constexpr PixelMapping kDemoMapping{3};
+
+constexpr HotZone kQuitZone{600, 440, 30};
+constexpr HotZone kPreviousZone{525, 337, 15};
+constexpr HotZone kNextZone{569, 337, 15};
+
+// Every text of this window is short, so each one is shown centred.
+constexpr int kCentreLimit = 50;
+
+// The planets appear one by one at this pace, whatever the animation speed.
+constexpr int kPlacementPauseMs = 50;
+
+void Say(MessagePanel& panel, const char16_t* french, const char16_t* english) {
+    ShowMessageText(panel, QString::fromUtf16(french), QString::fromUtf16(english), kCentreLimit);
+}
+
+void SayPlaying(MessagePanel& panel) {
+    Say(panel, u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
+}
+
+}  // namespace
+
+TFDemo::TFDemo(WindowSystem& system)
+    // The grid is built before any player count is chosen; warnings are wanted only once the window runs.
+    : Form(system, QStringLiteral("Demo du jeu ORBELLIS")), board_({}, kDemoMapping) {
+    board_.SetSink(system.Warnings());
+    setFont(SansFont(11, false));
+
+    fondGB_ = new Picture(this, QStringLiteral(":/pictures/demo_fond_en.jpg"), QRect(0, 0, 640, 480));
+    fondF_ = new Picture(this, QStringLiteral(":/pictures/demo_fond_fr.jpg"), QRect(0, 0, 640, 480));
+    for (Picture* fond : {fondGB_, fondF_}) {
+        fond->hide();
+        connect(
+            fond, &Picture::pressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) { FondFMouseDown(position); });
+        connect(fond, &Picture::moved, this, [this](QPoint position) { FondFMouseMove(position); });
+    }
+    imageDirections_ =
+        new Picture(this, QStringLiteral(":/pictures/layout_c2.bmp"), QRect(496, 152, 100, 100));
+
+    panel1_ = new QWidget(this);
+    panel1_->setGeometry(0, 30, 450, 450);
+    panel1_->setAutoFillBackground(true);
+    QPalette black = panel1_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    panel1_->setPalette(black);
+    imagePlateau_ =
+        new Picture(panel1_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
+
+    // Back to front as the board shows them when two overlap: White, Red, Black, Blue.
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    PlanetStage::CircleTable circles{};
+    auto make = [&](int colour, int index, int size, QColor fill) {
+        circles[colour][index] = new CircleShape(panel1_, size, fill, PlanetTag(colour, index));
+    };
+    for (int i = 1; i <= kMaxPlanets; ++i) {
+        make(kWhite, i, i <= 4 ? 26 : 25, Qt::white);
+    }
+    for (int i = 1; i <= kMaxPlanets; ++i) {
+        make(kDemoRed, i, i <= 2 ? 25 : 26, red);
+    }
+    for (int i = 1; i <= kMaxPlanets; ++i) {
+        make(kBlack, i, i <= 5 ? 26 : 25, Qt::black);
+    }
+    for (int i = 1; i <= kMaxPlanets; ++i) {
+        make(kDemoBlue, i, i <= 2 ? 25 : 26, blue);
+    }
+    StageSettings settings;
+    settings.fills = {QColor(), Qt::white, Qt::black, red, blue};
+    settings.greyCentre = true;
+    stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
+
+    fenetreMessage_ =
+        new MessagePanel(this, QRect(472, 32, 147, 89), InformalFont(16, true), MessagePanel::Frame::Sunken);
+}
+
+TFDemo::~TFDemo() = default;
+
+void TFDemo::FormActivate() {
+    fondF_->setVisible(FrenchMode);
+    fondGB_->setVisible(!FrenchMode);
+    (FrenchMode ? fondF_ : fondGB_)->repaint();
+    imagePlateau_->repaint();
+    // The pointer left over the quit zone last time must not greet the user as a hand.
+    SetHandCursor(false);
+    PlayerCount = 2;
+    PlaceDemoPlanets();
+    SayPlaying(*fenetreMessage_);
+    LoadDemoScript();
+}
+
+void TFDemo::FormClose() {
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            stage_->SetVisible(colour, index, false);
+            stage_->ResetOutline(colour, index);
+        }
+    }
+}
+
+void TFDemo::PlaceDemoPlanets() {
+    auto place = [this](int colour, int index, Point point) {
+        board_.PutPlanet(colour, index, point);
+        stage_->SetVisible(colour, index, true);
+        System().Pause(kPlacementPauseMs);
+    };
+    for (int i = 1; i <= kMaxPlanets; ++i) {
+        place(kWhite, i, {1, i + 1});
+    }
+    for (int i = 1; i <= kMaxPlanets; ++i) {
+        place(kBlack, i, {i + 1, 1});
+    }
+}
+
+void TFDemo::LoadDemoScript() {
+    demoMoveNumber_ = 0;
+    MarkMover(1);
+}
+
+void TFDemo::MarkMover(int k) {
+    const std::string_view entry = DemoScriptEntry(k);
+    if (entry.empty()) {
+        return;
+    }
+    const auto step = FirstStep(entry, board_.Sink());
+    if (!step) {
+        return;
+    }
+    // A Black planet wears its mark in white so that it shows.
+    const QColor mark = step->MoverColour == kBlack ? Qt::white : Qt::black;
+    stage_->SetOutline(step->MoverColour, step->MoverIndex, mark, 3);
+}
+
+void TFDemo::UnmarkMover(int k) {
+    const auto step = FirstStep(DemoScriptEntry(k), board_.Sink());
+    if (step) {
+        stage_->ResetOutline(step->MoverColour, step->MoverIndex);
+    }
+}
+
+void TFDemo::PlayDemoMove(std::string_view path) {
+    stage_->PlayMovePath(path);
+    if (const auto last = LastStep(path, board_.Sink())) {
+        stage_->ResetOutline(last->MoverColour, last->MoverIndex);
+    }
+}
+
+void TFDemo::UndoDemoMove(std::string_view path) {
+    const auto last = LastStep(path, board_.Sink());
+    const auto first = FirstStep(path, board_.Sink());
+    if (!last || !first) {
+        return;
+    }
+    const PlanetRecord& mover = board_.Planet(first->MoverColour, first->MoverIndex);
+    if (last->Ejects()) {
+        // The mover stands where the planet it hit stood before the move.
+        stage_->MovePlanet(last->EjectedColour, last->EjectedIndex, mover.Top, mover.Left);
+    }
+    stage_->MovePlanet(first->MoverColour, first->MoverIndex, kDemoMapping.RowToTop(first->StartRow),
+                       kDemoMapping.ColToLeft(first->StartCol));
+    stage_->ResetOutline(first->MoverColour, first->MoverIndex);
+}
+
+void TFDemo::DemoNext() {
+    if (demoMoveNumber_ > 0 && DemoScriptEntry(demoMoveNumber_ + 1).empty()) {
+        Say(*fenetreMessage_, u"Fin de la démo : les Blancs ont gagné !!!",
+            u"End of the demo: Whites won !!!");
+        return;
+    }
+    ++demoMoveNumber_;
+    PlayDemoMove(DemoScriptEntry(demoMoveNumber_));
+    MarkMover(demoMoveNumber_ + 1);
+    SayPlaying(*fenetreMessage_);
+}
+
+void TFDemo::DemoPrevious() {
+    if (!DemoScriptEntry(demoMoveNumber_ + 1).empty()) {
+        UnmarkMover(demoMoveNumber_ + 1);
+    }
+    if (demoMoveNumber_ < 1) {
+        Say(*fenetreMessage_, u"Début de la démo", u"Beginning of the Demo");
+    } else {
+        SayPlaying(*fenetreMessage_);
+        UndoDemoMove(DemoScriptEntry(demoMoveNumber_));
+        --demoMoveNumber_;
+    }
+    MarkMover(demoMoveNumber_ + 1);
+}
+
+void TFDemo::FondFMouseDown(QPoint position) {
+    const int x = position.x();
+    const int y = position.y();
+    if (kQuitZone.Contains(x, y)) {
+        Close();
+    }
+    if (kPreviousZone.Contains(x, y)) {
+        DemoPrevious();
+    }
+    if (kNextZone.Contains(x, y)) {
+        DemoNext();
+    }
+}
+
+void TFDemo::FondFMouseMove(QPoint position) {
+    const int x = position.x();
+    const int y = position.y();
+    SetHandCursor(kQuitZone.Contains(x, y) || kPreviousZone.Contains(x, y) || kNextZone.Contains(x, y));
+}
+
+}  // namespace orbellis

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tutorial_window.h"
+
+#include "fonts.h"
+#include "hot_zone.h"
+#include "message_panel.h"
+#include "picture.h"
+#include "program_state.h"
+
+namespace orbellis {
+
+namespace {
+
+// The tutorial's own colour numbering: red is 3 and blue 4, the reverse of the game's.
+constexpr int kTutorialRed = 3;
+constexpr int kTutorialBlue = 4;
+
+constexpr HotZone kQuitZone{600, 440, 30};
+constexpr HotZone kPreviousZone{509, 275, 15};
+constexpr HotZone kNextZone{554, 275, 15};
+
+constexpr int kCentreLimit = 50;
+
+// One warning for each planet of a position that finds no control of its colour left.
+constexpr std::array<const char*, kColourCount + 1> kTooManyPlanets{
+    "", "trop de pions blancs", "trop de pions noirs", "trop de pions rouges", "trop de pions bleus"};
+
+void Say(MessagePanel& panel, QStringView french, QStringView english) {
+    ShowMessageText(panel, french.toString(), english.toString(), kCentreLimit);
+}
+
+int OrbitsDrawn(PageLayout layout) {
+    switch (layout) {
+        case PageLayout::OneOrbit:
+            return 1;
+        case PageLayout::FigureEight:
+            return 2;
+        case PageLayout::ThreeOrbits:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+TFregle::TFregle(WindowSystem& system)
+    // The grid is built before any player count is chosen; warnings are wanted only once the window runs.
+    : Form(system, QStringLiteral("Demo du jeu ORBELLIS")), board_({}, PixelMapping{}) {
+    board_.SetSink(system.Warnings());
+    setFont(SansFont(11, false));
+
+    fondGB_ = new Picture(this, QStringLiteral(":/pictures/regle_fond_en.jpg"), QRect(0, 0, 640, 480));
+    fondF_ = new Picture(this, QStringLiteral(":/pictures/regle_fond_fr.jpg"), QRect(0, 0, 640, 480));
+    for (Picture* fond : {fondGB_, fondF_}) {
+        fond->hide();
+        connect(
+            fond, &Picture::pressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) { FondFMouseDown(position); });
+        connect(fond, &Picture::moved, this, [this](QPoint position) { FondFMouseMove(position); });
+    }
+    for (int players = 4; players >= 2; --players) {
+        const QString file = QStringLiteral(":/pictures/layout_c%1.bmp").arg(players);
+        Picture* layout = new Picture(this, file, QRect(272, 122 + 112 * (players - 2), 100, 100));
+        layout->hide();
+        layouts_[static_cast<std::size_t>(players - 2)] = layout;
+    }
+
+    panel1_ = new QWidget(this);
+    panel1_->setGeometry(180, 150, 281, 280);
+    panel1_->setAutoFillBackground(true);
+    QPalette black = panel1_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    panel1_->setPalette(black);
+    panel1_->hide();
+    for (int orbits = 0; orbits <= 3; ++orbits) {
+        const QString file = orbits == 0 ? QStringLiteral(":/pictures/regle_orange.jpg")
+                                         : QStringLiteral(":/pictures/regle_orange%1.jpg").arg(orbits);
+        Picture* corner = new Picture(panel1_, file, QRect(0, 0, 280, 280));
+        corner->hide();
+        corners_[static_cast<std::size_t>(orbits)] = corner;
+    }
+
+    // Back to front: Red, Black (fourth to first), Blue, White. Entries 5..7 stay empty.
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    PlanetStage::CircleTable circles{};
+    auto make = [&](int colour, int index, int size, QColor fill) {
+        circles[colour][index] = new CircleShape(panel1_, size, fill, PlanetTag(colour, index));
+    };
+    for (int i = 1; i <= kPlanetsPerColour; ++i) {
+        make(kTutorialRed, i, i <= 2 ? 25 : 26, red);
+    }
+    for (int i = kPlanetsPerColour; i >= 1; --i) {
+        make(kBlack, i, 26, Qt::black);
+    }
+    for (int i = 1; i <= kPlanetsPerColour; ++i) {
+        make(kTutorialBlue, i, i <= 2 ? 25 : 26, blue);
+    }
+    for (int i = 1; i <= kPlanetsPerColour; ++i) {
+        make(kWhite, i, 26, Qt::white);
+    }
+    StageSettings settings;
+    settings.fills = {QColor(), Qt::white, Qt::black, red, blue};
+    settings.greyCentre = false;
+    stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
+
+    fenetreMessage_ =
+        new MessagePanel(this, QRect(112, 24, 417, 89), SansFont(16, true), MessagePanel::Frame::Sunken);
+    tutorialPage_ = 0;
+}
+
+TFregle::~TFregle() = default;
+
+void TFregle::FormActivate() {
+    fondF_->setVisible(FrenchMode);
+    fondGB_->setVisible(!FrenchMode);
+    (FrenchMode ? fondF_ : fondGB_)->repaint();
+    SetHandCursor(false);
+    tutorialPage_ = 0;
+    for (Picture* layout : layouts_) {
+        layout->hide();
+    }
+    panel1_->hide();
+    Say(*fenetreMessage_, u"Début des règles :\r\ncliquez sur la flêche de droite",
+        u"Beginning of the rules:\r\nclic on the right arrow.");
+    ShowTutorialPosition(TutorialPositionNamed('A'));
+}
+
+void TFregle::FormClose() {
+    HideTutorialPlanets();
+}
+
+void TFregle::HideTutorialPlanets() {
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kPlanetsPerColour; ++index) {
+            stage_->SetVisible(colour, index, false);
+        }
+    }
+}
+
+void TFregle::ShowTutorialPosition(const TutorialPosition& position) {
+    HideTutorialPlanets();
+    std::array<int, kColourCount + 1> placed{};
+    for (int row = 1; row <= kBoardSize; ++row) {
+        for (int col = 1; col <= kBoardSize; ++col) {
+            const int colour = position[row][col];
+            if (colour < 1 || colour > kColourCount) {
+                continue;
+            }
+            if (placed[colour] == kPlanetsPerColour) {
+                System().ShowWarning(kTooManyPlanets[colour]);
+                continue;
+            }
+            const int index = ++placed[colour];
+            board_.PutPlanet(colour, index, {row, col});
+            stage_->SetVisible(colour, index, true);
+        }
+    }
+}
+
+void TFregle::PlayTutorialScript(std::string_view path) {
+    stage_->PlayMovePath(path);
+}
+
+void TFregle::ShowPageLayout(PageLayout layout) {
+    const bool startLayouts = layout == PageLayout::StartLayouts;
+    for (Picture* picture : layouts_) {
+        picture->setVisible(startLayouts);
+    }
+    panel1_->setVisible(!startLayouts);
+    if (startLayouts) {
+        return;
+    }
+    const int shown = OrbitsDrawn(layout);
+    for (int orbits = 0; orbits <= 3; ++orbits) {
+        corners_[static_cast<std::size_t>(orbits)]->setVisible(orbits == shown);
+    }
+    corners_[static_cast<std::size_t>(shown)]->repaint();
+}
+
+void TFregle::ShowTutorialPage() {
+    if (tutorialPage_ < 1 || tutorialPage_ > kTutorialPageCount) {
+        return;
+    }
+    const TutorialPageContent& page = TutorialPageNumber(tutorialPage_);
+    ShowPageLayout(page.layout);
+    if (page.position != 0) {
+        ShowTutorialPosition(TutorialPositionNamed(page.position));
+    }
+    Say(*fenetreMessage_, page.french, page.english);
+    PlayTutorialScript(TutorialScript(page.script));
+}
+
+void TFregle::TutorialNext() {
+    if (tutorialPage_ >= kTutorialPageCount) {
+        Say(*fenetreMessage_, u"Fin des règles : amusez vous bien !",
+            u"End of the rules : have fun in space !");
+        return;
+    }
+    ++tutorialPage_;
+    ShowTutorialPage();
+}
+
+void TFregle::TutorialPrevious() {
+    if (tutorialPage_ <= 1) {
+        Say(*fenetreMessage_, u"Début des règles", u"Beginning of the rules");
+        tutorialPage_ = 0;
+        return;
+    }
+    --tutorialPage_;
+    ShowTutorialPage();
+}
+
+void TFregle::FondFMouseDown(QPoint position) {
+    const int x = position.x();
+    const int y = position.y();
+    if (kQuitZone.Contains(x, y)) {
+        Close();
+    }
+    if (kPreviousZone.Contains(x, y)) {
+        TutorialPrevious();
+    }
+    if (kNextZone.Contains(x, y)) {
+        TutorialNext();
+    }
+}
+
+void TFregle::FondFMouseMove(QPoint position) {
+    const int x = position.x();
+    const int y = position.y();
+    SetHandCursor(kQuitZone.Contains(x, y) || kPreviousZone.Contains(x, y) || kNextZone.Contains(x, y));
+}
+
+}  // namespace orbellis

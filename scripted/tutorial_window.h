@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules tutorial: sixteen pages, each a short text beside the start layouts or a position on the
+// top-left corner of the board, seven of them animating a move of White 1. The shell creates the
+// one instance, Fregle, and opens it from the main menu.
+#pragma once
+
+#include <QPoint>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "board_model.h"
+#include "form.h"
+#include "planet_stage.h"
+#include "tutorial_pages.h"
+
+class QWidget;
+
+namespace orbellis {
+
+class MessagePanel;
+class Picture;
+
+class TFregle : public Form {
+    Q_OBJECT
+  public:
+    // Also what the window does when it is created (FormCreate).
+    explicit TFregle(WindowSystem& system);
+    ~TFregle() override;
+
+    static constexpr int kPlanetsPerColour = 4;
+
+    MessagePanel& FenetreMessage() const { return *fenetreMessage_; }
+    // The planet controls by the tutorial's colour numbers (1 White, 2 Black, 3 Red, 4 Blue), index 1..4.
+    CircleShape* Planet(int colour, int index) const { return stage_->Circle(colour, index); }
+    // The start layouts for two, three and four players.
+    Picture* Layout(int players) const { return layouts_[static_cast<std::size_t>(players - 2)]; }
+    QWidget* Panel1() const { return panel1_; }
+    // The corner of the board: 0 bare, 1..3 with that many orbits drawn in bold.
+    Picture* Corner(int orbits) const { return corners_[static_cast<std::size_t>(orbits)]; }
+    int TutorialPage() const { return tutorialPage_; }
+
+    // Places a position afresh: any grid laid out as the board grid, planets numbered in reading order.
+    void ShowTutorialPosition(const TutorialPosition& position);
+    void TutorialNext();
+    void TutorialPrevious();
+
+  protected:
+    void FormActivate() override;
+    void FormClose() override;
+
+  private:
+    void FondFMouseDown(QPoint position);
+    void FondFMouseMove(QPoint position);
+    void HideTutorialPlanets();
+    void PlayTutorialScript(std::string_view path);
+    void ShowTutorialPage();
+    void ShowPageLayout(PageLayout layout);
+
+    Board board_;
+    Picture* fondGB_ = nullptr;
+    Picture* fondF_ = nullptr;
+    std::array<Picture*, 3> layouts_{};
+    QWidget* panel1_ = nullptr;
+    std::array<Picture*, 4> corners_{};
+    MessagePanel* fenetreMessage_ = nullptr;
+    std::unique_ptr<PlanetStage> stage_;
+    int tutorialPage_ = 0;
+};
+
+}  // namespace orbellis

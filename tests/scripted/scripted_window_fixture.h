@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the tests of the demonstration and the tutorial share: virtual time, collected warnings, a window
+// opened modally and left through its quit zone, and where a planet is seen on the board.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "circle_shape.h"
+#include "clock.h"
+#include "form.h"
+#include "window_system.h"
+
+// Failures show texts as a player reads them.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace orbellis::testing {
+
+class ScriptedWindowTest : public ::testing::Test {
+  protected:
+    ScriptedWindowTest();
+    ~ScriptedWindowTest() override;
+
+    // Runs `body` while `window` is open as a modal window, then presses its quit zone.
+    void WhileOpen(Form& window, const std::function<void()>& body);
+
+    VirtualClock clock;
+    WindowSystem system{clock};
+    std::vector<std::string> warnings;
+};
+
+// The point a planet is seen on, with its columns drawn `columnShift` pixels right of the game's
+// board: (0, 0) when it is not seen, (-1, -1) when it stands between points.
+Point SeenPoint(const CircleShape* circle, int columnShift);
+
+}  // namespace orbellis::testing

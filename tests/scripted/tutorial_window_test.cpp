@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "message_panel.h"
+#include "picture.h"
+#include "program_state.h"
+#include "scripted_window_fixture.h"
+#include "tutorial_window.h"
+#include "ui_script.h"
+
+namespace orbellis {
+namespace {
+
+using testing::ClickAt;
+using testing::MoveTo;
+
+const QPoint kPrevious(509, 275);
+const QPoint kNext(554, 275);
+
+// The tutorial's colours: red is 3 and blue 4.
+constexpr int kRed = 3;
+constexpr int kBlue = 4;
+
+struct SeenPlanet {
+    int colour;
+    int index;
+    Point point;
+    friend bool operator==(const SeenPlanet&, const SeenPlanet&) = default;
+};
+
+std::vector<SeenPlanet> SeenPlanets(const TFregle& regle) {
+    std::vector<SeenPlanet> seen;
+    for (int colour = 1; colour <= 4; ++colour) {
+        for (int i = 1; i <= TFregle::kPlanetsPerColour; ++i) {
+            const Point p = testing::SeenPoint(regle.Planet(colour, i), 0);
+            if (p != Point{}) {
+                seen.push_back({colour, i, p});
+            }
+        }
+    }
+    return seen;
+}
+
+std::string PicturesSeen(const TFregle& regle) {
+    std::string seen;
+    auto add = [&](const std::string& name) {
+        if (!seen.empty()) {
+            seen.push_back(' ');
+        }
+        seen.append(name);
+    };
+    const char* const layouts[] = {"c2", "c3", "c4"};
+    for (int players = 2; players <= 4; ++players) {
+        if (regle.Layout(players)->isVisible()) {
+            add(layouts[players - 2]);
+        }
+    }
+    const char* const corners[] = {"orange", "orange1", "orange2", "orange3"};
+    for (int orbits = 0; orbits <= 3; ++orbits) {
+        if (regle.Corner(orbits)->isVisible()) {
+            add(corners[orbits]);
+        }
+    }
+    return seen;
+}
+
+// Everything a page shows.
+struct Screen {
+    std::string pictures;
+    std::vector<SeenPlanet> planets;
+    QString text;
+    Qt::Alignment alignment;
+    friend bool operator==(const Screen&, const Screen&) = default;
+};
+
+Screen Look(const TFregle& regle) {
+    return {PicturesSeen(regle), SeenPlanets(regle), regle.FenetreMessage().Text(),
+            regle.FenetreMessage().TextAlignment()};
+}
+
+class RulesTutorial : public testing::ScriptedWindowTest {
+  protected:
+    TFregle regle{system};
+
+    // Presses the right arrow until `page`; false when a page does not come.
+    bool GoTo(int page) {
+        while (regle.TutorialPage() < page) {
+            const int before = regle.TutorialPage();
+            ClickAt(&regle, kNext);
+            if (regle.TutorialPage() != before + 1) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(RulesTutorial, PagesForwardAndBackShowTheSameThing) {
+    const struct {
+        std::string pictures;
+        bool centred;
+        int frames;  // 31 a quarter turn, 18 more for an ejection
+        Point white1;
+    } pages[] = {
+        {"c2 c3 c4", false, 0, {}},      {"orange", true, 0, {1, 2}},     {"orange1", true, 0, {1, 2}},
+        {"orange1", false, 93, {2, 1}},  {"orange1", false, 93, {2, 3}},  {"orange2", false, 0, {1, 2}},
+        {"orange2", false, 62, {3, 4}},  {"orange1", false, 0, {1, 2}},   {"orange1", false, 49, {2, 3}},
+        {"orange1", false, 0, {1, 2}},   {"orange1", false, 111, {2, 3}}, {"orange1", false, 0, {1, 2}},
+        {"orange3", false, 0, {1, 2}},   {"orange3", false, 186, {3, 4}}, {"orange3", false, 0, {1, 2}},
+        {"orange3", false, 124, {5, 4}},
+    };
+    WhileOpen(regle, [&] {
+        bool grey = false;
+        clock.onWait = [&](std::int64_t) {
+            for (int colour = 1; colour <= 4; ++colour) {
+                for (int i = 1; i <= TFregle::kPlanetsPerColour; ++i) {
+                    grey = grey || regle.Planet(colour, i)->FillColour() == QColor(128, 128, 128);
+                }
+            }
+        };
+        EXPECT_EQ(PicturesSeen(regle), "");
+        EXPECT_TRUE(SeenPlanets(regle).empty());
+        std::vector<Screen> forward(17);
+        for (int page = 1; page <= 16; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            const auto& expected = pages[page - 1];
+            const int waits = clock.WaitCount();
+            ClickAt(&regle, kNext);
+            ASSERT_EQ(regle.TutorialPage(), page);
+            EXPECT_EQ(clock.WaitCount() - waits, expected.frames);
+            forward[static_cast<std::size_t>(page)] = Look(regle);
+            EXPECT_EQ(PicturesSeen(regle), expected.pictures);
+            EXPECT_EQ(testing::SeenPoint(regle.Planet(kWhite, 1), 0), expected.white1);
+            EXPECT_EQ(regle.FenetreMessage().TextAlignment(),
+                      expected.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        }
+        for (int page = 15; page >= 1; --page) {
+            SCOPED_TRACE("back to page " + std::to_string(page));
+            ClickAt(&regle, kPrevious);
+            ASSERT_EQ(regle.TutorialPage(), page);
+            EXPECT_EQ(Look(regle), forward[static_cast<std::size_t>(page)]);
+        }
+        // Below the first page only the text changes; page 1's pictures stay.
+        for (int again = 0; again < 2; ++again) {
+            ClickAt(&regle, kPrevious);
+            EXPECT_EQ(regle.TutorialPage(), 0);
+            EXPECT_EQ(regle.FenetreMessage().Text(), QStringLiteral("Beginning of the rules"));
+            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
+            EXPECT_EQ(PicturesSeen(regle), "c2 c3 c4");
+        }
+        ClickAt(&regle, kNext);
+        EXPECT_EQ(regle.TutorialPage(), 1);
+        EXPECT_EQ(Look(regle), forward[1]);
+        clock.onWait = nullptr;
+        EXPECT_FALSE(grey) << "no centre planet turns grey in the tutorial";
+    });
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(RulesTutorial, BeyondTheLastPageOnlyTheClosingTextChanges) {
+    WhileOpen(regle, [&] {
+        ASSERT_TRUE(GoTo(16));
+        const std::vector<SeenPlanet> after16 = SeenPlanets(regle);
+        for (int again = 0; again < 2; ++again) {
+            const int waits = clock.WaitCount();
+            ClickAt(&regle, kNext);
+            EXPECT_EQ(regle.TutorialPage(), 16);
+            EXPECT_EQ(regle.FenetreMessage().Text(),
+                      QStringLiteral("End of the rules : have fun in space !"));
+            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
+            EXPECT_EQ(SeenPlanets(regle), after16);
+            EXPECT_EQ(clock.WaitCount(), waits);
+        }
+        const int waits = clock.WaitCount();
+        ClickAt(&regle, kPrevious);
+        EXPECT_EQ(regle.TutorialPage(), 15);
+        EXPECT_EQ(clock.WaitCount(), waits) << "page 15 animates nothing";
+        EXPECT_EQ(testing::SeenPoint(regle.Planet(kWhite, 1), 0), (Point{1, 2}));
+    });
+}
+
+TEST_F(RulesTutorial, PositionsAreNumberedInReadingOrderAndCollisionsEject) {
+    const struct {
+        int page;
+        std::vector<SeenPlanet> planets;
+    } cases[] = {
+        {9, {{kWhite, 1, {2, 3}}, {kBlack, 1, {2, 2}}, {kBlack, 2, {3, 3}}}},
+        {11, {{kWhite, 1, {2, 3}}, {kBlack, 1, {2, 2}}, {kBlack, 2, {1, 3}}}},
+        {12,
+         {{kWhite, 1, {1, 2}},
+          {kBlack, 1, {1, 3}},
+          {kBlack, 2, {2, 2}},
+          {kBlack, 3, {3, 3}},
+          {kBlue, 1, {2, 3}}}},
+        {13,
+         {{kWhite, 1, {1, 2}},
+          {kWhite, 2, {4, 2}},
+          {kBlack, 1, {2, 2}},
+          {kBlack, 2, {3, 5}},
+          {kBlack, 3, {5, 5}},
+          {kRed, 1, {4, 4}},
+          {kBlue, 1, {4, 5}}}},
+    };
+    WhileOpen(regle, [&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE("page " + std::to_string(c.page));
+            ASSERT_TRUE(GoTo(c.page));
+            EXPECT_EQ(SeenPlanets(regle), c.planets);
+        }
+        EXPECT_EQ(regle.Planet(kRed, 1)->FillColour(), QColor(255, 0, 0));
+        EXPECT_EQ(regle.Planet(kBlue, 1)->FillColour(), QColor(0, 0, 255));
+    });
+}
+
+TEST_F(RulesTutorial, APositionWithTooManyPlanetsOfAColourWarnsForEachOneLeftOut) {
+    WhileOpen(regle, [&] {
+        ASSERT_TRUE(GoTo(2));
+        // Five of every colour on the first four rows, a sixth White on row 5; 7 and 9 are no colour.
+        regle.ShowTutorialPosition(DrawnPosition({"11111", "22222", "33333", "44444", "1.7.9"}));
+        EXPECT_EQ(warnings, (std::vector<std::string>{"trop de pions blancs", "trop de pions noirs",
+                                                      "trop de pions rouges", "trop de pions bleus",
+                                                      "trop de pions blancs"}));
+        std::vector<SeenPlanet> expected;
+        for (int colour = 1; colour <= 4; ++colour) {
+            for (int i = 1; i <= 4; ++i) {
+                expected.push_back({colour, i, {colour, i}});
+            }
+        }
+        EXPECT_EQ(SeenPlanets(regle), expected);
+    });
+}
+
+TEST_F(RulesTutorial, SpeaksBothLanguagesAndCentresOnlyShortTexts) {
+    const struct {
+        int page;  // 0 on opening, 17 beyond the last page
+        QString french;
+        QString english;
+    } texts[] = {
+        {0, QStringLiteral("Début des règles :\r\ncliquez sur la flêche de droite"),
+         QStringLiteral("Beginning of the rules:\r\nclic on the right arrow.")},
+        {1,
+         QStringLiteral(
+             "But du jeu :\r\naligner toutes vos planètes sur le bord opposé du plateau de jeu.\r\n(2, 3 ou "
+             "4 joueurs)"),
+         QStringLiteral(
+             "The objective of the game:\r\nline all your planets on the opposite border of the playing "
+             "board.\r\n(2, 3 or 4 players)")},
+        {5, QStringLiteral("Il lui faut un voisin autour duquel tourner.\r\ndans l'autre sens ..."),
+         QStringLiteral(
+             "It needs a neighbouring planet to turn around it.\r\n\r\nOr it may turn counterclockwise.")},
+        {13,
+         QStringLiteral(
+             "Une planète peut changer d'orbite plusieurs fois.\r\n\r\nDans cet exemple, elle démarre vers "
+             "la droite :"),
+         QStringLiteral(
+             "A planet can pass from one orbit to another several times in a raw.\r\nFor example: if it "
+             "starts clockwise")},
+        {17, QStringLiteral("Fin des règles : amusez vous bien !"),
+         QStringLiteral("End of the rules : have fun in space !")},
+    };
+    for (bool french : {true, false}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        FrenchMode = french;
+        WhileOpen(regle, [&] {
+            EXPECT_TRUE(regle.isVisible());
+            // On opening the French text has 51 characters and the English one 49.
+            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), french ? Qt::AlignLeft : Qt::AlignHCenter);
+            for (const auto& t : texts) {
+                ASSERT_TRUE(GoTo(std::min(t.page, 16)));
+                if (t.page > 16) {
+                    ClickAt(&regle, kNext);
+                }
+                EXPECT_EQ(regle.FenetreMessage().Text(), french ? t.french : t.english) << "page " << t.page;
+            }
+        });
+    }
+}
+
+TEST_F(RulesTutorial, ThePointerIsAHandOverTheZones) {
+    WhileOpen(regle, [&] {
+        const struct {
+            QPoint at;
+            Qt::CursorShape shape;
+        } cases[] = {
+            {kNext, Qt::PointingHandCursor},
+            {QPoint(300, 10), Qt::ArrowCursor},
+            {kPrevious, Qt::PointingHandCursor},
+            {QPoint(524, 275), Qt::ArrowCursor},
+            {QPoint(600, 440), Qt::PointingHandCursor},
+            {QPoint(620, 470), Qt::ArrowCursor},
+        };
+        for (const auto& c : cases) {
+            MoveTo(&regle, c.at);
+            EXPECT_EQ(regle.cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+        }
+    });
+}
+
+}  // namespace
+}  // namespace orbellis
