@@ -82,7 +82,7 @@ std::optional<std::pair<Tarrivee, Tarrivee>> PathEnds(std::string_view path, con
 
 }  // namespace
 
-bool Game::ApplyMovePath(std::string_view path) {
+bool ApplyMovePath(Board& board, std::string_view path) {
     const auto ends = PathEnds(path, board.Sink());
     if (!ends) {
         return false;
@@ -97,7 +97,7 @@ bool Game::ApplyMovePath(std::string_view path) {
     return true;
 }
 
-bool Game::RestoreFromPath(std::string_view path) {
+bool RestoreFromPath(Board& board, std::string_view path) {
     const auto ends = PathEnds(path, board.Sink());
     if (!ends) {
         return false;

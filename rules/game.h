@@ -11,6 +11,13 @@
 
 namespace orbellis {
 
+// Puts the planets where a played path leaves them: the mover on its last arrival point and the planet
+// it hit on the landing point. False (and nothing moved) for a path that is not whole steps naming planets.
+bool ApplyMovePath(Board& board, std::string_view path);
+// Puts the planets of a played path back where they stood before it: the hit planet takes the mover's
+// place, then the mover goes back to its first point.
+bool RestoreFromPath(Board& board, std::string_view path);
+
 class Game {
   public:
     explicit Game(WarningSink sink = {}, PixelMapping mapping = {}) : board(std::move(sink), mapping) {}
@@ -29,9 +36,9 @@ class Game {
     // Puts the planets where a played path leaves them: the mover on its last arrival point and
     // the planet it hit on the landing point (a mover that came home and hit itself ends there).
     // False, and nothing moved, for a path that is not whole readable steps naming planets of the table.
-    bool ApplyMovePath(std::string_view path);
+    bool ApplyMovePath(std::string_view path) { return orbellis::ApplyMovePath(board, path); }
     // Puts the planets of a played path back where they stood before it.
-    bool RestoreFromPath(std::string_view path);
+    bool RestoreFromPath(std::string_view path) { return orbellis::RestoreFromPath(board, path); }
 
     struct TurnPass {
         int blockedPlayer = 0;  // the next player when he cannot move, else 0

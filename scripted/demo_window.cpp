@@ -2,6 +2,7 @@
 #include "demo_window.h"
 
 #include "demo_script.h"
+#include "game.h"
 #include "fonts.h"
 #include "hot_zone.h"
 #include "message_panel.h"
@@ -166,18 +167,11 @@ void TFDemo::PlayDemoMove(std::string_view path) {
 }
 
 void TFDemo::UndoDemoMove(std::string_view path) {
-    const auto last = LastStep(path, board_.Sink());
     const auto first = FirstStep(path, board_.Sink());
-    if (!last || !first) {
+    if (!first || !RestoreFromPath(board_, path)) {
         return;
     }
-    const PlanetRecord& mover = board_.Planet(first->MoverColour, first->MoverIndex);
-    if (last->Ejects()) {
-        // The mover stands where the planet it hit stood before the move.
-        stage_->MovePlanet(last->EjectedColour, last->EjectedIndex, mover.Top, mover.Left);
-    }
-    stage_->MovePlanet(first->MoverColour, first->MoverIndex, kDemoMapping.RowToTop(first->StartRow),
-                       kDemoMapping.ColToLeft(first->StartCol));
+    stage_->MirrorAll();
     stage_->ResetOutline(first->MoverColour, first->MoverIndex);
 }
 
