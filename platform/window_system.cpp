@@ -23,6 +23,8 @@ void WindowSystem::RequestQuit() {
 int WindowSystem::RunMainLoop(Form& main) {
     if (!quitRequested_) {
         main.ShowPlaced();
+        // Shown on its own, the main window is the active one: it sets itself up as any window does.
+        main.FormActivate();
         while (!quitRequested_) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -43,7 +45,9 @@ void WindowSystem::ShowWarning(const std::string& text) {
     box.exec();
 }
 
-void WindowSystem::Push(Form* form) { chain_.push_back(form); }
+void WindowSystem::Push(Form* form) {
+    chain_.push_back(form);
+}
 
 void WindowSystem::Pop(Form* form, bool activateNext) {
     chain_.erase(std::remove(chain_.begin(), chain_.end(), form), chain_.end());

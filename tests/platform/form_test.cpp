@@ -120,6 +120,8 @@ TEST_F(ModalChain, ClosingTheMainWindowEndsTheProgram) {
     script.Run([&] { system.RunMainLoop(end); });
     EXPECT_FALSE(script.TimedOut());
     EXPECT_TRUE(system.QuitRequested());
+    // Shown by the main loop, the main window was set up as the active one.
+    EXPECT_EQ(log, std::vector<std::string>{"end activate"});
 }
 
 TEST(WarningBox, AHandlerTakesTheTextsInsteadOfTheBox) {
