@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How long a player waits on the board window: the press that selects, deselects or refuses, the press
+// that plays a one-step move and one with an ejection, and the processor time an animation costs.
+// Runs the real window on the real clock (offscreen unless a platform is chosen) and prints the figures.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board_window.h"
+#include "clock.h"
+#include "fonts.h"
+#include "program_state.h"
+
+namespace orbellis {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// The real clock, with a record of how much longer each wait lasted than asked and of the time spent
+// between waits (drawing the frames).
+class MeasuredClock final : public Clock {
+public:
+    std::int64_t NowMs() override { return real_.NowMs(); }
+    void Wait(int ms) override {
+        const auto start = std::chrono::steady_clock::now();
+        if (waits > 0) {
+            between += Milliseconds(start - lastEnd).count();
+        }
+        real_.Wait(ms);
+        lastEnd = std::chrono::steady_clock::now();
+        overshoot += Milliseconds(lastEnd - start).count() - ms;
+        ++waits;
+    }
+    void Reset() {
+        waits = 0;
+        overshoot = 0;
+        between = 0;
+    }
+
+    int waits = 0;
+    double overshoot = 0;
+    double between = 0;
+
+private:
+    SystemClock real_;
+    std::chrono::steady_clock::time_point lastEnd;
+};
+
+double CpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+class Timing {
+public:
+    Timing(TFPlateau& board, MeasuredClock& clock) : board_(board), clock_(clock) {}
+
+    void Run() {
+        // The first timer may come while the planets are still being placed: start once White is prompted.
+        if (board_.FenetreMessage().Text().isEmpty()) {
+            QTimer::singleShot(10, [this] { Run(); });
+            return;
+        }
+        WaitForScreen();
+        MeasureQuickPresses();
+        MeasureMove("one-step move", [this] { UsePosition(false); }, {kWhite, 2}, {2, 2});
+        MeasureMove("move with an ejection", [this] { UsePosition(true); }, {kWhite, 1}, {5, 5});
+        Press(QPoint(TFPlateau::kQuitZone.cx, TFPlateau::kQuitZone.cy));
+    }
+
+private:
+    // The window must be on the screen, or nothing would be drawn and the figures would flatter us.
+    void WaitForScreen() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < deadline &&
+               !(board_.windowHandle() != nullptr && board_.windowHandle()->isExposed())) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        QCoreApplication::processEvents();
+        const bool exposed = board_.windowHandle() != nullptr && board_.windowHandle()->isExposed();
+        std::printf("platform %s, window %s\n", qPrintable(QGuiApplication::platformName()),
+                    exposed ? "on screen: every frame is drawn" : "NOT exposed: frames are not drawn");
+    }
+
+    QPoint CentreOf(QWidget* control) { return control->mapTo(&board_, control->rect().center()); }
+    QPoint PointCentre(Point p) { return CentreOf(board_.PointCircle((p.col - 1) * kBoardSize + p.row)); }
+
+    double Press(QPoint where) {
+        QWidget* target = board_.childAt(where);
+        target = target != nullptr ? target : &board_;
+        const QPoint local = target->mapFrom(&board_, where);
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+        const Milliseconds took = std::chrono::steady_clock::now() - start;
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+        return took.count();
+    }
+
+    void MeasureQuickPresses() {
+        // Select White 1, refuse an empty point out of reach, deselect: 102 presses.
+        const QPoint white1 = CentreOf(board_.PlanetCircle(kWhite, 1));
+        const QPoint outOfReach = PointCentre({5, 5});
+        std::vector<double> select, refuse, deselect, all;
+        for (int round = 0; round < 34; ++round) {
+            select.push_back(Press(white1));
+            refuse.push_back(Press(outOfReach));
+            deselect.push_back(Press(white1));
+        }
+        all.insert(all.end(), select.begin(), select.end());
+        all.insert(all.end(), refuse.begin(), refuse.end());
+        all.insert(all.end(), deselect.begin(), deselect.end());
+        std::printf(
+            "select / refuse / deselect: median %.3f ms over %zu presses (select %.3f, refuse %.3f, "
+            "deselect %.3f; slowest %.3f)\n",
+            Median(all), all.size(), Median(select), Median(refuse), Median(deselect),
+            *std::max_element(all.begin(), all.end()));
+    }
+
+    // The start position, or White 1 about to hit Black 2 on (5, 5) around Black 1.
+    void UsePosition(bool ejection) {
+        if (!ejection) {
+            return;
+        }
+        Board& b = board_.GetGame().board;
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            for (int index = 1; index <= kMaxPlanets; ++index) {
+                b.Planet(colour, index) = {0, 0, false, b.Planet(colour, index).Tag};
+            }
+        }
+        const std::pair<PlanetRef, Point> planets[] = {
+            {{kWhite, 1}, {4, 4}}, {{kWhite, 2}, {3, 5}}, {{kBlack, 1}, {4, 5}}, {{kBlack, 2}, {5, 5}}};
+        for (const auto& [planet, point] : planets) {
+            b.PutPlanet(planet.colour, planet.index, point);
+            b.Planet(planet.colour, planet.index).Visible = true;
+        }
+        board_.Stage().MirrorAll();
+        board_.GetGame().CurrentPlayer = kWhite;
+        QCoreApplication::processEvents();
+    }
+
+    void MeasureMove(const char* name, const std::function<void()>& setUp, PlanetRef mover,
+                     Point destination) {
+        setUp();
+        std::vector<double> took;
+        double cpu = 0;
+        double wall = 0;
+        clock_.Reset();
+        for (int round = 0; round < 5; ++round) {
+            Press(CentreOf(board_.PlanetCircle(mover.colour, mover.index)));
+            const double cpuBefore = CpuMs();
+            took.push_back(Press(PointCentre(destination)));
+            cpu += CpuMs() - cpuBefore;
+            wall += took.back();
+            // Taken back at once for the next round.
+            Press(QPoint(TFPlateau::kCancelZone.cx, TFPlateau::kCancelZone.cy));
+        }
+        std::printf(
+            "%s at AnimationDelay %d: press returns after median %.1f ms (min %.1f, max %.1f); "
+            "processor %.1f%% of one core while animating\n",
+            name, AnimationDelay, Median(took), *std::min_element(took.begin(), took.end()),
+            *std::max_element(took.begin(), took.end()), 100.0 * cpu / wall);
+        std::printf("  per frame: drawing %.3f ms, wait longer than asked by %.3f ms (%d frames)\n",
+                    clock_.between / clock_.waits, clock_.overshoot / clock_.waits, clock_.waits);
+    }
+
+    TFPlateau& board_;
+    MeasuredClock& clock_;
+};
+
+}  // namespace
+}  // namespace orbellis
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    orbellis::LoadBundledFonts();
+    orbellis::MeasuredClock clock;
+    orbellis::WindowSystem system(clock);
+    system.SetWarningHandler([](const std::string& text) { std::printf("warning: %s\n", text.c_str()); });
+    orbellis::FrenchMode = false;
+    orbellis::PlayerCount = 2;
+    orbellis::AnimationDelay = 20;
+    orbellis::TFPlateau board(system);
+    board.ShowLayout(2);
+    orbellis::Timing timing(board, clock);
+    QTimer::singleShot(0, [&timing] { timing.Run(); });
+    board.ShowModal();
+    return 0;
+}

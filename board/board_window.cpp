@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board_window.h"
+
+#include <algorithm>
+
+#include "fonts.h"
+#include "game_setup.h"
+#include "label.h"
+#include "planet_colours.h"
+#include "program_state.h"
+
+namespace orbellis {
+
+namespace {
+
+// Planet circle sizes by colour and index, as the board has always drawn them.
+int PlanetSize(int colour, int index) {
+    switch (colour) {
+        case kWhite:
+            return index <= 4 ? 26 : 25;
+        case kBlack:
+            return index <= 5 ? 26 : 25;
+        default:
+            return index <= 2 ? 25 : 26;
+    }
+}
+
+const QColor kPointSilver(192, 192, 192);
+
+}  // namespace
+
+TFPlateau::TFPlateau(WindowSystem& system)
+    : Form(system, QStringLiteral("Jouer à ORBELLIS")), game_(system.Warnings()) {
+    setFont(SansFont(11, false));
+    const QRect whole(0, 0, kWidth, kHeight);
+    fondF_ = new Picture(this, QStringLiteral(":/pictures/plateau_fond_fr.jpg"), whole);
+    fondGB_ = new Picture(this, QStringLiteral(":/pictures/plateau_fond_en.jpg"), whole);
+    const QRect layoutPlace(504, 226, 100, 100);
+    for (int count : {3, 4, 2}) {
+        layouts_[count] =
+            new Picture(this, QStringLiteral(":/pictures/layout_c%1.bmp").arg(count), layoutPlace);
+    }
+    const QFont captionFont = InformalFont(13, true);
+    voirCentre_ =
+        MakeLabel(this, QStringLiteral("Voir les centres"), QRect(510, 130, 98, 17), captionFont, Qt::white);
+    voirDestination_ = MakeLabel(this, QStringLiteral("Voir les destinations"), QRect(510, 172, 129, 15),
+                                 captionFont, Qt::white);
+    annuler_ =
+        MakeLabel(this, QStringLiteral("Annuler le coup"), QRect(510, 371, 114, 15), captionFont, Qt::white);
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{fondF_, fondGB_, layouts_[2], layouts_[3], layouts_[4], voirCentre_,
+                                         voirDestination_, annuler_}) {
+        hidden->hide();
+    }
+
+    panel1_ = new QWidget(this);
+    panel1_->setGeometry(QRect(kPanelOrigin, QSize(450, 450)));
+    panel1_->setAutoFillBackground(true);
+    QPalette black = panel1_->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    panel1_->setPalette(black);
+    // The board keeps the arrow; only the current player's planets show the hand.
+    panel1_->setCursor(Qt::ArrowCursor);
+    plateauBleu_ = new Picture(panel1_, QStringLiteral(":/pictures/plateau_bleu.jpg"), QRect(0, 0, 450, 450));
+
+    auto press = [this](CircleShape* circle, Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
+        HandlePress([this, circle, modifiers] { controller_->ObjetClick(circle, modifiers); });
+    };
+    // The point circles first, so that the planets stand above them and catch the presses on their points.
+    for (int k = 1; k <= kPointCircleCount; ++k) {
+        auto* point = new CircleShape(panel1_, 25, kPointSilver, 0);
+        point->SetOutline(Qt::black, 0);
+        point->ClearFill();
+        connect(point, &CircleShape::pressed, this, press);
+        pointCircles_[k] = point;
+    }
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            auto* planet = new CircleShape(panel1_, PlanetSize(colour, index), PlanetColours[colour],
+                                           PlanetTag(colour, index));
+            connect(planet, &CircleShape::pressed, this, press);
+            connect(planet, &CircleShape::hovered, this, [this](CircleShape* circle) { pionmove(circle); });
+            planetCircles_[colour][index] = planet;
+        }
+    }
+
+    fenetreMessage_ =
+        new MessagePanel(this, QRect(470, 24, 163, 89), SansFont(12, true), MessagePanel::Frame::Flat);
+    fenetreMessage_->setCursor(Qt::ArrowCursor);
+
+    for (Picture* background : {fondF_, fondGB_}) {
+        connect(background, &Picture::pressed, this,
+                [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
+                    HandlePress([this, position] { FondFMouseDown(position); });
+                });
+        connect(background, &Picture::moved, this, [this](QPoint position) { FondFMouseMove(position); });
+    }
+
+    stage_ = std::make_unique<PlanetStage>(game_.board, system, planetCircles_, BoardStageSettings());
+    controller_ = std::make_unique<TurnController>(game_, *stage_, system, *fenetreMessage_, pointCircles_);
+}
+
+void TFPlateau::ShowLayout(int playerCount) {
+    for (int count = 2; count <= 4; ++count) {
+        layouts_[count]->setVisible(count == playerCount);
+    }
+    if (playerCount >= 2 && playerCount <= 4) {
+        layouts_[playerCount]->repaint();
+    }
+}
+
+void TFPlateau::SetCaptions() {
+    if (FrenchMode) {
+        voirCentre_->setText(QStringLiteral("Voir les centres"));
+        voirDestination_->setText(QStringLiteral("Voir les destinations"));
+        annuler_->setText(QStringLiteral("Annuler le coup"));
+    } else {
+        voirCentre_->setText(QStringLiteral("See the centres"));
+        voirDestination_->setText(QStringLiteral("See the destinations"));
+        annuler_->setText(QStringLiteral("Cancel"));
+    }
+    // The first caption grows with its text; the others keep their width.
+    voirCentre_->resize(std::max(98, voirCentre_->sizeHint().width()), voirCentre_->height());
+}
+
+void TFPlateau::FormActivate() {
+    leaving_ = false;
+    pendingPresses_.clear();
+    SetCaptions();
+    fondGB_->setVisible(!FrenchMode);
+    fondF_->setVisible(FrenchMode);
+    (FrenchMode ? fondF_ : fondGB_)->repaint();
+    for (QLabel* caption : {voirCentre_, voirDestination_, annuler_}) {
+        caption->show();
+        caption->repaint();
+    }
+
+    // Whatever a game before this one left, the board starts bare and every planet looks as created.
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            game_.board.Planet(colour, index).Visible = false;
+            stage_->ResetOutline(colour, index);
+            stage_->RestoreFill(colour, index);
+            stage_->Mirror(colour, index);
+        }
+    }
+    LayoutPointCircles(game_.board);
+    for (int k = 1; k <= kPointCircleCount; ++k) {
+        CircleShape* point = pointCircles_[k];
+        point->move(game_.board.PointCircles[k].Left, game_.board.PointCircles[k].Top);
+        point->ClearFill();
+        point->show();
+    }
+    // The planets appear one by one.
+    game_.Start([this](int colour, int index) {
+        stage_->Mirror(colour, index);
+        System().Pause(50);
+    });
+    controller_->NewGame();
+}
+
+void TFPlateau::FormDeactivate() {
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            game_.board.Planet(colour, index).Visible = false;
+            stage_->Mirror(colour, index);
+            stage_->ResetOutline(colour, index);
+        }
+    }
+    controller_->EndGame();
+    ShowLayout(0);
+}
+
+void TFPlateau::HandlePress(std::function<void()> press) {
+    pendingPresses_.push_back(std::move(press));
+    if (handlingPress_) {
+        return;
+    }
+    handlingPress_ = true;
+    while (!pendingPresses_.empty()) {
+        std::function<void()> next = std::move(pendingPresses_.front());
+        pendingPresses_.pop_front();
+        // Presses that come after the quit press belong to no game.
+        if (!leaving_) {
+            next();
+        }
+    }
+    handlingPress_ = false;
+}
+
+void TFPlateau::FondFMouseDown(QPoint position) {
+    const int x = position.x();
+    const int y = position.y();
+    if (kCancelZone.Contains(x, y)) {
+        controller_->UndoLastMove();
+    }
+    if (kDestinationsZone.Contains(x, y)) {
+        controller_->DestinationsZone();
+    }
+    if (kCentresZone.Contains(x, y)) {
+        controller_->CentresZone();
+    }
+    if (kQuitZone.Contains(x, y)) {
+        leaving_ = true;
+        Close();
+    }
+}
+
+void TFPlateau::FondFMouseMove(QPoint position) {
+    const int x = position.x();
+    const int y = position.y();
+    SetHandCursor(kCancelZone.Contains(x, y) || kDestinationsZone.Contains(x, y) ||
+                  kCentresZone.Contains(x, y) || kQuitZone.Contains(x, y));
+}
+
+void TFPlateau::pionmove(CircleShape* planet) {
+    const bool current = PlanetColourOf(planet->Tag()) == game_.CurrentPlayer;
+    planet->setCursor(current ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+}  // namespace orbellis

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board window TFPlateau: where a game is played. It owns the game of the rules, the circles
+// that show its planets and points, the message panel and the painted buttons of its background.
+#pragma once
+
+#include <QLabel>
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "circle_shape.h"
+#include "form.h"
+#include "game.h"
+#include "hot_zone.h"
+#include "message_panel.h"
+#include "picture.h"
+#include "planet_stage.h"
+#include "turn_controller.h"
+
+namespace orbellis {
+
+class TFPlateau : public Form {
+    Q_OBJECT
+public:
+    // The window is made once at program start, hidden (its FormCreate).
+    explicit TFPlateau(WindowSystem& system);
+
+    // Offset of the board panel in the window; the circles' positions are inside it.
+    static constexpr QPoint kPanelOrigin{0, 30};
+    static constexpr HotZone kCancelZone{490, 380, 13};
+    static constexpr HotZone kDestinationsZone{490, 180, 13};
+    static constexpr HotZone kCentresZone{490, 140, 13};
+    static constexpr HotZone kQuitZone{600, 440, 30};
+
+    // The game options menu shows the player layout of the chosen count before opening the board.
+    void ShowLayout(int playerCount);
+
+    Game& GetGame() { return game_; }
+    PlanetStage& Stage() { return *stage_; }
+    TurnController& Controller() { return *controller_; }
+    MessagePanel& FenetreMessage() { return *fenetreMessage_; }
+    CircleShape* PlanetCircle(int colour, int index) const { return planetCircles_[colour][index]; }
+    // case1 .. case64.
+    CircleShape* PointCircle(int k) const { return pointCircles_[k]; }
+    Picture& FondF() { return *fondF_; }
+    Picture& FondGB() { return *fondGB_; }
+    // c2, c3 or c4.
+    Picture& Layout(int playerCount) { return *layouts_[playerCount]; }
+    QLabel& VoirCentre() { return *voirCentre_; }
+    QLabel& VoirDestination() { return *voirDestination_; }
+    QLabel& Annuler() { return *annuler_; }
+    QWidget& Panel1() { return *panel1_; }
+    // The quit zone has been pressed; the window closes once the press has been handled.
+    bool Leaving() const { return leaving_; }
+
+protected:
+    void FormActivate() override;
+    void FormDeactivate() override;
+
+private:
+    void FondFMouseDown(QPoint position);
+    void FondFMouseMove(QPoint position);
+    void pionmove(CircleShape* planet);
+    // Presses are handled one at a time, each against the state the one before it left.
+    void HandlePress(std::function<void()> press);
+    void SetCaptions();
+
+    Game game_;
+    std::array<CircleShape*, kPointCircleCount + 1> pointCircles_{};
+    PlanetStage::CircleTable planetCircles_{};
+    Picture* fondF_ = nullptr;
+    Picture* fondGB_ = nullptr;
+    std::array<Picture*, 5> layouts_{};
+    QLabel* voirCentre_ = nullptr;
+    QLabel* voirDestination_ = nullptr;
+    QLabel* annuler_ = nullptr;
+    QWidget* panel1_ = nullptr;
+    Picture* plateauBleu_ = nullptr;
+    MessagePanel* fenetreMessage_ = nullptr;
+    // Made once the circles exist.
+    std::unique_ptr<PlanetStage> stage_;
+    std::unique_ptr<TurnController> controller_;
+
+    std::deque<std::function<void()>> pendingPresses_;
+    bool handlingPress_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace orbellis

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The colours of the board window's planets and their names in the turn messages.
+// The rules number the colours; only the window knows how they look and what they are called.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+
+#include "board_model.h"
+#include "planet_stage.h"
+
+namespace orbellis {
+
+// Fill by ColourIndex 1..4; entry 0 (no planet) is an invalid colour.
+extern const std::array<QColor, kColourCount + 1> PlanetColours;
+// "blanc", "noir", "bleu", "rouge" and "White", "Black", "Blue", "Red"; entry 0 is empty.
+extern const std::array<QString, kColourCount + 1> ColourNamesFr;
+extern const std::array<QString, kColourCount + 1> ColourNamesEn;
+
+// Highlights of the move aids: green centres, purple destinations.
+inline const QColor kCentreGreen(0, 128, 0);
+inline const QColor kDestinationPurple(128, 0, 128);
+
+// The board window's animation: its own fills, the centre turning grey.
+StageSettings BoardStageSettings();
+
+}  // namespace orbellis

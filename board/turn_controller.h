@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's dialogue with the players on the board window: selecting a planet, choosing its
+// destination and the landing point of a planet it hits, playing the move, passing the turn,
+// announcing the winner; with the one-move undo and the flashes of the move aids.
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "circle_shape.h"
+#include "game.h"
+#include "message_panel.h"
+#include "planet_stage.h"
+#include "window_system.h"
+
+namespace orbellis {
+
+class TurnController {
+public:
+    using PointCircleTable = std::array<CircleShape*, kPointCircleCount + 1>;
+
+    // 0: nothing selected; 1: a planet of the current player is selected; 2: the landing point of the
+    // planet that the chosen move hits is to be picked.
+    enum : int { kNothingSelected = 0, kPlanetSelected = 1, kEjectionChoice = 2 };
+
+    // Messages shown short enough are centred in the panel.
+    static constexpr int kCentreLimit = 20;
+
+    TurnController(Game& game, PlanetStage& stage, WindowSystem& system, MessagePanel& panel,
+                   const PointCircleTable& pointCircles);
+
+    // A new game has been set up: nothing selected, nothing to undo, White's turn prompt.
+    void NewGame();
+    // The board is left: nothing stays selected.
+    void EndGame();
+
+    // A press of any button on a point circle or a planet; only Shift and Ctrl are read, and only
+    // by a press that selects a planet.
+    void ObjetClick(CircleShape* circle, Qt::KeyboardModifiers modifiers);
+
+    // The cancel zone: the last move taken back at once.
+    void UndoLastMove();
+    // The see-the-centres and see-the-destinations zones.
+    void CentresZone();
+    void DestinationsZone();
+
+    // Shift and Ctrl on a selection: three flashes, 500 ms on and 400 ms off.
+    void ShowCentres();
+    void ShowDestinations();
+    // One painting pass over the selected planet's candidate paths.
+    void HighlightCentres();
+    void RestoreCentres();
+    void HighlightDestinations();
+    void RestoreDestinations();
+
+    // One message in the language of the game; short ones centred.
+    void ShowMessage(const QString& french, const QString& english);
+    void ShowTurnPrompt(int player);
+
+    int SelectionState() const { return selectionState_; }
+    int SelectedIndex() const { return selectedIndex_; }
+    const std::vector<std::string>& CandidateList() const { return candidateList_; }
+    const std::string& LastMove() const { return lastMove_; }
+
+private:
+    enum class Match { SingleCandidate, Refused, EjectionChoice };
+
+    void ClickWithNothingSelected(CircleShape* circle, Qt::KeyboardModifiers modifiers);
+    void ClickWithPlanetSelected(CircleShape* circle);
+    void ClickOnEjectionChoice(CircleShape* circle);
+    Match MatchDestination(CircleShape* circle);
+    void PlayChosenPath();
+    void Deselect();
+
+    // The point that a pressed circle stands for.
+    Point PointOf(const CircleShape* circle) const;
+    const MovePathList& SelectedMoves() const;
+    CircleShape* PointCircle(Point point) const;
+    // Flashes the centres or the destinations three times.
+    void Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs, int offMs);
+    // In debug builds: no two planets on one point, none between points.
+    void CheckBoard() const;
+
+    Game& game_;
+    PlanetStage& stage_;
+    WindowSystem& system_;
+    MessagePanel& panel_;
+    const PointCircleTable& pointCircles_;
+
+    int selectionState_ = kNothingSelected;
+    int selectedIndex_ = 0;
+    std::vector<std::string> candidateList_;
+    std::array<CircleShape*, 2> ejectionChoices_{};
+    std::string lastMove_;
+};
+
+}  // namespace orbellis

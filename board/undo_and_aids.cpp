@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one-move undo and the flashes that show a selected planet's centres and destinations.
+#include "planet_colours.h"
+#include "turn_controller.h"
+
+namespace orbellis {
+
+void TurnController::UndoLastMove() {
+    if (lastMove_.empty()) {
+        return;
+    }
+    // Whatever was under way, a landing-point choice included, is dropped with the selection.
+    selectionState_ = kNothingSelected;
+    if (selectedIndex_ >= 1 && selectedIndex_ <= kMaxPlanets) {
+        stage_.ResetOutline(game_.CurrentPlayer, selectedIndex_);
+    }
+    candidateList_.clear();
+    // The planets jump back at once.
+    game_.RestoreFromPath(lastMove_);
+    stage_.MirrorAll();
+    CheckBoard();
+    const int previous = PreviousPlayer(game_.CurrentPlayer);
+    if (!game_.CannotMove(previous)) {
+        game_.CurrentPlayer = previous;
+    }
+    const int p = game_.CurrentPlayer;
+    ShowMessage(
+        QStringLiteral("Joueur ") + ColourNamesFr[p] + QStringLiteral(" vous pouvez rejouer votre coup."),
+        ColourNamesEn[p] + QStringLiteral(" player: you can play again."));
+    lastMove_.clear();
+}
+
+void TurnController::HighlightCentres() {
+    for (const std::string& path : SelectedMoves()) {
+        const auto last = LastStep(path, game_.board.Sink());
+        if (!last) {
+            continue;
+        }
+        const PlanetRef centre = game_.board.PlanetAt(last->Centre());
+        if (CircleShape* circle = centre ? stage_.Circle(centre.colour, centre.index) : nullptr) {
+            circle->SetFill(kCentreGreen);
+            circle->repaint();
+        }
+    }
+}
+
+void TurnController::RestoreCentres() {
+    for (const std::string& path : SelectedMoves()) {
+        const auto last = LastStep(path, game_.board.Sink());
+        if (!last) {
+            continue;
+        }
+        if (const PlanetRef centre = game_.board.PlanetAt(last->Centre())) {
+            stage_.RestoreFill(centre.colour, centre.index);
+        }
+    }
+}
+
+void TurnController::HighlightDestinations() {
+    for (const std::string& path : SelectedMoves()) {
+        const auto last = LastStep(path, game_.board.Sink());
+        if (!last) {
+            continue;
+        }
+        const Point destination = StepArrival(*last);
+        const PlanetRef planet = game_.board.PlanetAt(destination);
+        // A planet on the destination shows it; an empty point shows as a purple disc.
+        CircleShape* circle = planet ? stage_.Circle(planet.colour, planet.index) : PointCircle(destination);
+        if (circle != nullptr) {
+            circle->SetFill(kDestinationPurple);
+            circle->repaint();
+        }
+    }
+}
+
+void TurnController::RestoreDestinations() {
+    for (const std::string& path : SelectedMoves()) {
+        const auto last = LastStep(path, game_.board.Sink());
+        if (!last) {
+            continue;
+        }
+        const Point destination = StepArrival(*last);
+        if (const PlanetRef planet = game_.board.PlanetAt(destination)) {
+            stage_.RestoreFill(planet.colour, planet.index);
+        } else if (CircleShape* circle = PointCircle(destination)) {
+            circle->ClearFill();
+            circle->repaint();
+        }
+    }
+}
+
+void TurnController::Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs,
+                           int offMs) {
+    for (int flash = 0; flash < 3; ++flash) {
+        if (flash > 0) {
+            system_.Pause(offMs);
+        }
+        (this->*highlight)();
+        system_.Pause(onMs);
+        (this->*restore)();
+    }
+}
+
+void TurnController::ShowCentres() {
+    Flash(&TurnController::HighlightCentres, &TurnController::RestoreCentres, 500, 400);
+}
+
+void TurnController::ShowDestinations() {
+    Flash(&TurnController::HighlightDestinations, &TurnController::RestoreDestinations, 500, 400);
+}
+
+void TurnController::CentresZone() {
+    if (selectionState_ != kPlanetSelected) {
+        ShowMessage(QStringLiteral("Selectionner d'abord une planète pour voir ses centres possibles."),
+                    QStringLiteral("First select a planet to see its possible centres."));
+        return;
+    }
+    // The zone's flashes keep the same rhythm on and off.
+    Flash(&TurnController::HighlightCentres, &TurnController::RestoreCentres, 500, 500);
+}
+
+void TurnController::DestinationsZone() {
+    if (selectionState_ == kPlanetSelected) {
+        ShowDestinations();
+        return;
+    }
+    ShowMessage(QStringLiteral("Selectionner d'abord une planète pour voir ses destinations possibles."),
+                QStringLiteral("First select a planet to see its possible destinations."));
+}
+
+}  // namespace orbellis

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board window under test: opened as a modal window on a virtual clock, pressed at window
+// coordinates, with positions drawn as eight rows of cells ("W1" White planet 1, "B2" Black planet 2,
+// "U3" Blue planet 3, "R4" Red planet 4, ".." an empty point).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board_window.h"
+#include "program_state.h"
+#include "ui_script.h"
+
+namespace orbellis::testing {
+
+using Rows = std::array<std::string_view, kBoardSize>;
+
+// A French/English pair, as the board shows it.
+struct Texts {
+    QString fr;
+    QString en;
+    QString Shown() const { return FrenchMode ? fr : en; }
+};
+
+inline std::string ToText(const QString& text) {
+    return text.toStdString();
+}
+
+class BoardWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FrenchMode = false;
+        PlayerCount = 2;
+        AnimationDelay = 20;
+        system.SetWarningHandler([this](const std::string& text) { warnings.push_back(text); });
+        board = std::make_unique<TFPlateau>(system);
+    }
+
+    void TearDown() override {
+        board.reset();
+        FrenchMode = false;
+        PlayerCount = 0;
+        AnimationDelay = 0;
+    }
+
+    // Opens the board (a new game), runs `body` inside it, then leaves through the quit zone.
+    void Play(const std::function<void()>& body) {
+        UiScript script(system);
+        script.Then(body).Then([this] {
+            if (board->IsModalOpen()) {
+                PressZone(TFPlateau::kQuitZone);
+            }
+        });
+        script.Run([this] { board->ShowModal(); });
+        ASSERT_FALSE(script.TimedOut());
+    }
+
+    Game& game() { return board->GetGame(); }
+    TurnController& controller() { return board->Controller(); }
+    QString Message() { return board->FenetreMessage().Text(); }
+
+    // Every planet off the board, then the drawn ones on their points. Planets that are not drawn
+    // wait hidden on the border ring, where they have nothing to turn around and no goal to reach.
+    void Arrange(const Rows& rows) {
+        Board& b = game().board;
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            for (int index = 1; index <= kMaxPlanets; ++index) {
+                b.Planet(colour, index) = {0, 0, false, b.Planet(colour, index).Tag};
+            }
+        }
+        for (int row = 1; row <= kBoardSize; ++row) {
+            std::istringstream cells{std::string(rows[row - 1])};
+            std::string cell;
+            for (int col = 1; col <= kBoardSize; ++col) {
+                ASSERT_TRUE(cells >> cell) << "row " << row;
+                if (cell == "..") {
+                    continue;
+                }
+                const int colour = static_cast<int>(std::string_view("WBUR").find(cell[0]) + 1);
+                const int index = cell[1] - '0';
+                ASSERT_TRUE(colour >= 1 && colour <= kColourCount && index >= 1 && index <= kMaxPlanets)
+                    << cell;
+                b.PutPlanet(colour, index, {row, col});
+                b.Planet(colour, index).Visible = true;
+            }
+        }
+        board->Stage().MirrorAll();
+    }
+
+    // The centre of a control in window coordinates.
+    QPoint CentreOf(QWidget* control) { return control->mapTo(board.get(), control->rect().center()); }
+
+    void PressPlanet(int colour, int index, Qt::MouseButton button = Qt::LeftButton,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        PressAt(board.get(), CentreOf(board->PlanetCircle(colour, index)), button, modifiers);
+    }
+    // A press on a point: the planet standing there catches it, else the point circle.
+    void PressPoint(Point p, Qt::MouseButton button = Qt::LeftButton) {
+        const int k = (p.col - 1) * kBoardSize + p.row;
+        PressAt(board.get(), CentreOf(board->PointCircle(k)), button);
+    }
+    void PressZone(const HotZone& zone) { PressAt(board.get(), QPoint(zone.cx, zone.cy)); }
+
+    // A whole move as a player makes it: the planet, then its destination.
+    void Move(int colour, int index, Point destination) {
+        PressPlanet(colour, index);
+        PressPoint(destination);
+    }
+
+    Point PointOf(int colour, int index) { return game().board.PlanetPoint(colour, index); }
+
+    // The planet circles stand where their records say, exactly on points.
+    void ExpectCirclesOnRecords() {
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            for (int index = 1; index <= kMaxPlanets; ++index) {
+                const PlanetRecord& record = game().board.Planet(colour, index);
+                CircleShape* circle = board->PlanetCircle(colour, index);
+                EXPECT_EQ(circle->isVisible(), record.Visible) << colour << "/" << index;
+                if (record.Visible) {
+                    EXPECT_EQ(circle->pos(), QPoint(record.Left, record.Top)) << colour << "/" << index;
+                }
+            }
+        }
+    }
+
+    using PlanetTable = decltype(Board::PlanetTable);
+    // Every planet where it stood in `before`, seen or not.
+    void ExpectPlacesAsBefore(const PlanetTable& before) {
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            for (int index = 1; index <= kMaxPlanets; ++index) {
+                const PlanetRecord& now = game().board.Planet(colour, index);
+                const PlanetRecord& then = before[colour][index];
+                EXPECT_TRUE(now.Top == then.Top && now.Left == then.Left && now.Visible == then.Visible)
+                    << colour << "/" << index;
+            }
+        }
+    }
+
+    void ExpectMessage(const Texts& texts) {
+        EXPECT_EQ(ToText(Message()), ToText(texts.Shown()));
+        const Qt::Alignment alignment =
+            texts.Shown().size() <= TurnController::kCentreLimit ? Qt::AlignHCenter : Qt::AlignLeft;
+        EXPECT_EQ(board->FenetreMessage().TextAlignment(), alignment) << ToText(texts.Shown());
+    }
+
+    VirtualClock clock;
+    WindowSystem system{clock};
+    std::vector<std::string> warnings;
+    std::unique_ptr<TFPlateau> board;
+};
+
+// The same tests in French and in English.
+class BothLanguages : public BoardWindowTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        BoardWindowTest::SetUp();
+        FrenchMode = GetParam();
+    }
+};
+
+inline std::string LanguageName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "French" : "English";
+}
+
+// The messages of the board.
+inline Texts TurnPrompt(const QString& fr, const QString& en) {
+    return {QStringLiteral("Joueur ") + fr + QStringLiteral(" à vous."),
+            en + QStringLiteral(" player: your turn.")};
+}
+inline const Texts kWhiteTurn = TurnPrompt(QStringLiteral("blanc"), QStringLiteral("White"));
+inline const Texts kBlackTurn = TurnPrompt(QStringLiteral("noir"), QStringLiteral("Black"));
+inline const Texts kSelected{
+    QStringLiteral(
+        "Choisissez maintenant votre destination.\r\n\r\nPour déselectionner : recliquer sur la planète."),
+    QStringLiteral("Select now your destination.\r\n\r\nTo deselect your planet: clic again on it.")};
+inline const Texts kCannotMove{QStringLiteral("Cette planète ne peut pas se déplacer."),
+                               QStringLiteral("This planet cannot be moved.")};
+inline const Texts kRefused{QStringLiteral("Destination impossible."),
+                            QStringLiteral("This is not a possible destination.")};
+inline const Texts kChooseLanding{QStringLiteral("Choisissez le point de destination de la planète éjectée."),
+                                  QStringLiteral("Select the destination point of the ejected planet.")};
+inline const Texts kChooseOffered{QStringLiteral("Choisissez une destination proposée."),
+                                  QStringLiteral("Select a highlighted point.")};
+inline const Texts kCentresShown{QStringLiteral("Ce sont les centres possibles."),
+                                 QStringLiteral("These are the possible centres.")};
+inline const Texts kDestinationsShown{QStringLiteral("Ce sont les destinations possibles."),
+                                      QStringLiteral("These are the possible destinations.")};
+inline const Texts kWhiteWon{
+    QStringLiteral("Bravo joueur blanc vous avez gagné !!!\r\n\r\ncliquez sur Quitter"),
+    QStringLiteral("Well done, White player: you WON !!!\r\n\r\nclic on QUIT")};
+inline Texts PlayAgain(const QString& fr, const QString& en) {
+    return {QStringLiteral("Joueur ") + fr + QStringLiteral(" vous pouvez rejouer votre coup."),
+            en + QStringLiteral(" player: you can play again.")};
+}
+
+}  // namespace orbellis::testing
