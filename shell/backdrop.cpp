@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backdrop.h"
+
+namespace orbellis {
+
+TFNoir::TFNoir(WindowSystem& system) : Form(system, QStringLiteral("FNoir"), Placement::Maximised) {
+    ShowPlaced();
+}
+
+}  // namespace orbellis

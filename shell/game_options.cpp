@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_options.h"
+
+#include <QLabel>
+
+#include "fonts.h"
+#include "hot_zone.h"
+#include "label.h"
+#include "picture.h"
+#include "program_state.h"
+
+namespace orbellis {
+
+namespace {
+
+constexpr HotZone kMenu{600, 440, 30};
+constexpr HotZone kGo{320, 390, 40};
+const QRect kMiniature(425, 110, 100, 100);
+
+Picture* MakeMiniature(QWidget* parent, const char* name) {
+    const QString file = QString::fromLatin1(name);
+    auto* miniature = new Picture(parent, QStringLiteral(":/pictures/%1.bmp").arg(file), kMiniature);
+    miniature->setObjectName(file);
+    // The background beneath keeps the pointer up to date.
+    miniature->setAttribute(Qt::WA_TransparentForMouseEvents);
+    miniature->hide();
+    return miniature;
+}
+
+}  // namespace
+
+TFMenuJouer::TFMenuJouer(WindowSystem& system, Form& plateau, std::function<void(int)> showLayout)
+    : Form(system, QStringLiteral("    Jouer à ORBELLIS")),
+      plateau_(plateau),
+      showLayout_(std::move(showLayout)),
+      // Created bottom first, as they are stacked.
+      fond_(new Picture(this, QStringLiteral(":/pictures/menujouer.jpg"), QRect(0, 0, kWidth, kHeight))),
+      c4p0_(MakeMiniature(this, "c4p0")),
+      c2p0_(MakeMiniature(this, "c2p0")),
+      c3p0_(MakeMiniature(this, "c3p0")),
+      labelEquipe_(MakeLabel(this, QStringLiteral("   2 joueurs"), QRect(160, 150, 113, 20),
+                             InformalFont(19, true), Qt::white)),
+      upDown_(new ArrowPair(this, QRect(144, 144, 17, 33))) {
+    fond_->setObjectName(QStringLiteral("Fond"));
+    labelEquipe_->setObjectName(QStringLiteral("LabelEquipe"));
+    labelEquipe_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labelEquipe_->hide();
+    upDown_->setObjectName(QStringLiteral("UpDown"));
+    connect(fond_, &Picture::moved, this, [this](QPoint p) { FondMouseMove(p); });
+    connect(fond_, &Picture::pressed, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) { FondMouseDown(p); });
+    connect(upDown_, &ArrowPair::clicked, this, [this](ArrowPair::Arrow arrow) { UpDownClick(arrow); });
+}
+
+void TFMenuJouer::FormActivate() {
+    // Every opening, and every return from a game, starts again at two players; the arrows keep
+    // their own position.
+    PlayerCount = 2;
+    fond_->update();
+    fond_->repaint();
+    ShowMiniature();
+    WritePlayerCount();
+    labelEquipe_->show();
+    labelEquipe_->repaint();
+}
+
+void TFMenuJouer::UpDownClick(ArrowPair::Arrow arrow) {
+    if (arrow == ArrowPair::Arrow::Up && PlayerCount < 4) {
+        ++PlayerCount;
+    } else if (arrow == ArrowPair::Arrow::Down && PlayerCount > 2) {
+        --PlayerCount;
+    }
+    WritePlayerCount();
+    labelEquipe_->repaint();
+    ShowMiniature();
+}
+
+void TFMenuJouer::WritePlayerCount() {
+    labelEquipe_->setText(QStringLiteral("   %1 %2")
+                              .arg(PlayerCount)
+                              .arg(FrenchMode ? QStringLiteral("joueurs") : QStringLiteral("players")));
+}
+
+void TFMenuJouer::ShowMiniature() {
+    Picture* const miniatures[] = {c2p0_, c3p0_, c4p0_};
+    for (Picture* miniature : miniatures) {
+        miniature->hide();
+    }
+    if (PlayerCount >= 2 && PlayerCount <= 4) {
+        Picture* shown = miniatures[PlayerCount - 2];
+        shown->show();
+        shown->repaint();
+    }
+}
+
+void TFMenuJouer::FondMouseMove(QPoint p) {
+    SetHandCursor(kMenu.Contains(p.x(), p.y()) || kGo.Contains(p.x(), p.y()));
+}
+
+void TFMenuJouer::FondMouseDown(QPoint p) {
+    // Any button.
+    if (kMenu.Contains(p.x(), p.y())) {
+        Close();
+    }
+    if (kGo.Contains(p.x(), p.y())) {
+        showLayout_(PlayerCount);
+        plateau_.ShowModal();
+    }
+}
+
+}  // namespace orbellis

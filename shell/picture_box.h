@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// FBoite: the box art, the first picture of a run; a left click on it leads on to the language choice.
+#pragma once
+
+#include "form.h"
+
+namespace orbellis {
+
+class Picture;
+
+class TFBoite : public Form {
+  public:
+    TFBoite(WindowSystem& system, Form& noir, Form& langue);
+
+    // The resolution notice is created after this window (it is the one that opens it),
+    // so it introduces itself before doing so.
+    void SetNotice(Form* notice) { notice_ = notice; }
+
+  protected:
+    void FormActivate() override;
+
+  private:
+    void fondClick();
+
+    Form& noir_;
+    Form& langue_;
+    Form* notice_ = nullptr;
+    Picture* fond_;
+};
+
+}  // namespace orbellis

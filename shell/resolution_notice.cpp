@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resolution_notice.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "end_menu.h"
+#include "fonts.h"
+#include "label.h"
+#include "picture_box.h"
+
+namespace orbellis {
+
+namespace {
+
+QLabel* MakeNoticeLabel(QWidget* parent, const char* name, const QString& text, int width,
+                        Qt::Alignment alignment) {
+    QLabel* label = MakeLabel(parent, text, QRect(0, 0, width, 13), SansFont(12, false), Qt::white);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    // The label grows with its text.
+    label->resize(width, label->heightForWidth(width));
+    return label;
+}
+
+QSize ScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().size() : QSize(Form::kWidth, Form::kHeight);
+}
+
+}  // namespace
+
+TFNoirResolution::TFNoirResolution(WindowSystem& system, TFBoite& boite)
+    : Form(system, QStringLiteral("FNoirResolution"), Placement::Maximised),
+      boite_(boite),
+      labelFr_(
+          MakeNoticeLabel(this, "LabelFr",
+                          QStringLiteral("pour une vue plein écran, changez votre résolution : cliquez sur "
+                                         "Démarrer, pointez sur Paramètres, cliquez sur Panneau de "
+                                         "configuration, double-cliquez sur Affichage, puis cliquez sur "
+                                         "l'onglet Paramètres : choisissez alors zone d'écran 640 par 480 "
+                                         "pixels "),
+                          957, Qt::AlignLeft | Qt::AlignTop)),
+      labelGB_(
+          MakeNoticeLabel(this, "LabelGB",
+                          QStringLiteral("To get a full screen view, change your screen resolution : choose "
+                                         "640 by 480 pixels "),
+                          396, Qt::AlignLeft | Qt::AlignBottom)) {
+    boite_.SetNotice(this);
+    FormCreate();
+}
+
+void TFNoirResolution::FormCreate() {
+    // Over the backdrop, filling the screen whatever its size.
+    ShowPlaced();
+    const QSize screen = ScreenSize();
+    resize(screen);
+    labelGB_->move(0, screen.height() - 40);
+    labelFr_->move(0, 10);
+    repaint();
+    boite_.ShowModal();
+}
+
+int RunMainLoopAfterStartChain(WindowSystem& system, TFNoirResolution& notice, TFMenuFin& mainWindow) {
+    if (!system.QuitRequested()) {
+        notice.ShowPlaced();
+    }
+    return system.RunMainLoop(mainWindow);
+}
+
+}  // namespace orbellis

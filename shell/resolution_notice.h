@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// FNoirResolution: the black notice that asks for a 640 by 480 screen, in both languages. Its
+// creation opens the picture box, so the whole run happens inside it.
+#pragma once
+
+#include "form.h"
+
+class QLabel;
+
+namespace orbellis {
+
+class TFBoite;
+class TFMenuFin;
+
+class TFNoirResolution : public Form {
+  public:
+    TFNoirResolution(WindowSystem& system, TFBoite& boite);
+
+  private:
+    void FormCreate();
+
+    TFBoite& boite_;
+    QLabel* labelFr_;
+    QLabel* labelGB_;
+};
+
+// What start-up does once the notice's creation has returned: the notice comes back (unless the
+// player quit, when nothing may show any more) and the main loop runs with the end menu as the
+// main window. Returns the program's exit status.
+int RunMainLoopAfterStartChain(WindowSystem& system, TFNoirResolution& notice, TFMenuFin& mainWindow);
+
+}  // namespace orbellis

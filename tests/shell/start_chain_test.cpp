@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "picture.h"
+#include "shell_windows.h"
+#include "ui_script.h"
+
+namespace orbellis {
+namespace {
+
+using testing::PressAt;
+using testing::ShellWindows;
+using testing::UiScript;
+
+bool HandCursor(const QWidget& window) {
+    return window.cursor().shape() == Qt::PointingHandCursor;
+}
+
+bool PictureShown(const QWidget& window, const char* name) {
+    const auto* picture = window.findChild<Picture*>(QString::fromLatin1(name));
+    return picture != nullptr && picture->isVisible();
+}
+
+std::vector<QWidget*> VisibleWindows() {
+    std::vector<QWidget*> visible;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            visible.push_back(widget);
+        }
+    }
+    return visible;
+}
+
+TEST(ResolutionNotice, ShowsBothTextsOverTheWholeScreenBeneathThePictureBox) {
+    ShellWindows w;
+    UiScript script(w.system);
+    script.Then([&] {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        TFNoirResolution& notice = *w.FNoirResolution;
+        EXPECT_TRUE(notice.isVisible());
+        EXPECT_EQ(notice.windowTitle(), QStringLiteral("FNoirResolution"));
+        EXPECT_EQ(notice.size(), screen.size());
+        EXPECT_EQ(w.system.Top(), &w.FBoite);
+
+        const auto* fr = notice.findChild<QLabel*>(QStringLiteral("LabelFr"));
+        const auto* gb = notice.findChild<QLabel*>(QStringLiteral("LabelGB"));
+        ASSERT_TRUE(fr != nullptr && gb != nullptr);
+        EXPECT_EQ(fr->text(),
+                  QStringLiteral(
+                      "pour une vue plein écran, changez votre résolution : cliquez sur Démarrer, pointez "
+                      "sur Paramètres, cliquez sur Panneau de configuration, double-cliquez sur "
+                      "Affichage, puis cliquez sur l'onglet Paramètres : choisissez alors zone d'écran "
+                      "640 par 480 pixels "));
+        EXPECT_EQ(fr->text().size(), 255);
+        EXPECT_EQ(
+            gb->text(),
+            QStringLiteral(
+                "To get a full screen view, change your screen resolution : choose 640 by 480 pixels "));
+        EXPECT_EQ(fr->geometry().topLeft(), QPoint(0, 10));
+        EXPECT_EQ(gb->geometry().topLeft(), QPoint(0, screen.height() - 40));
+        EXPECT_EQ(fr->width(), 957);
+        EXPECT_EQ(gb->width(), 396);
+        for (const QLabel* label : {fr, gb}) {
+            EXPECT_TRUE(label->isVisible());
+            EXPECT_TRUE(label->wordWrap());
+            EXPECT_EQ(label->font().pixelSize(), 12);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+            // The whole text shows: the label is as tall as its wrapped lines.
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        }
+        EXPECT_TRUE(gb->alignment() & Qt::AlignBottom);
+        w.system.RequestQuit();
+    });
+    script.Run([&] { w.FNoirResolution.emplace(w.system, w.FBoite); });
+    EXPECT_FALSE(script.TimedOut());
+}
+
+struct ChainCase {
+    const char* name;
+    bool french;
+    QPoint flag;
+    Qt::MouseButton button;  // for the flag, the menu balls and the quit ball
+    const char* menuPicture;
+    const char* endPicture;
+};
+
+class StartChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(StartChain, LeadsFromThePictureBoxThroughEveryMenuToTheEndAndQuitsWithoutCloseHandlers) {
+    const ChainCase& c = GetParam();
+    ShellWindows w;
+    UiScript script(w.system);
+    auto press = [&](QPoint at) { PressAt(w.system.Top(), at, c.button); };
+    auto expectTop = [&](const char* name) { EXPECT_EQ(w.NameOf(w.system.Top()), name); };
+    // Each bare window below runs an animation pace of its own; the menu's activation restores it.
+    auto leaveStandIn = [&](const char* name) {
+        expectTop(name);
+        AnimationDelay = 5;
+        PressAt(w.system.Top(), QPoint(600, 440));
+    };
+    auto backInMenu = [&](QPoint next) {
+        expectTop("FicheMenu");
+        EXPECT_EQ(AnimationDelay, 20);
+        press(next);
+    };
+    std::size_t handlersBeforeQuit = 0;
+
+    script
+        .Then([&] {
+            expectTop("FBoite");
+            EXPECT_TRUE(HandCursor(w.FBoite));
+            PressAt(&w.FBoite, QPoint(320, 240), Qt::RightButton);
+        })
+        .Then([&] {
+            // The right click did nothing.
+            expectTop("FBoite");
+            EXPECT_TRUE(w.FNoirResolution->isVisible());
+            EXPECT_FALSE(w.FLangue.isVisible());
+            PressAt(&w.FBoite, QPoint(600, 30), Qt::LeftButton);
+        })
+        .Then([&] {
+            expectTop("FLangue");
+            EXPECT_FALSE(w.FNoirResolution->isVisible());
+            EXPECT_TRUE(w.FNoir.isVisible());
+            EXPECT_FALSE(HandCursor(w.FBoite));
+            EXPECT_FALSE(FrenchMode);
+            press(c.flag);
+        })
+        .Then([&] {
+            expectTop("FicheMenu");
+            EXPECT_EQ(FrenchMode, c.french);
+            EXPECT_FALSE(HandCursor(w.FLangue));
+            EXPECT_TRUE(PictureShown(w.FicheMenu, c.menuPicture));
+            EXPECT_EQ(AnimationDelay, 20);
+            press(QPoint(170, 240));
+        })
+        .Then([&] { leaveStandIn("Fregle"); })
+        .Then([&] { backInMenu(QPoint(370, 240)); })
+        .Then([&] { leaveStandIn("FDemo"); })
+        .Then([&] { backInMenu(QPoint(460, 240)); })
+        .Then([&] {
+            expectTop("FMenuJouer");
+            press(QPoint(320, 390));
+        })
+        .Then([&] {
+            EXPECT_EQ(w.layoutsShown, std::vector<int>{2});
+            leaveStandIn("FPlateau");
+        })
+        .Then([&] {
+            expectTop("FMenuJouer");
+            press(QPoint(600, 440));
+        })
+        .Then([&] { backInMenu(QPoint(600, 440)); })
+        .Then([&] {
+            expectTop("FMenuFin");
+            EXPECT_TRUE(PictureShown(w.FMenuFin, c.endPicture));
+            press(QPoint(320, 240));
+        })
+        .Then([&] {
+            expectTop("FMenuFin");
+            EXPECT_FALSE(w.system.QuitRequested());
+            handlersBeforeQuit = w.handlers.size();
+            press(QPoint(47, 435));
+        });
+    script.Run([&] { w.FNoirResolution.emplace(w.system, w.FBoite); });
+    ASSERT_FALSE(script.TimedOut());
+    EXPECT_TRUE(script.Finished());
+
+    // Quitting unwound every window newest first without a close handler: the language window's,
+    // still running, did not open the menu again, and the picture box never ran its own.
+    EXPECT_TRUE(w.system.QuitRequested());
+    EXPECT_TRUE(w.system.Chain().empty());
+    EXPECT_EQ(w.handlers.size(), handlersBeforeQuit);
+    EXPECT_EQ(w.handlers,
+              (std::vector<std::string>{
+                  "FBoite activate",     "FLangue activate",  "FLangue close",         "FicheMenu activate",
+                  "Fregle activate",     "Fregle close",      "Fregle deactivate",     "FicheMenu activate",
+                  "FDemo activate",      "FDemo close",       "FDemo deactivate",      "FicheMenu activate",
+                  "FMenuJouer activate", "FPlateau activate", "FPlateau close",        "FPlateau deactivate",
+                  "FMenuJouer activate", "FMenuJouer close",  "FMenuJouer deactivate", "FicheMenu activate",
+                  "FMenuFin activate",
+              }));
+    EXPECT_EQ(RunMainLoopAfterStartChain(w.system, *w.FNoirResolution, w.FMenuFin), 0);
+    EXPECT_TRUE(VisibleWindows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, StartChain,
+    ::testing::Values(
+        ChainCase{"FrenchRightPresses", true, QPoint(160, 365), Qt::RightButton, "FondFrancais", "FondF"},
+        ChainCase{"EnglishLeftPresses", false, QPoint(475, 365), Qt::LeftButton, "FondAnglais", "FondGB"},
+        // Beside both flags: English, and middle presses work as well.
+        ChainCase{"NoFlagMiddlePresses", false, QPoint(320, 60), Qt::MiddleButton, "FondAnglais", "FondGB"}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+TEST(StartChain, AMainMenuClosedFromOutsideLeavesTheEndMenuAsTheMainWindow) {
+    ShellWindows w;
+    UiScript chain(w.system);
+    chain.Then([&] { PressAt(&w.FBoite, QPoint(320, 240)); })
+        .Then([&] { PressAt(&w.FLangue, QPoint(160, 365)); })
+        .Then([&] { w.FicheMenu.close(); });
+    chain.Run([&] { w.FNoirResolution.emplace(w.system, w.FBoite); });
+    ASSERT_FALSE(chain.TimedOut());
+    EXPECT_FALSE(w.system.QuitRequested());
+    EXPECT_TRUE(w.system.Chain().empty());
+
+    UiScript mainLoop(w.system);
+    int status = -1;
+    mainLoop.Then([&] {
+        EXPECT_TRUE(w.FNoirResolution->isVisible());
+        EXPECT_TRUE(w.FMenuFin.isVisible());
+        EXPECT_TRUE(PictureShown(w.FMenuFin, "FondF"));
+        PressAt(&w.FMenuFin, QPoint(47, 435));
+    });
+    mainLoop.Run([&] { status = RunMainLoopAfterStartChain(w.system, *w.FNoirResolution, w.FMenuFin); });
+    ASSERT_FALSE(mainLoop.TimedOut());
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(VisibleWindows().empty());
+}
+
+}  // namespace
+}  // namespace orbellis
