@@ -3,8 +3,26 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRadialGradient>
 
 namespace orbellis {
+
+namespace {
+
+// A fill colour shaded as a lit sphere: a soft highlight up and to the left, the full colour across
+// the middle and a slightly darker rim, so the planets look round on the painted boards.
+QRadialGradient Sphere(QColor fill, const QRectF& disc) {
+    const QPointF highlight = disc.center() - QPointF(disc.width() * 0.18, disc.height() * 0.22);
+    QRadialGradient gradient(disc.center(), disc.width() * 0.55, highlight);
+    const QColor light = QColor::fromRgbF(fill.redF() * 0.45f + 0.55f, fill.greenF() * 0.45f + 0.55f,
+                                          fill.blueF() * 0.45f + 0.55f);
+    gradient.setColorAt(0.0, light);
+    gradient.setColorAt(0.45, fill);
+    gradient.setColorAt(1.0, fill.darker(fill.lightness() > 200 ? 125 : 160));
+    return gradient;
+}
+
+}  // namespace
 
 CircleShape::CircleShape(QWidget* parent, int size, QColor fill, int tag) : QWidget(parent), tag_(tag), fill_(fill) {
     resize(size, size);
@@ -47,9 +65,10 @@ void CircleShape::paintEvent(QPaintEvent*) {
     } else {
         painter.setPen(Qt::NoPen);
     }
-    painter.setBrush(solid_ ? QBrush(fill_) : QBrush(Qt::NoBrush));
     const qreal inset = outlineWidth_ / 2.0;
-    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    const QRectF disc = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    painter.setBrush(solid_ ? QBrush(Sphere(fill_, disc)) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(disc);
 }
 
 void CircleShape::mousePressEvent(QMouseEvent* event) { emit pressed(this, event->button(), event->modifiers()); }
