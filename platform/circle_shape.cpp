@@ -32,23 +32,27 @@ CircleShape::CircleShape(QWidget* parent, int size, QColor fill, int tag) : QWid
 }
 
 void CircleShape::SetFill(QColor colour) {
+    cache_ = QPixmap();
     fill_ = colour;
     solid_ = true;
     update();
 }
 
 void CircleShape::SetFillSolid() {
+    cache_ = QPixmap();
     solid_ = true;
     update();
 }
 
 void CircleShape::ClearFill() {
+    cache_ = QPixmap();
     solid_ = false;
     fill_ = Qt::white;
     update();
 }
 
 void CircleShape::SetOutline(QColor colour, int width) {
+    cache_ = QPixmap();
     outline_ = colour;
     outlineWidth_ = width;
     update();
@@ -58,17 +62,25 @@ void CircleShape::paintEvent(QPaintEvent*) {
     if (!solid_ && outlineWidth_ == 0) {
         return;
     }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (outlineWidth_ > 0) {
-        painter.setPen(QPen(outline_, outlineWidth_));
-    } else {
-        painter.setPen(Qt::NoPen);
+    // A moving planet is drawn at every frame: its look is drawn once and then copied.
+    const qreal ratio = devicePixelRatioF();
+    if (cache_.isNull() || cache_.size() != size() * ratio) {
+        cache_ = QPixmap(size() * ratio);
+        cache_.setDevicePixelRatio(ratio);
+        cache_.fill(Qt::transparent);
+        QPainter painter(&cache_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (outlineWidth_ > 0) {
+            painter.setPen(QPen(outline_, outlineWidth_));
+        } else {
+            painter.setPen(Qt::NoPen);
+        }
+        const qreal inset = outlineWidth_ / 2.0;
+        const QRectF disc = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+        painter.setBrush(solid_ ? QBrush(Sphere(fill_, disc)) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(disc);
     }
-    const qreal inset = outlineWidth_ / 2.0;
-    const QRectF disc = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
-    painter.setBrush(solid_ ? QBrush(Sphere(fill_, disc)) : QBrush(Qt::NoBrush));
-    painter.drawEllipse(disc);
+    QPainter(this).drawPixmap(0, 0, cache_);
 }
 
 void CircleShape::mousePressEvent(QMouseEvent* event) { emit pressed(this, event->button(), event->modifiers()); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 namespace orbellis {
@@ -47,6 +48,7 @@ private:
     bool solid_ = true;
     QColor outline_ = Qt::black;
     int outlineWidth_ = 1;
+    QPixmap cache_;
 };
 
 }  // namespace orbellis

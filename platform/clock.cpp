@@ -18,10 +18,16 @@ void SystemClock::Wait(int ms) {
     using namespace std::chrono;
     const auto deadline = steady_clock::now() + milliseconds(ms);
     constexpr auto kSlice = milliseconds(4);
-    while (steady_clock::now() < deadline) {
+    // The system wakes a sleeper a little late; the last fraction of a millisecond is waited out
+    // by yielding, so that 49 frames of 20 ms last 980 ms and not a frame more.
+    constexpr auto kWakeUpMargin = microseconds(300);
+    while (steady_clock::now() < deadline - kWakeUpMargin) {
         // Paint requests and window-system housekeeping go on; presses wait for the animation to end.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        std::this_thread::sleep_until(std::min(deadline, steady_clock::now() + kSlice));
+        std::this_thread::sleep_until(std::min(deadline - kWakeUpMargin, steady_clock::now() + kSlice));
+    }
+    while (steady_clock::now() < deadline) {
+        std::this_thread::yield();
     }
 }
 

@@ -29,7 +29,12 @@ void Picture::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
-    painter.drawImage(rect(), image);
+    if (image.size() == size()) {
+        // Only the exposed part: a planet moving over the board repaints a few hundred pixels, not all.
+        painter.drawImage(event->rect(), image, event->rect());
+    } else {
+        painter.drawImage(rect(), image);
+    }
 }
 
 void Picture::hideEvent(QHideEvent* event) {
