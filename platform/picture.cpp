@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,9 +16,28 @@ Picture::Picture(QWidget* parent, const QString& resourcePath, const QRect& geom
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QString Picture::SharpTwin(const QString& resourcePath) {
+    const qsizetype dot = resourcePath.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        return resourcePath + QLatin1String("@2x");
+    }
+    return resourcePath.left(dot) + QLatin1String("@2x") + resourcePath.mid(dot);
+}
+
 const QImage& Picture::Image() {
-    if (image_.isNull()) {
-        image_ = LoadPicture(resourcePath_);
+    const qreal ratio = devicePixelRatioF();
+    if (image_.isNull() || ratio != decodedForRatio_) {
+        const QString twin = SharpTwin(resourcePath_);
+        const bool sharp = ratio > 1.0 && QFile::exists(twin);
+        decodedResource_ = sharp ? twin : resourcePath_;
+        decodedForRatio_ = ratio;
+        image_ = LoadPicture(decodedResource_);
+        if (sharp) {
+            image_.setDevicePixelRatio(2.0);
+        }
+        if (image_.isNull()) {
+            decodedResource_.clear();
+        }
     }
     return image_;
 }
@@ -25,13 +45,19 @@ const QImage& Picture::Image() {
 void Picture::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& image = Image();
+    const QRect exposed = event->rect();
     if (image.isNull()) {
-        painter.fillRect(event->rect(), Qt::black);
+        painter.fillRect(exposed, Qt::black);
         return;
     }
-    if (image.size() == size()) {
+    // Pixels map one to one when the picture's density is the screen's; otherwise it is resampled smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, image.devicePixelRatio() != devicePixelRatioF());
+    if (image.deviceIndependentSize() == QSizeF(size())) {
         // Only the exposed part: a planet moving over the board repaints a few hundred pixels, not all.
-        painter.drawImage(event->rect(), image, event->rect());
+        const qreal density = image.devicePixelRatio();
+        const QRectF source(exposed.x() * density, exposed.y() * density, exposed.width() * density,
+                            exposed.height() * density);
+        painter.drawImage(QRectF(exposed), image, source);
     } else {
         painter.drawImage(rect(), image);
     }
@@ -40,6 +66,7 @@ void Picture::paintEvent(QPaintEvent* event) {
 void Picture::hideEvent(QHideEvent* event) {
     // Pictures of windows that are not on screen take no memory.
     image_ = QImage();
+    decodedResource_.clear();
     QWidget::hideEvent(event);
 }
 
@@ -49,13 +76,16 @@ void Picture::mousePressEvent(QMouseEvent* event) {
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = leftPressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        leftPressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     leftPressed_ = false;
     if (click) {
         emit clicked();
     }
 }
 
-void Picture::mouseMoveEvent(QMouseEvent* event) { emit moved(event->position().toPoint()); }
+void Picture::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event->position().toPoint());
+}
 
 }  // namespace orbellis

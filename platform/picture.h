@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: shows one picture resource, decoded when it is first shown and let go when hidden.
+// On a screen of more than one device pixel per window pixel it shows the resource's sharp twin
+// ("name@2x.jpg", twice the size) when there is one, in the same window pixels.
 #pragma once
 
 #include <QImage>
@@ -13,9 +15,15 @@ public:
     Picture(QWidget* parent, const QString& resourcePath, const QRect& geometry);
 
     const QString& ResourcePath() const { return resourcePath_; }
-    // The decoded picture (decoding it now if needed); null when the resource cannot be read.
+    // The decoded picture that fits the screen (decoding it now if needed); null when the resource cannot
+    // be read. Its devicePixelRatio says how many of its pixels make one window pixel.
     const QImage& Image();
     bool IsDecoded() const { return !image_.isNull(); }
+    // The resource behind Image(): ResourcePath() or its sharp twin; empty while nothing is decoded.
+    const QString& DecodedResource() const { return decodedResource_; }
+
+    // "name@2x.jpg" for "name.jpg".
+    static QString SharpTwin(const QString& resourcePath);
 
 signals:
     // Any mouse button, in the picture's own coordinates.
@@ -33,6 +41,9 @@ protected:
 
 private:
     QString resourcePath_;
+    QString decodedResource_;
+    // The screen density the decoded picture was chosen for: a window moved to another screen chooses again.
+    qreal decodedForRatio_ = 0.0;
     QImage image_;
     bool leftPressed_ = false;
 };

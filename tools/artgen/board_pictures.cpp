@@ -67,12 +67,15 @@ QColor demoGround(double x, double y) {
 }
 
 void paintDemoGround(QImage& image) {
+    const double scale = image.devicePixelRatio();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double ly = logicalAt(y, scale);
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = demoGround(x, y);
+            const double lx = logicalAt(x, scale);
+            const QColor c = demoGround(lx, ly);
             // A faint mottling keeps the gradient from banding.
-            const double grain = 0.94 + 0.12 * fractalNoise(x / 60.0, y / 60.0, 41, 4);
+            const double grain = 0.94 + 0.12 * fractalNoise(lx / 60.0, ly / 60.0, 41, 4);
             line[x] = qRgb(std::min(255, static_cast<int>(c.red() * grain)),
                            std::min(255, static_cast<int>(c.green() * grain)),
                            std::min(255, static_cast<int>(c.blue() * grain)));
@@ -102,8 +105,8 @@ void paintGreyPoint(QPainter& p, QPointF c, double radius) {
 
 }  // namespace
 
-QImage layoutMiniature(int players, bool withArrows) {
-    QImage image(100, 100, QImage::Format_RGB32);
+QImage layoutMiniature(double scale, int players, bool withArrows) {
+    QImage image = canvas(QSize(100, 100), scale);
     image.fill(kMiniatureBlue);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -145,22 +148,26 @@ QImage layoutMiniature(int players, bool withArrows) {
         }
     }
 
+    // A one-pixel frame, as four strips so it stays on the edge pixels at every scale.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, 99, 99);
+    for (const QRect& edge :
+         {QRect(0, 0, 100, 1), QRect(0, 99, 100, 1), QRect(0, 0, 1, 100), QRect(99, 0, 1, 100)}) {
+        p.fillRect(edge, Qt::black);
+    }
     return image;
 }
 
-QImage blueBoard() {
-    QImage image(450, 450, QImage::Format_RGB32);
+QImage blueBoard(double scale) {
+    QImage image = canvas(QSize(450, 450), scale);
     const QPointF middle(225, 225);
-    for (int y = 0; y < 450; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < 450; ++x) {
-            const double d = std::hypot(x - middle.x(), y - middle.y()) / 318.0;
+        const double ly = logicalAt(y, scale);
+        for (int x = 0; x < image.width(); ++x) {
+            const double lx = logicalAt(x, scale);
+            const double d = std::hypot(lx - middle.x(), ly - middle.y()) / 318.0;
             const double vignette = 1.0 - 0.55 * d * d;
-            const double grain = 0.93 + 0.14 * fractalNoise(x / 70.0, y / 70.0, 17, 4);
+            const double grain = 0.93 + 0.14 * fractalNoise(lx / 70.0, ly / 70.0, 17, 4);
             const double k = vignette * grain;
             line[x] = qRgb(static_cast<int>(22 * k), static_cast<int>(58 * k),
                            std::min(255, static_cast<int>(178 * k)));
@@ -181,8 +188,8 @@ QImage blueBoard() {
     return image;
 }
 
-QImage demoBoard() {
-    QImage image(450, 450, QImage::Format_RGB32);
+QImage demoBoard(double scale) {
+    QImage image = canvas(QSize(450, 450), scale);
     paintDemoGround(image);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -199,8 +206,8 @@ QImage demoBoard() {
     return image;
 }
 
-QImage cornerBoard(const std::vector<QPoint>& boldOrbits) {
-    QImage image(280, 280, QImage::Format_RGB32);
+QImage cornerBoard(double scale, const std::vector<QPoint>& boldOrbits) {
+    QImage image = canvas(QSize(280, 280), scale);
     paintDemoGround(image);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

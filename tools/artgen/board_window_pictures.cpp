@@ -47,13 +47,13 @@ void paintUndoArrow(QPainter& p, QPointF c, double radius) {
 
 }  // namespace
 
-QImage boardWindowBackground(Language language) {
+QImage boardWindowBackground(double scale, Language language) {
     SkyStyle sky = nightSky(51);
     // The message panel, the labels beside the planets and the layout picture lie over these places.
     sky.calm = {QRectF(470, 24, 163, 89),   QRectF(505, 125, 135, 80), QRectF(505, 362, 135, 30),
                 QRectF(504, 226, 100, 100), QRectF(470, 120, 40, 80),  QRectF(470, 360, 40, 40),
                 QRectF(560, 400, 80, 80)};
-    QImage image = skyPicture(640, 480, sky);
+    QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // The board panel covers this part.

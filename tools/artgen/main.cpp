@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// orbellis-artgen [--check] OUTPUT_FOLDER
-// Draws every window picture of the game into OUTPUT_FOLDER. With --check it also reads each file back and
-// fails unless it has the size its window expects.
+// orbellis-artgen [--check] PICTURE_FOLDER [ICON_FOLDER]
+// Draws every window picture of the game into PICTURE_FOLDER, each once at the window's size and once at
+// twice that size ("name@2x.jpg") for screens of twice the density. With ICON_FOLDER it also draws the
+// application icon into ICON_FOLDER/hicolor/<N>x<N>/apps/. With --check it reads every file back and fails
+// unless it has the size its window (or icon slot) expects.
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QSize>
 #include <QString>
 #include <cstdio>
@@ -19,7 +23,7 @@ namespace {
 
 struct Picture {
     const char* name;
-    std::function<QImage()> draw;
+    std::function<QImage(double)> draw;
     QSize size = QSize(640, 480);
 };
 
@@ -28,46 +32,97 @@ std::vector<Picture> everyPicture() {
     return {
         {"boite.jpg", artgen::boxArt},
         {"langue.jpg", artgen::languageChoice},
-        {"menu_fr.jpg", [] { return artgen::mainMenu(Language::French); }},
-        {"menu_en.jpg", [] { return artgen::mainMenu(Language::English); }},
+        {"menu_fr.jpg", [](double s) { return artgen::mainMenu(s, Language::French); }},
+        {"menu_en.jpg", [](double s) { return artgen::mainMenu(s, Language::English); }},
         {"menujouer.jpg", artgen::gameOptionsMenu},
-        {"c2p0.bmp", [] { return artgen::layoutMiniature(2, false); }, QSize(100, 100)},
-        {"c3p0.bmp", [] { return artgen::layoutMiniature(3, false); }, QSize(100, 100)},
-        {"c4p0.bmp", [] { return artgen::layoutMiniature(4, false); }, QSize(100, 100)},
-        {"menufin_fr.jpg", [] { return artgen::endMenu(Language::French); }},
-        {"menufin_en.jpg", [] { return artgen::endMenu(Language::English); }},
-        {"plateau_fond_fr.jpg", [] { return artgen::boardWindowBackground(Language::French); }},
-        {"plateau_fond_en.jpg", [] { return artgen::boardWindowBackground(Language::English); }},
+        {"c2p0.bmp", [](double s) { return artgen::layoutMiniature(s, 2, false); }, QSize(100, 100)},
+        {"c3p0.bmp", [](double s) { return artgen::layoutMiniature(s, 3, false); }, QSize(100, 100)},
+        {"c4p0.bmp", [](double s) { return artgen::layoutMiniature(s, 4, false); }, QSize(100, 100)},
+        {"menufin_fr.jpg", [](double s) { return artgen::endMenu(s, Language::French); }},
+        {"menufin_en.jpg", [](double s) { return artgen::endMenu(s, Language::English); }},
+        {"plateau_fond_fr.jpg", [](double s) { return artgen::boardWindowBackground(s, Language::French); }},
+        {"plateau_fond_en.jpg", [](double s) { return artgen::boardWindowBackground(s, Language::English); }},
         {"plateau_bleu.jpg", artgen::blueBoard, QSize(450, 450)},
-        {"layout_c2.bmp", [] { return artgen::layoutMiniature(2, true); }, QSize(100, 100)},
-        {"layout_c3.bmp", [] { return artgen::layoutMiniature(3, true); }, QSize(100, 100)},
-        {"layout_c4.bmp", [] { return artgen::layoutMiniature(4, true); }, QSize(100, 100)},
-        {"demo_fond_fr.jpg", [] { return artgen::demoBackground(Language::French); }},
-        {"demo_fond_en.jpg", [] { return artgen::demoBackground(Language::English); }},
+        {"layout_c2.bmp", [](double s) { return artgen::layoutMiniature(s, 2, true); }, QSize(100, 100)},
+        {"layout_c3.bmp", [](double s) { return artgen::layoutMiniature(s, 3, true); }, QSize(100, 100)},
+        {"layout_c4.bmp", [](double s) { return artgen::layoutMiniature(s, 4, true); }, QSize(100, 100)},
+        {"demo_fond_fr.jpg", [](double s) { return artgen::demoBackground(s, Language::French); }},
+        {"demo_fond_en.jpg", [](double s) { return artgen::demoBackground(s, Language::English); }},
         {"demo_plateau.jpg", artgen::demoBoard, QSize(450, 450)},
-        {"regle_fond_fr.jpg", [] { return artgen::tutorialBackground(Language::French); }},
-        {"regle_fond_en.jpg", [] { return artgen::tutorialBackground(Language::English); }},
-        {"regle_orange.jpg", [] { return artgen::cornerBoard({}); }, QSize(280, 280)},
-        {"regle_orange1.jpg", [] { return artgen::cornerBoard({QPoint(2, 2)}); }, QSize(280, 280)},
+        {"regle_fond_fr.jpg", [](double s) { return artgen::tutorialBackground(s, Language::French); }},
+        {"regle_fond_en.jpg", [](double s) { return artgen::tutorialBackground(s, Language::English); }},
+        {"regle_orange.jpg", [](double s) { return artgen::cornerBoard(s, {}); }, QSize(280, 280)},
+        {"regle_orange1.jpg", [](double s) { return artgen::cornerBoard(s, {QPoint(2, 2)}); },
+         QSize(280, 280)},
         {"regle_orange2.jpg",
-         [] {
-             return artgen::cornerBoard({QPoint(2, 2), QPoint(2, 4)});
+         [](double s) {
+             return artgen::cornerBoard(s, {QPoint(2, 2), QPoint(2, 4)});
          },
          QSize(280, 280)},
         {"regle_orange3.jpg",
-         [] {
-             return artgen::cornerBoard({QPoint(2, 2), QPoint(4, 2), QPoint(4, 4)});
+         [](double s) {
+             return artgen::cornerBoard(s, {QPoint(2, 2), QPoint(4, 2), QPoint(4, 4)});
          },
          QSize(280, 280)},
     };
+}
+
+// The sizes a desktop looks for in the hicolor icon theme.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+const char* const kApplicationId = "io.github.orbellis.Orbellis";
+
+// "menu_fr.jpg" at scale 2 is "menu_fr@2x.jpg".
+QString fileName(const char* name, int scale) {
+    const QString plain = QString::fromLatin1(name);
+    if (scale == 1) {
+        return plain;
+    }
+    const qsizetype dot = plain.lastIndexOf('.');
+    return plain.left(dot) + QStringLiteral("@%1x").arg(scale) + plain.mid(dot);
 }
 
 bool save(const QImage& image, const QString& path) {
     if (path.endsWith(".bmp")) {
         return image.convertToFormat(QImage::Format_RGB32).save(path, "BMP");
     }
+    if (path.endsWith(".png")) {
+        return image.save(path, "PNG");
+    }
     return image.save(path, "JPG", 92);
 }
+
+class Run {
+public:
+    explicit Run(bool check) : check_(check) {}
+
+    void write(const QImage& image, const QString& path, QSize expected) {
+        if (!save(image, path)) {
+            std::fprintf(stderr, "orbellis-artgen: cannot write %s\n", qPrintable(path));
+            ++failures_;
+            return;
+        }
+        std::printf("%-34s %dx%d\n", qPrintable(QFileInfo(path).fileName()), image.width(), image.height());
+        if (check_) {
+            const QSize written = QImageReader(path).size();
+            if (written != expected) {
+                std::fprintf(stderr, "orbellis-artgen: %s reads back as %dx%d, not %dx%d\n", qPrintable(path),
+                             written.width(), written.height(), expected.width(), expected.height());
+                ++failures_;
+            }
+        }
+    }
+
+    void fail(const QString& message) {
+        std::fprintf(stderr, "orbellis-artgen: %s\n", qPrintable(message));
+        ++failures_;
+    }
+
+    int exitCode() const { return failures_ == 0 ? 0 : 1; }
+
+private:
+    bool check_;
+    int failures_ = 0;
+};
 
 }  // namespace
 
@@ -75,37 +130,43 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool check = args.removeAll("--check") > 0;
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: orbellis-artgen [--check] OUTPUT_FOLDER\n");
+    if (args.size() != 1 && args.size() != 2) {
+        std::fprintf(stderr, "usage: orbellis-artgen [--check] PICTURE_FOLDER [ICON_FOLDER]\n");
         return 2;
     }
     if (!artgen::loadFonts()) {
         std::fprintf(stderr, "orbellis-artgen: cannot load the Comic Neue and DejaVu Sans fonts\n");
         return 1;
     }
+    Run run(check);
     const QDir folder(args.front());
     if (!folder.mkpath(".")) {
-        std::fprintf(stderr, "orbellis-artgen: cannot create %s\n", qPrintable(folder.path()));
-        return 1;
+        run.fail(QStringLiteral("cannot create %1").arg(folder.path()));
+        return run.exitCode();
     }
-    int failures = 0;
     for (const Picture& picture : everyPicture()) {
-        const QImage image = picture.draw();
-        const QString path = folder.filePath(QString::fromLatin1(picture.name));
-        if (!save(image, path)) {
-            std::fprintf(stderr, "orbellis-artgen: cannot write %s\n", qPrintable(path));
-            ++failures;
-            continue;
+        for (const int scale : {1, 2}) {
+            run.write(picture.draw(scale), folder.filePath(fileName(picture.name, scale)),
+                      picture.size * scale);
         }
-        std::printf("%-22s %dx%d\n", picture.name, image.width(), image.height());
-        if (check) {
-            const QSize written = QImageReader(path).size();
-            if (written != picture.size) {
-                std::fprintf(stderr, "orbellis-artgen: %s reads back as %dx%d\n", picture.name,
-                             written.width(), written.height());
-                ++failures;
+    }
+    if (args.size() == 2) {
+        const QDir icons(args.back());
+        for (const int size : kIconSizes) {
+            const QString slot = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+            if (!icons.mkpath(slot)) {
+                run.fail(QStringLiteral("cannot create %1").arg(icons.filePath(slot)));
+                continue;
+            }
+            const QString path = icons.filePath(slot + QStringLiteral("/%1.png").arg(kApplicationId));
+            run.write(artgen::applicationIcon(size), path, QSize(size, size));
+            // A desktop lays the icon on its own background: the corners show through, the planet does not.
+            const QImage written(path);
+            if (check && (written.pixelColor(0, 0).alpha() != 0 ||
+                          written.pixelColor(size / 2, size / 2).alpha() != 255)) {
+                run.fail(QStringLiteral("%1 is not a shape on a transparent ground").arg(path));
             }
         }
     }
-    return failures == 0 ? 0 : 1;
+    return run.exitCode();
 }

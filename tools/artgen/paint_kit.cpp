@@ -92,6 +92,18 @@ void paintHalo(QPainter& painter, QPointF centre, double radius, const QColor& c
     painter.restore();
 }
 
+QImage canvas(QSize logical, double scale, QImage::Format format) {
+    QImage image(logical * scale, format);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+QImage layerFor(const QPainter& painter, QSize logical) {
+    QImage layer = canvas(logical, painter.device()->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
 QColor mix(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -161,15 +173,17 @@ SkyStyle blueSky(std::uint32_t seed) {
 }
 
 void paintSky(QImage& image, const SkyStyle& style) {
-    const int w = image.width();
-    const int h = image.height();
-    for (int y = 0; y < h; ++y) {
+    const double scale = image.devicePixelRatio();
+    const double w = image.deviceIndependentSize().width();
+    const double h = image.deviceIndependentSize().height();
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double t = static_cast<double>(y) / std::max(1, h - 1);
+        const double ly = logicalAt(y, scale);
+        const double t = std::clamp(ly / std::max(1.0, h - 1), 0.0, 1.0);
         const QColor base = mix(style.top, style.bottom, t);
-        for (int x = 0; x < w; ++x) {
-            const double nx = x / 230.0;
-            const double ny = y / 230.0;
+        for (int x = 0; x < image.width(); ++x) {
+            const double nx = logicalAt(x, scale) / 230.0;
+            const double ny = ly / 230.0;
             const double cloud = fractalNoise(nx, ny, style.seed, 6);
             const double hue = fractalNoise(nx * 1.3 + 11.0, ny * 1.3 + 3.0, style.seed + 7, 3);
             const double dust = fractalNoise(nx * 3.1, ny * 3.1, style.seed + 13, 4);
@@ -232,8 +246,8 @@ void paintSky(QImage& image, const SkyStyle& style) {
     }
 }
 
-QImage skyPicture(int width, int height, const SkyStyle& style) {
-    QImage image(width, height, QImage::Format_RGB32);
+QImage skyPicture(int width, int height, double scale, const SkyStyle& style) {
+    QImage image = canvas(QSize(width, height), scale);
     paintSky(image, style);
     return image;
 }
@@ -246,8 +260,7 @@ void paintSphereLight(QPainter& painter, QPointF centre, double radius) {
 
     // Light thrown back from below: a rim on the lower right.
     const int side = static_cast<int>(std::ceil(2 * r)) + 4;
-    QImage rim(side, side, QImage::Format_ARGB32_Premultiplied);
-    rim.fill(Qt::transparent);
+    QImage rim = layerFor(painter, QSize(side, side));
     {
         QPainter rp(&rim);
         rp.setRenderHint(QPainter::Antialiasing);
@@ -264,7 +277,7 @@ void paintSphereLight(QPainter& painter, QPointF centre, double radius) {
         QLinearGradient fade(local - QPointF(0.1 * r, 0.2 * r), local + QPointF(0.45 * r, 0.8 * r));
         fade.setColorAt(0.0, QColor(0, 0, 0, 0));
         fade.setColorAt(1.0, QColor(0, 0, 0, 255));
-        rp.fillRect(rim.rect(), fade);
+        rp.fillRect(QRect(0, 0, side, side), fade);
     }
     painter.drawImage(centre - QPointF(side / 2.0, side / 2.0), rim);
 
@@ -314,18 +327,19 @@ void paintWrappedSphere(QPainter& painter, QPointF centre, double radius,
     // Shaded per pixel in a layer of its own, then laid on the picture.
     const int side = static_cast<int>(std::ceil(2 * radius)) + 4;
     const QPointF origin(std::floor(centre.x() - side / 2.0), std::floor(centre.y() - side / 2.0));
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = layerFor(painter, QSize(side, side));
+    const double scale = image.devicePixelRatio();
     const QPointF local = centre - origin;
     constexpr int kSamples = 4;
     constexpr double kYaw = -0.22;
     constexpr double kPitch = 0.12;
     const double lx = -0.5, ly = -0.62, lz = 0.6;
     const double ln = std::sqrt(lx * lx + ly * ly + lz * lz);
-    const int x0 = std::max(0, static_cast<int>(std::floor(local.x() - radius - 1)));
-    const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil(local.x() + radius + 1)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(local.y() - radius - 1)));
-    const int y1 = std::min(image.height() - 1, static_cast<int>(std::ceil(local.y() + radius + 1)));
+    const int x0 = std::max(0, static_cast<int>(std::floor((local.x() - radius - 1) * scale)));
+    const int x1 = std::min(image.width() - 1, static_cast<int>(std::ceil((local.x() + radius + 1) * scale)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((local.y() - radius - 1) * scale)));
+    const int y1 =
+        std::min(image.height() - 1, static_cast<int>(std::ceil((local.y() + radius + 1) * scale)));
     for (int py = y0; py <= y1; ++py) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         for (int px = x0; px <= x1; ++px) {
@@ -333,8 +347,8 @@ void paintWrappedSphere(QPainter& painter, QPointF centre, double radius,
             int inside = 0;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const double dx = (px + (sx + 0.5) / kSamples - local.x()) / radius;
-                    const double dy = (py + (sy + 0.5) / kSamples - local.y()) / radius;
+                    const double dx = ((px + (sx + 0.5) / kSamples) / scale - local.x()) / radius;
+                    const double dy = ((py + (sy + 0.5) / kSamples) / scale - local.y()) / radius;
                     const double d2 = dx * dx + dy * dy;
                     if (d2 >= 1.0) {
                         continue;
@@ -371,7 +385,8 @@ void paintWrappedSphere(QPainter& painter, QPointF centre, double radius,
     paintSphereLight(painter, centre, radius);
 }
 
-void boxBlur(QImage& image, int radius) {
+void boxBlur(QImage& image, double logicalRadius) {
+    const int radius = static_cast<int>(std::lround(logicalRadius * image.devicePixelRatio()));
     if (radius <= 0) {
         return;
     }
@@ -455,8 +470,7 @@ void paintLabel(QPainter& painter, QPointF centre, const QString& text, const La
 
     const int margin = static_cast<int>(style.shadowBlur * 3 + style.outlineWidth + 6);
     const QRect area = path.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    QImage shadow(area.size(), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
+    QImage shadow = layerFor(painter, area.size());
     {
         QPainter sp(&shadow);
         sp.setRenderHint(QPainter::Antialiasing);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -19,15 +20,26 @@ namespace artgen {
 
 // Our own uniform mapping over mt19937, so the pictures come out the same with every standard library.
 class Rng {
-  public:
+public:
     explicit Rng(std::uint32_t seed) : engine_(seed) {}
     double unit() { return static_cast<double>(engine_()) / 4294967296.0; }
     double range(double low, double high) { return low + (high - low) * unit(); }
     int below(int count) { return static_cast<int>(unit() * count); }
 
-  private:
+private:
     std::mt19937 engine_;
 };
+
+// A picture drawn at `scale` image pixels per window pixel. Painters opened on it work in window pixels, so
+// each scene is painted once in window coordinates and comes out sharp at every size.
+QImage canvas(QSize logical, double scale, QImage::Format format = QImage::Format_RGB32);
+// A transparent layer to compose onto what `painter` draws, at the same scale.
+QImage layerFor(const QPainter& painter, QSize logical);
+// The window coordinate sampled for image pixel `index`: the pixel's centre, shifted so that at scale 1
+// it is the index itself and the finer pixels of a larger scale sit evenly around it.
+inline double logicalAt(int index, double scale) {
+    return (index + 0.5) / scale - 0.5;
+}
 
 // Loads the two lettering faces; false when one of them cannot be read.
 bool loadFonts();
@@ -48,9 +60,10 @@ struct SkyStyle {
 
 SkyStyle nightSky(std::uint32_t seed);
 SkyStyle blueSky(std::uint32_t seed);
+// Paints over the whole of a canvas; the stars land on the same window pixels at every scale.
 void paintSky(QImage& image, const SkyStyle& style);
 // A window-sized picture holding nothing but that sky.
-QImage skyPicture(int width, int height, const SkyStyle& style);
+QImage skyPicture(int width, int height, double scale, const SkyStyle& style);
 
 // Smooth value noise in 0..1, summed over octaves.
 double fractalNoise(double x, double y, std::uint32_t seed, int octaves);
@@ -92,7 +105,8 @@ void paintCalmFrame(QPainter& painter, const QRectF& rect);
 void paintRingedPlanet(QPainter& painter, QPointF centre, double radius, const QColor& base,
                        double tiltDegrees);
 
-void boxBlur(QImage& image, int radius);
+// Blurs a layer by a radius in window pixels, whatever its scale.
+void boxBlur(QImage& image, double radius);
 
 QColor mix(const QColor& a, const QColor& b, double t);
 

@@ -15,25 +15,31 @@ inline QString pick(Language language, const char* french, const char* english) 
     return QString::fromUtf8(language == Language::French ? french : english);
 }
 
+// Each picture is drawn in its window's pixels; scale is the number of image pixels per window pixel
+// (1 for ordinary screens, 2 for the sharp twins shown on screens of twice the density).
+
 // Boards and miniature layouts.
-QImage layoutMiniature(int players, bool withArrows);
-QImage blueBoard();
-QImage demoBoard();
+QImage layoutMiniature(double scale, int players, bool withArrows);
+QImage blueBoard(double scale);
+QImage demoBoard(double scale);
 // The top-left 5 x 5 points of the demonstration board; boldOrbits lists (row, column) centres.
-QImage cornerBoard(const std::vector<QPoint>& boldOrbits);
+QImage cornerBoard(double scale, const std::vector<QPoint>& boldOrbits);
 
 // Application shell.
-QImage boxArt();
-QImage languageChoice();
-QImage mainMenu(Language language);
-QImage gameOptionsMenu();
-QImage endMenu(Language language);
+QImage boxArt(double scale);
+QImage languageChoice(double scale);
+QImage mainMenu(double scale, Language language);
+QImage gameOptionsMenu(double scale);
+QImage endMenu(double scale, Language language);
 
 // Board window.
-QImage boardWindowBackground(Language language);
+QImage boardWindowBackground(double scale, Language language);
 
 // Demonstration and rules tutorial.
-QImage demoBackground(Language language);
-QImage tutorialBackground(Language language);
+QImage demoBackground(double scale, Language language);
+QImage tutorialBackground(double scale, Language language);
+
+// The application icon, size x size pixels on a transparent ground.
+QImage applicationIcon(int size);
 
 }  // namespace artgen

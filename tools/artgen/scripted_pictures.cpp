@@ -15,11 +15,11 @@ void paintQuitGlobe(QPainter& p, Language language) {
 
 }  // namespace
 
-QImage demoBackground(Language language) {
+QImage demoBackground(double scale, Language language) {
     SkyStyle sky = blueSky(61);
     sky.calm = {QRectF(472, 32, 147, 89), QRectF(496, 152, 100, 100), QRectF(0, 30, 450, 450),
                 QRectF(500, 312, 95, 50), QRectF(560, 400, 80, 80)};
-    QImage image = skyPicture(640, 480, sky);
+    QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     LabelStyle title = titleStyle(28);
@@ -31,11 +31,11 @@ QImage demoBackground(Language language) {
     return image;
 }
 
-QImage tutorialBackground(Language language) {
+QImage tutorialBackground(double scale, Language language) {
     SkyStyle sky = blueSky(71);
     sky.calm = {QRectF(112, 24, 417, 89), QRectF(180, 122, 281, 308), QRectF(180, 150, 281, 330),
                 QRectF(484, 250, 95, 50), QRectF(560, 400, 80, 80)};
-    QImage image = skyPicture(640, 480, sky);
+    QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintRingedPlanet(p, QPointF(78, 300), 30, QColor(210, 140, 70), -16);

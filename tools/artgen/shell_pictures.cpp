@@ -17,13 +17,16 @@ namespace {
 const QColor kTan(214, 184, 136);
 
 void paintFur(QImage& image) {
-    const int w = image.width();
-    const int h = image.height();
-    for (int y = 0; y < h; ++y) {
+    const double scale = image.devicePixelRatio();
+    const double w = image.deviceIndependentSize().width();
+    const double h = image.deviceIndependentSize().height();
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double mottle = 0.86 + 0.22 * fractalNoise(x / 90.0, y / 90.0, 5, 5);
-            const double d = std::hypot((x - w / 2.0) / w, (y - h / 2.0) / h);
+        const double ly = logicalAt(y, scale);
+        for (int x = 0; x < image.width(); ++x) {
+            const double lx = logicalAt(x, scale);
+            const double mottle = 0.86 + 0.22 * fractalNoise(lx / 90.0, ly / 90.0, 5, 5);
+            const double d = std::hypot((lx - w / 2.0) / w, (ly - h / 2.0) / h);
             const double k = mottle * (1.0 - 0.45 * d * d);
             line[x] = qRgb(std::min(255, static_cast<int>(kTan.red() * k)),
                            std::min(255, static_cast<int>(kTan.green() * k)),
@@ -55,13 +58,13 @@ void paintFur(QImage& image) {
 }
 
 // The board as a photograph shows it: dark blue, circles everywhere, a game under way.
-QImage boardPhotograph(QSize size) {
-    QImage photo(size, QImage::Format_RGB32);
+QImage boardPhotograph(QSize size, double scale) {
+    QImage photo = canvas(size, scale);
     const int border = 12;
     photo.fill(QColor(250, 248, 240));
     QPainter p(&photo);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRect inner = photo.rect().adjusted(border, border, -border, -border);
+    const QRect inner = QRect(QPoint(0, 0), size).adjusted(border, border, -border, -border);
     QRadialGradient ground(inner.center(), inner.width() * 0.7);
     ground.setColorAt(0.0, QColor(28, 50, 140));
     ground.setColorAt(1.0, QColor(8, 14, 52));
@@ -117,7 +120,7 @@ QImage boardPhotograph(QSize size) {
     p.setClipping(false);
     p.setPen(QPen(QColor(190, 185, 170), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(photo.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    p.drawRect(QRectF(QPointF(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5));
     return photo;
 }
 
@@ -226,8 +229,8 @@ LabelStyle lightLines(double size) {
 
 }  // namespace
 
-QImage boxArt() {
-    QImage image(640, 480, QImage::Format_RGB32);
+QImage boxArt(double scale) {
+    QImage image = canvas(QSize(640, 480), scale);
     paintFur(image);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -242,30 +245,31 @@ QImage boxArt() {
     title.shadowBlur = 5;
     paintLabel(p, QPointF(320, 72), "ORBELLIS", title);
 
-    const QImage photo = boardPhotograph(QSize(390, 296));
+    const QSize photoSize(390, 296);
+    const QImage photo = boardPhotograph(photoSize, scale);
     const QPointF photoCentre(318, 292);
-    QImage shadow(photo.size() + QSize(60, 60), QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
+    const QSize shadowSize = photoSize + QSize(60, 60);
+    QImage shadow = layerFor(p, shadowSize);
     {
         QPainter sp(&shadow);
-        sp.fillRect(QRect(QPoint(30, 30), photo.size()), QColor(40, 20, 0, 170));
+        sp.fillRect(QRect(QPoint(30, 30), photoSize), QColor(40, 20, 0, 170));
     }
     boxBlur(shadow, 6);
     p.save();
     p.translate(photoCentre);
     p.rotate(-2.5);
-    p.drawImage(QPointF(-shadow.width() / 2.0 + 7, -shadow.height() / 2.0 + 9), shadow);
-    p.drawImage(QPointF(-photo.width() / 2.0, -photo.height() / 2.0), photo);
+    p.drawImage(QPointF(-shadowSize.width() / 2.0 + 7, -shadowSize.height() / 2.0 + 9), shadow);
+    p.drawImage(QPointF(-photoSize.width() / 2.0, -photoSize.height() / 2.0), photo);
     p.restore();
 
     paintEmblem(p, QPointF(590, 430), 32);
     return image;
 }
 
-QImage languageChoice() {
+QImage languageChoice(double scale) {
     SkyStyle sky = nightSky(11);
     sky.calm = {QRectF(60, 260, 200, 150), QRectF(380, 260, 200, 150)};
-    QImage image = skyPicture(640, 480, sky);
+    QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintLabel(p, QPointF(320, 46), "ORBELLIS", titleStyle(46));
@@ -284,10 +288,10 @@ QImage languageChoice() {
     return image;
 }
 
-QImage mainMenu(Language language) {
+QImage mainMenu(double scale, Language language) {
     SkyStyle sky = nightSky(21);
     sky.calm = {QRectF(130, 30, 380, 110), QRectF(110, 180, 410, 120), QRectF(560, 400, 80, 80)};
-    QImage image = skyPicture(640, 480, sky);
+    QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintLabel(p, QPointF(320, 68), "ORBELLIS", titleStyle(84));
@@ -311,11 +315,11 @@ QImage mainMenu(Language language) {
     return image;
 }
 
-QImage gameOptionsMenu() {
+QImage gameOptionsMenu(double scale) {
     SkyStyle sky = nightSky(31);
     sky.calm = {QRectF(135, 135, 155, 50), QRectF(415, 100, 120, 120), QRectF(270, 340, 100, 100),
                 QRectF(560, 400, 80, 80)};
-    QImage image = skyPicture(640, 480, sky);
+    QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintLabel(p, QPointF(320, 56), "ORBELLIS", titleStyle(64));
@@ -327,11 +331,11 @@ QImage gameOptionsMenu() {
     return image;
 }
 
-QImage endMenu(Language language) {
+QImage endMenu(double scale, Language language) {
     SkyStyle sky = nightSky(41);
     sky.calm = {QRectF(140, 40, 360, 80), QRectF(60, 150, 520, 160), QRectF(80, 385, 520, 30),
                 QRectF(10, 400, 75, 75)};
-    QImage image = skyPicture(640, 480, sky);
+    QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     paintLabel(p, QPointF(320, 80), "ORBELLIS", titleStyle(80));
