@@ -1,11 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless: first the Release build in build/,
+# then the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 orbellis_install_missing
 orbellis_build
 export QT_QPA_PLATFORM=offscreen
-cd build
+(cd build && ctest --output-on-failure --parallel "$(nproc)")
+
+# Any sanitizer finding fails the test that made it; LeakSanitizer looks when each test process ends.
+# Qt leaves nothing behind at exit here, so no leak is suppressed.
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Debug keeps the board's assertions; -O1 keeps the instrumented code quick enough for CI.
+if [ ! -f build-asan/CMakeCache.txt ]; then
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DORBELLIS_SANITIZE=ON
+fi
+cmake --build build-asan --parallel "$(nproc)"
+cd build-asan
 ctest --output-on-failure --parallel "$(nproc)"

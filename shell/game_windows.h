@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ten windows of the game, created once in the order the game has always created them and
+// wired to one another; the game and the whole-session tests build the very same set.
+#pragma once
+
+#include <optional>
+
+#include "backdrop.h"
+#include "board_window.h"
+#include "demo_window.h"
+#include "end_menu.h"
+#include "game_options.h"
+#include "language_window.h"
+#include "main_menu.h"
+#include "picture_box.h"
+#include "resolution_notice.h"
+#include "tutorial_window.h"
+
+namespace orbellis {
+
+class GameWindows {
+public:
+    // Creates the first nine windows; the backdrop shows at once.
+    explicit GameWindows(WindowSystem& system);
+    GameWindows(const GameWindows&) = delete;
+    GameWindows& operator=(const GameWindows&) = delete;
+
+    // Creates the resolution notice, whose creation runs the whole start chain, then the main loop.
+    // Returns the program's exit status once the player has quit.
+    int RunSession();
+
+    TFMenuFin FMenuFin;
+    TFPlateau FPlateau;
+    TFDemo FDemo;
+    TFMenuJouer FMenuJouer;
+    TFregle Fregle;
+    TFicheMenu FicheMenu;
+    TFNoir FNoir;
+    TFLangue FLangue;
+    TFBoite FBoite;
+    // The tenth window exists only once the session runs.
+    std::optional<TFNoirResolution> FNoirResolution;
+
+private:
+    WindowSystem& system_;
+};
+
+}  // namespace orbellis

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole run of the game for a test: the ten windows wired as the game wires them, on a virtual
+// clock, with the warnings collected instead of shown, and the places a player presses.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "board_model.h"
+#include "circle_shape.h"
+#include "game_windows.h"
+#include "hot_zone.h"
+#include "program_state.h"
+
+namespace orbellis::testing {
+
+// Every run starts as the program does.
+struct FreshProgramState {
+    FreshProgramState() {
+        FrenchMode = false;
+        PlayerCount = 0;
+        AnimationDelay = 0;
+    }
+};
+
+struct GameSession : FreshProgramState {
+    GameSession() {
+        system.SetWarningHandler([this](const std::string& text) { warnings.push_back(text); });
+    }
+
+    VirtualClock clock;
+    WindowSystem system{clock};
+    std::vector<std::string> warnings;
+    GameWindows windows{system};
+};
+
+// The zones of the shell's windows, where their balls are painted.
+inline constexpr HotZone kFrenchFlag{160, 365, 23};
+inline constexpr HotZone kEnglishFlag{475, 365, 23};
+inline constexpr HotZone kMenuTutorial{170, 240, 45};
+inline constexpr HotZone kMenuDemonstration{330, 240, 45};
+inline constexpr HotZone kMenuOptions{460, 240, 45};
+inline constexpr HotZone kMenuEnd{600, 440, 30};
+inline constexpr HotZone kOptionsGo{320, 390, 40};
+inline constexpr HotZone kOptionsBack{600, 440, 30};
+inline constexpr HotZone kEndQuit{47, 435, 27};
+inline constexpr HotZone kDemoPrevious{525, 337, 15};
+inline constexpr HotZone kDemoNext{569, 337, 15};
+inline constexpr HotZone kTutorialPrevious{509, 275, 15};
+inline constexpr HotZone kTutorialNext{554, 275, 15};
+inline constexpr HotZone kScriptedQuit{600, 440, 30};
+// The two halves of the options' arrow pair.
+inline constexpr QPoint kOptionsUp{152, 152};
+inline constexpr QPoint kOptionsDown{152, 169};
+
+inline QPoint Centre(const HotZone& zone) {
+    return {zone.cx, zone.cy};
+}
+
+// The centre of a control in its window's coordinates.
+inline QPoint CentreIn(QWidget* window, QWidget* control) {
+    return control->mapTo(window, control->rect().center());
+}
+
+// The board point a planet of the demonstration or the tutorial is seen on, its columns drawn
+// `columnShift` pixels right of the game's board: (0, 0) when hidden, (-1, -1) between points.
+inline Point SeenPoint(const CircleShape* circle, int columnShift) {
+    if (circle == nullptr || !circle->isVisible()) {
+        return {};
+    }
+    const int row = PixelToPoint(circle->Top());
+    const int col = PixelToPoint(circle->Left() - columnShift);
+    if (PointToPixel(row) != circle->Top() || PointToPixel(col) + columnShift != circle->Left() || row < 1 ||
+        row > kBoardSize || col < 1 || col > kBoardSize) {
+        return {-1, -1};
+    }
+    return {row, col};
+}
+
+// The demonstration draws its columns three pixels right of the game's board.
+inline constexpr int kDemoColumnShift = 3;
+
+}  // namespace orbellis::testing

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One whole run through the ten windows, as a player makes it: the start chain, a game with an
+// ejection, an undo and the aids, the whole demonstration, the whole tutorial, and quit. Under the
+// sanitizers this run is also the leak check: every window and control is released at exit.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "demo_script.h"
+#include "game_session.h"
+#include "move_step.h"
+#include "planet_colours.h"
+#include "tutorial_pages.h"
+#include "ui_script.h"
+
+namespace orbellis::testing {
+namespace {
+
+class WholeSession : public ::testing::Test, protected GameSession {
+protected:
+    // A step that ends the run at its first fatal failure, so that nothing waits for the watchdog.
+    std::function<void()> Step(std::function<void()> body) {
+        return [this, body = std::move(body)] {
+            body();
+            if (HasFatalFailure()) {
+                system.RequestQuit();
+            }
+        };
+    }
+
+    void Press(Form& window, QPoint where, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_EQ(system.Top(), &window) << window.windowTitle().toStdString();
+        PressAt(&window, where, button, modifiers);
+    }
+
+    TFPlateau& board() { return windows.FPlateau; }
+    Game& game() { return board().GetGame(); }
+    void PressPlanet(int colour, int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Press(board(), CentreIn(&board(), board().PlanetCircle(colour, index)), Qt::LeftButton, modifiers);
+    }
+    void PressPoint(Point p) {
+        Press(board(), CentreIn(&board(), board().PointCircle((p.col - 1) * kBoardSize + p.row)));
+    }
+    QString BoardMessage() { return board().FenetreMessage().Text(); }
+
+    // Plays the demonstration's moves on the board until one of them has ejected a planet, then
+    // takes that move back with the cancel ball and plays it again.
+    void PlayUntilAnEjectionAndUndoIt() {
+        for (int k = 1; k <= kDemoMoveCount; ++k) {
+            const std::string_view path = DemoScriptEntry(k);
+            SCOPED_TRACE("move " + std::to_string(k));
+            const Tarrivee first = *FirstStep(path, {});
+            const Tarrivee last = *LastStep(path, {});
+            const auto before = game().board.PlanetTable;
+            for (int attempt = 0; attempt < (last.Ejects() ? 2 : 1); ++attempt) {
+                PressPlanet(first.MoverColour, first.MoverIndex);
+                PressPoint(StepArrival(last));
+                if (board().Controller().SelectionState() == TurnController::kEjectionChoice) {
+                    PressPoint(StepLanding(last));
+                }
+                ASSERT_EQ(board().Controller().LastMove(), path);
+                ASSERT_EQ(game().board.PlanetPoint(first.MoverColour, first.MoverIndex), StepArrival(last));
+                if (last.Ejects()) {
+                    ASSERT_EQ(game().board.PlanetPoint(last.EjectedColour, last.EjectedIndex),
+                              StepLanding(last));
+                }
+                if (attempt == 0 && last.Ejects()) {
+                    Press(board(), Centre(TFPlateau::kCancelZone));
+                    for (int colour = 1; colour <= kColourCount; ++colour) {
+                        for (int index = 1; index <= kMaxPlanets; ++index) {
+                            const PlanetRecord& now = game().board.Planet(colour, index);
+                            const PlanetRecord& then = before[colour][index];
+                            ASSERT_TRUE(now.Top == then.Top && now.Left == then.Left &&
+                                        now.Visible == then.Visible)
+                                << colour << "/" << index << " after the undo";
+                        }
+                    }
+                    ASSERT_EQ(game().CurrentPlayer, first.MoverColour);
+                }
+            }
+            if (last.Ejects()) {
+                return;
+            }
+        }
+        FAIL() << "no move of the demonstration ejects a planet";
+    }
+
+    // Circles of the board painted in an aid's colour.
+    int Marked(QColor mark) {
+        int marked = 0;
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            for (int index = 1; index <= kMaxPlanets; ++index) {
+                const CircleShape* circle = board().PlanetCircle(colour, index);
+                marked += circle->isVisible() && circle->FillSolid() && circle->FillColour() == mark ? 1 : 0;
+            }
+        }
+        for (int k = 1; k <= kPointCircleCount; ++k) {
+            const CircleShape* circle = board().PointCircle(k);
+            marked += circle->FillSolid() && circle->FillColour() == mark ? 1 : 0;
+        }
+        return marked;
+    }
+
+    // Both aids, by Shift and Ctrl on the selecting press and by their balls: each one flashes its
+    // circles three times and leaves the board as it was.
+    void UseTheAids() {
+        const int player = game().CurrentPlayer;
+        struct Aid {
+            Qt::KeyboardModifiers modifiers;
+            std::optional<HotZone> zone;
+            QColor mark;
+        };
+        const Aid aids[] = {{Qt::ShiftModifier, {}, kCentreGreen},
+                            {Qt::ControlModifier, {}, kDestinationPurple},
+                            {Qt::NoModifier, TFPlateau::kCentresZone, kCentreGreen},
+                            {Qt::NoModifier, TFPlateau::kDestinationsZone, kDestinationPurple}};
+        for (const Aid& aid : aids) {
+            int flashes = 0;
+            bool lit = false;
+            clock.onWait = [&](std::int64_t) {
+                const bool now = Marked(aid.mark) > 0;
+                flashes += now && !lit ? 1 : 0;
+                lit = now;
+            };
+            // The first planet of the player that has somewhere to go.
+            for (int index = 1; index <= 7; ++index) {
+                PressPlanet(player, index, aid.modifiers);
+                if (board().Controller().SelectionState() == TurnController::kPlanetSelected) {
+                    if (aid.zone) {
+                        Press(board(), Centre(*aid.zone));
+                    }
+                    clock.onWait = nullptr;
+                    EXPECT_EQ(flashes, 3);
+                    EXPECT_EQ(Marked(aid.mark), 0);
+                    PressPlanet(player, index);
+                    break;
+                }
+            }
+            clock.onWait = nullptr;
+            ASSERT_EQ(board().Controller().SelectionState(), TurnController::kNothingSelected);
+            ASSERT_EQ(flashes, 3);
+        }
+    }
+};
+
+TEST_F(WholeSession, StartChainGameDemonstrationTutorialAndQuitLeaveNothingBehind) {
+    int demoMovesSeen = 0;
+    int tutorialPagesSeen = 0;
+    UiScript script(system);
+    script.Then(Step([&] {
+              Press(windows.FBoite, {320, 240});
+          }))
+        .Then(Step([&] { Press(windows.FLangue, Centre(kFrenchFlag)); }))
+        .Then(Step([&] {
+            ASSERT_TRUE(FrenchMode);
+            Press(windows.FicheMenu, Centre(kMenuOptions));
+        }))
+        .Then(Step([&] {
+            // Three players shown, then back to two for the game.
+            Press(windows.FMenuJouer, kOptionsUp);
+            ASSERT_EQ(PlayerCount, 3);
+            Press(windows.FMenuJouer, kOptionsDown);
+            ASSERT_EQ(PlayerCount, 2);
+            Press(windows.FMenuJouer, Centre(kOptionsGo));
+        }))
+        .Then(Step([&] {
+            ASSERT_TRUE(game().IsConsistent());
+            PlayUntilAnEjectionAndUndoIt();
+            UseTheAids();
+            ASSERT_TRUE(game().IsConsistent());
+            Press(board(), Centre(TFPlateau::kQuitZone));
+        }))
+        .Then(Step([&] { Press(windows.FMenuJouer, Centre(kOptionsBack)); }))
+        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuDemonstration)); }))
+        .Then(Step([&] {
+            for (int k = 1; k <= kDemoMoveCount; ++k) {
+                Press(windows.FDemo, Centre(kDemoNext));
+                demoMovesSeen = windows.FDemo.DemoMoveNumber();
+            }
+            Press(windows.FDemo, Centre(kScriptedQuit));
+        }))
+        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuTutorial)); }))
+        .Then(Step([&] {
+            for (int page = 1; page <= kTutorialPageCount; ++page) {
+                Press(windows.Fregle, Centre(kTutorialNext));
+                tutorialPagesSeen = windows.Fregle.TutorialPage();
+            }
+            Press(windows.Fregle, Centre(kScriptedQuit));
+        }))
+        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuEnd)); }))
+        .Then(Step([&] { Press(windows.FMenuFin, Centre(kEndQuit)); }));
+
+    int status = -1;
+    script.Run([&] { status = windows.RunSession(); }, 300000);
+
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(demoMovesSeen, kDemoMoveCount);
+    EXPECT_EQ(tutorialPagesSeen, kTutorialPageCount);
+    EXPECT_TRUE(system.QuitRequested());
+    EXPECT_TRUE(system.Chain().empty());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(widget->isVisible()) << widget->windowTitle().toStdString();
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace orbellis::testing
