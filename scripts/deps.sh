@@ -18,6 +18,10 @@ ORBELLIS_PACKAGES=(
   libbenchmark-dev
   fonts-dejavu-core
   fonts-comic-neue
+  desktop-file-utils
+  appstream
+  dpkg-dev
+  file
 )
 
 orbellis_install_missing() {
