@@ -2,9 +2,8 @@
 #include "demo_window.h"
 
 #include "demo_script.h"
-#include "game.h"
 #include "fonts.h"
-#include "hot_zone.h"
+#include "game.h"
 #include "message_panel.h"
 #include "picture.h"
 #include "program_state.h"
@@ -20,50 +19,23 @@ constexpr int kDemoBlue = 4;
 // Its board picture draws the columns three pixels further right than the game's board.
 constexpr PixelMapping kDemoMapping{3};
 
-constexpr HotZone kQuitZone{600, 440, 30};
-constexpr HotZone kPreviousZone{525, 337, 15};
-constexpr HotZone kNextZone{569, 337, 15};
-
-// Every text of this window is short, so each one is shown centred.
-constexpr int kCentreLimit = 50;
-
 // The planets appear one by one at this pace, whatever the animation speed.
 constexpr int kPlacementPauseMs = 50;
-
-void Say(MessagePanel& panel, const char16_t* french, const char16_t* english) {
-    ShowMessageText(panel, QString::fromUtf16(french), QString::fromUtf16(english), kCentreLimit);
-}
-
-void SayPlaying(MessagePanel& panel) {
-    Say(panel, u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
-}
 
 }  // namespace
 
 TFDemo::TFDemo(WindowSystem& system)
-    // The grid is built before any player count is chosen; warnings are wanted only once the window runs.
-    : Form(system, QStringLiteral("Demo du jeu ORBELLIS")), board_({}, kDemoMapping) {
+    : SteppedWindow(
+          system,
+          {QStringLiteral("Demo du jeu ORBELLIS"), QStringLiteral(":/pictures/demo_fond_fr.jpg"),
+           QStringLiteral(":/pictures/demo_fond_en.jpg"), HotZone{525, 337, 15}, HotZone{569, 337, 15}}),
+      // The grid is built before any player count is chosen; warnings are wanted only once the window runs.
+      board_({}, kDemoMapping) {
     board_.SetSink(system.Warnings());
-    setFont(SansFont(11, false));
-
-    fondGB_ = new Picture(this, QStringLiteral(":/pictures/demo_fond_en.jpg"), QRect(0, 0, 640, 480));
-    fondF_ = new Picture(this, QStringLiteral(":/pictures/demo_fond_fr.jpg"), QRect(0, 0, 640, 480));
-    for (Picture* fond : {fondGB_, fondF_}) {
-        fond->hide();
-        connect(
-            fond, &Picture::pressed, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) { FondFMouseDown(position); });
-        connect(fond, &Picture::moved, this, [this](QPoint position) { FondFMouseMove(position); });
-    }
     imageDirections_ =
         new Picture(this, QStringLiteral(":/pictures/layout_c2.bmp"), QRect(496, 152, 100, 100));
 
-    panel1_ = new QWidget(this);
-    panel1_->setGeometry(0, 30, 450, 450);
-    panel1_->setAutoFillBackground(true);
-    QPalette black = panel1_->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    panel1_->setPalette(black);
+    panel1_ = AddBoardPanel(QRect(0, 30, 450, 450));
     imagePlateau_ =
         new Picture(panel1_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
 
@@ -91,22 +63,17 @@ TFDemo::TFDemo(WindowSystem& system)
     settings.greyCentre = true;
     stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
 
-    fenetreMessage_ =
-        new MessagePanel(this, QRect(472, 32, 147, 89), InformalFont(16, true), MessagePanel::Frame::Sunken);
+    AddMessagePanel(QRect(472, 32, 147, 89), InformalFont(16, true));
 }
 
 TFDemo::~TFDemo() = default;
 
 void TFDemo::FormActivate() {
-    fondF_->setVisible(FrenchMode);
-    fondGB_->setVisible(!FrenchMode);
-    (FrenchMode ? fondF_ : fondGB_)->repaint();
+    ShowBackground();
     imagePlateau_->repaint();
-    // The pointer left over the quit zone last time must not greet the user as a hand.
-    SetHandCursor(false);
     PlayerCount = 2;
     PlaceDemoPlanets();
-    SayPlaying(*fenetreMessage_);
+    SayPlaying();
     LoadDemoScript();
 }
 
@@ -175,16 +142,19 @@ void TFDemo::UndoDemoMove(std::string_view path) {
     stage_->ResetOutline(first->MoverColour, first->MoverIndex);
 }
 
+void TFDemo::SayPlaying() {
+    Say(u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
+}
+
 void TFDemo::DemoNext() {
     if (demoMoveNumber_ > 0 && DemoScriptEntry(demoMoveNumber_ + 1).empty()) {
-        Say(*fenetreMessage_, u"Fin de la démo : les Blancs ont gagné !!!",
-            u"End of the demo: Whites won !!!");
+        Say(u"Fin de la démo : les Blancs ont gagné !!!", u"End of the demo: Whites won !!!");
         return;
     }
     ++demoMoveNumber_;
     PlayDemoMove(DemoScriptEntry(demoMoveNumber_));
     MarkMover(demoMoveNumber_ + 1);
-    SayPlaying(*fenetreMessage_);
+    SayPlaying();
 }
 
 void TFDemo::DemoPrevious() {
@@ -192,33 +162,13 @@ void TFDemo::DemoPrevious() {
         UnmarkMover(demoMoveNumber_ + 1);
     }
     if (demoMoveNumber_ < 1) {
-        Say(*fenetreMessage_, u"Début de la démo", u"Beginning of the Demo");
+        Say(u"Début de la démo", u"Beginning of the Demo");
     } else {
-        SayPlaying(*fenetreMessage_);
+        SayPlaying();
         UndoDemoMove(DemoScriptEntry(demoMoveNumber_));
         --demoMoveNumber_;
     }
     MarkMover(demoMoveNumber_ + 1);
-}
-
-void TFDemo::FondFMouseDown(QPoint position) {
-    const int x = position.x();
-    const int y = position.y();
-    if (kQuitZone.Contains(x, y)) {
-        Close();
-    }
-    if (kPreviousZone.Contains(x, y)) {
-        DemoPrevious();
-    }
-    if (kNextZone.Contains(x, y)) {
-        DemoNext();
-    }
-}
-
-void TFDemo::FondFMouseMove(QPoint position) {
-    const int x = position.x();
-    const int y = position.y();
-    SetHandCursor(kQuitZone.Contains(x, y) || kPreviousZone.Contains(x, y) || kNextZone.Contains(x, y));
 }
 
 }  // namespace orbellis

@@ -4,28 +4,25 @@
 // instance, FDemo, and opens it from the main menu.
 #pragma once
 
-#include <QPoint>
 #include <memory>
 #include <string_view>
 
 #include "board_model.h"
-#include "form.h"
 #include "planet_stage.h"
+#include "stepped_window.h"
 
 class QWidget;
 
 namespace orbellis {
 
-class MessagePanel;
 class Picture;
 
-class TFDemo : public Form {
+class TFDemo : public SteppedWindow {
     Q_OBJECT
-  public:
+public:
     explicit TFDemo(WindowSystem& system);
     ~TFDemo() override;
 
-    MessagePanel& FenetreMessage() const { return *fenetreMessage_; }
     // The planet controls by this window's colour numbers: 1 White, 2 Black, 3 Red, 4 Blue.
     CircleShape* Planet(int colour, int index) const { return stage_->Circle(colour, index); }
     // How many moves of the script stand played.
@@ -34,13 +31,14 @@ class TFDemo : public Form {
     void DemoNext();
     void DemoPrevious();
 
-  protected:
+protected:
     void FormActivate() override;
     void FormClose() override;
+    void Previous() override { DemoPrevious(); }
+    void Next() override { DemoNext(); }
 
-  private:
-    void FondFMouseDown(QPoint position);
-    void FondFMouseMove(QPoint position);
+private:
+    void SayPlaying();
     void PlaceDemoPlanets();
     void LoadDemoScript();
     void MarkMover(int k);
@@ -49,12 +47,9 @@ class TFDemo : public Form {
     void UndoDemoMove(std::string_view path);
 
     Board board_;
-    Picture* fondGB_ = nullptr;
-    Picture* fondF_ = nullptr;
     Picture* imageDirections_ = nullptr;
     QWidget* panel1_ = nullptr;
     Picture* imagePlateau_ = nullptr;
-    MessagePanel* fenetreMessage_ = nullptr;
     std::unique_ptr<PlanetStage> stage_;
     int demoMoveNumber_ = 0;
 };

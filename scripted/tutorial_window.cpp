@@ -2,7 +2,6 @@
 #include "tutorial_window.h"
 
 #include "fonts.h"
-#include "hot_zone.h"
 #include "message_panel.h"
 #include "picture.h"
 #include "program_state.h"
@@ -15,19 +14,9 @@ namespace {
 constexpr int kTutorialRed = 3;
 constexpr int kTutorialBlue = 4;
 
-constexpr HotZone kQuitZone{600, 440, 30};
-constexpr HotZone kPreviousZone{509, 275, 15};
-constexpr HotZone kNextZone{554, 275, 15};
-
-constexpr int kCentreLimit = 50;
-
 // One warning for each planet of a position that finds no control of its colour left.
 constexpr std::array<const char*, kColourCount + 1> kTooManyPlanets{
     "", "trop de pions blancs", "trop de pions noirs", "trop de pions rouges", "trop de pions bleus"};
-
-void Say(MessagePanel& panel, QStringView french, QStringView english) {
-    ShowMessageText(panel, french.toString(), english.toString(), kCentreLimit);
-}
 
 int OrbitsDrawn(PageLayout layout) {
     switch (layout) {
@@ -45,20 +34,13 @@ int OrbitsDrawn(PageLayout layout) {
 }  // namespace
 
 TFregle::TFregle(WindowSystem& system)
-    // The grid is built before any player count is chosen; warnings are wanted only once the window runs.
-    : Form(system, QStringLiteral("Demo du jeu ORBELLIS")), board_({}, PixelMapping{}) {
+    : SteppedWindow(
+          system,
+          {QStringLiteral("Demo du jeu ORBELLIS"), QStringLiteral(":/pictures/regle_fond_fr.jpg"),
+           QStringLiteral(":/pictures/regle_fond_en.jpg"), HotZone{509, 275, 15}, HotZone{554, 275, 15}}),
+      // The grid is built before any player count is chosen; warnings are wanted only once the window runs.
+      board_({}, PixelMapping{}) {
     board_.SetSink(system.Warnings());
-    setFont(SansFont(11, false));
-
-    fondGB_ = new Picture(this, QStringLiteral(":/pictures/regle_fond_en.jpg"), QRect(0, 0, 640, 480));
-    fondF_ = new Picture(this, QStringLiteral(":/pictures/regle_fond_fr.jpg"), QRect(0, 0, 640, 480));
-    for (Picture* fond : {fondGB_, fondF_}) {
-        fond->hide();
-        connect(
-            fond, &Picture::pressed, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) { FondFMouseDown(position); });
-        connect(fond, &Picture::moved, this, [this](QPoint position) { FondFMouseMove(position); });
-    }
     for (int players = 4; players >= 2; --players) {
         const QString file = QStringLiteral(":/pictures/layout_c%1.bmp").arg(players);
         Picture* layout = new Picture(this, file, QRect(272, 122 + 112 * (players - 2), 100, 100));
@@ -66,12 +48,7 @@ TFregle::TFregle(WindowSystem& system)
         layouts_[static_cast<std::size_t>(players - 2)] = layout;
     }
 
-    panel1_ = new QWidget(this);
-    panel1_->setGeometry(180, 150, 281, 280);
-    panel1_->setAutoFillBackground(true);
-    QPalette black = panel1_->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    panel1_->setPalette(black);
+    panel1_ = AddBoardPanel(QRect(180, 150, 281, 280));
     panel1_->hide();
     for (int orbits = 0; orbits <= 3; ++orbits) {
         const QString file = orbits == 0 ? QStringLiteral(":/pictures/regle_orange.jpg")
@@ -105,24 +82,20 @@ TFregle::TFregle(WindowSystem& system)
     settings.greyCentre = false;
     stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
 
-    fenetreMessage_ =
-        new MessagePanel(this, QRect(112, 24, 417, 89), SansFont(16, true), MessagePanel::Frame::Sunken);
+    AddMessagePanel(QRect(112, 24, 417, 89), SansFont(16, true));
     tutorialPage_ = 0;
 }
 
 TFregle::~TFregle() = default;
 
 void TFregle::FormActivate() {
-    fondF_->setVisible(FrenchMode);
-    fondGB_->setVisible(!FrenchMode);
-    (FrenchMode ? fondF_ : fondGB_)->repaint();
-    SetHandCursor(false);
+    ShowBackground();
     tutorialPage_ = 0;
     for (Picture* layout : layouts_) {
         layout->hide();
     }
     panel1_->hide();
-    Say(*fenetreMessage_, u"Début des règles :\r\ncliquez sur la flêche de droite",
+    Say(u"Début des règles :\r\ncliquez sur la flêche de droite",
         u"Beginning of the rules:\r\nclic on the right arrow.");
     ShowTutorialPosition(TutorialPositionNamed('A'));
 }
@@ -188,14 +161,13 @@ void TFregle::ShowTutorialPage() {
     if (page.position != 0) {
         ShowTutorialPosition(TutorialPositionNamed(page.position));
     }
-    Say(*fenetreMessage_, page.french, page.english);
+    Say(page.french, page.english);
     PlayTutorialScript(TutorialScript(page.script));
 }
 
 void TFregle::TutorialNext() {
     if (tutorialPage_ >= kTutorialPageCount) {
-        Say(*fenetreMessage_, u"Fin des règles : amusez vous bien !",
-            u"End of the rules : have fun in space !");
+        Say(u"Fin des règles : amusez vous bien !", u"End of the rules : have fun in space !");
         return;
     }
     ++tutorialPage_;
@@ -204,32 +176,12 @@ void TFregle::TutorialNext() {
 
 void TFregle::TutorialPrevious() {
     if (tutorialPage_ <= 1) {
-        Say(*fenetreMessage_, u"Début des règles", u"Beginning of the rules");
+        Say(u"Début des règles", u"Beginning of the rules");
         tutorialPage_ = 0;
         return;
     }
     --tutorialPage_;
     ShowTutorialPage();
-}
-
-void TFregle::FondFMouseDown(QPoint position) {
-    const int x = position.x();
-    const int y = position.y();
-    if (kQuitZone.Contains(x, y)) {
-        Close();
-    }
-    if (kPreviousZone.Contains(x, y)) {
-        TutorialPrevious();
-    }
-    if (kNextZone.Contains(x, y)) {
-        TutorialNext();
-    }
-}
-
-void TFregle::FondFMouseMove(QPoint position) {
-    const int x = position.x();
-    const int y = position.y();
-    SetHandCursor(kQuitZone.Contains(x, y) || kPreviousZone.Contains(x, y) || kNextZone.Contains(x, y));
 }
 
 }  // namespace orbellis

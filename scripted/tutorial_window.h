@@ -4,33 +4,30 @@
 // one instance, Fregle, and opens it from the main menu.
 #pragma once
 
-#include <QPoint>
 #include <array>
 #include <memory>
 #include <string_view>
 
 #include "board_model.h"
-#include "form.h"
 #include "planet_stage.h"
+#include "stepped_window.h"
 #include "tutorial_pages.h"
 
 class QWidget;
 
 namespace orbellis {
 
-class MessagePanel;
 class Picture;
 
-class TFregle : public Form {
+class TFregle : public SteppedWindow {
     Q_OBJECT
-  public:
+public:
     // Also what the window does when it is created (FormCreate).
     explicit TFregle(WindowSystem& system);
     ~TFregle() override;
 
     static constexpr int kPlanetsPerColour = 4;
 
-    MessagePanel& FenetreMessage() const { return *fenetreMessage_; }
     // The planet controls by the tutorial's colour numbers (1 White, 2 Black, 3 Red, 4 Blue), index 1..4.
     CircleShape* Planet(int colour, int index) const { return stage_->Circle(colour, index); }
     // The start layouts for two, three and four players.
@@ -45,25 +42,22 @@ class TFregle : public Form {
     void TutorialNext();
     void TutorialPrevious();
 
-  protected:
+protected:
     void FormActivate() override;
     void FormClose() override;
+    void Previous() override { TutorialPrevious(); }
+    void Next() override { TutorialNext(); }
 
-  private:
-    void FondFMouseDown(QPoint position);
-    void FondFMouseMove(QPoint position);
+private:
     void HideTutorialPlanets();
     void PlayTutorialScript(std::string_view path);
     void ShowTutorialPage();
     void ShowPageLayout(PageLayout layout);
 
     Board board_;
-    Picture* fondGB_ = nullptr;
-    Picture* fondF_ = nullptr;
     std::array<Picture*, 3> layouts_{};
     QWidget* panel1_ = nullptr;
     std::array<Picture*, 4> corners_{};
-    MessagePanel* fenetreMessage_ = nullptr;
     std::unique_ptr<PlanetStage> stage_;
     int tutorialPage_ = 0;
 };

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the demonstration and the rules tutorial have in common: a background picture in each language,
+// a message panel that centres texts of up to 50 characters, and three zones on the picture: quit,
+// step back and step forward.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include "form.h"
+#include "hot_zone.h"
+
+class QWidget;
+
+namespace orbellis {
+
+class MessagePanel;
+class Picture;
+
+class SteppedWindow : public Form {
+    Q_OBJECT
+public:
+    struct Frame {
+        QString caption;
+        QString backgroundFr;
+        QString backgroundEn;
+        HotZone previousZone;
+        HotZone nextZone;
+    };
+
+    MessagePanel& FenetreMessage() const { return *fenetreMessage_; }
+
+protected:
+    SteppedWindow(WindowSystem& system, const Frame& frame);
+
+    // Step back and step forward, from the two arrow zones.
+    virtual void Previous() = 0;
+    virtual void Next() = 0;
+
+    // The panel stands above every other control, so a window adds it last.
+    void AddMessagePanel(const QRect& geometry, const QFont& font);
+    // A black panel without a bevel that holds a window's board and planets.
+    QWidget* AddBoardPanel(const QRect& geometry);
+    // The picture of the chosen language, painted at once, and the arrow pointer.
+    void ShowBackground();
+    void Say(QStringView french, QStringView english);
+
+private:
+    void FondFMouseDown(QPoint position);
+    void FondFMouseMove(QPoint position);
+
+    static constexpr HotZone kQuitZone{600, 440, 30};
+    // Every text of these windows up to this length is shown centred.
+    static constexpr int kCentreLimit = 50;
+
+    HotZone previousZone_;
+    HotZone nextZone_;
+    Picture* fondGB_ = nullptr;
+    Picture* fondF_ = nullptr;
+    MessagePanel* fenetreMessage_ = nullptr;
+};
+
+}  // namespace orbellis
