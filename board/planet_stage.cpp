@@ -146,10 +146,12 @@ void PlanetStage::ArcFrame(int i, const Tarrivee& step, int dr0, int dc0) {
     const int s = step.Sense;
     const long double c = std::cos(a);
     const long double n = std::sin(a);
-    const int top = RoundHalfEven(static_cast<double>(c * (kPointSpacing * dr0) + n * (s * dc0 * kPointSpacing))) +
-                    board_.Mapping().RowToTop(step.CentreRow);
-    const int left = RoundHalfEven(static_cast<double>(c * (kPointSpacing * dc0) - n * (s * dr0 * kPointSpacing))) +
-                     board_.Mapping().ColToLeft(step.CentreCol);
+    const int top =
+        RoundHalfEven(static_cast<double>(c * (kPointSpacing * dr0) + n * (s * dc0 * kPointSpacing))) +
+        board_.Mapping().RowToTop(step.CentreRow);
+    const int left =
+        RoundHalfEven(static_cast<double>(c * (kPointSpacing * dc0) - n * (s * dr0 * kPointSpacing))) +
+        board_.Mapping().ColToLeft(step.CentreCol);
     MovePlanet(step.MoverColour, step.MoverIndex, top, left);
 }
 

@@ -56,7 +56,8 @@ public:
     void AnimateStep(const Tarrivee& step);
     // Frame i (0..30) of the mover's quarter turn; (dr0, dc0) is the start point relative to the centre.
     void ArcFrame(int i, const Tarrivee& step, int dr0, int dc0);
-    // Frame k (0..30) of the ejected planet's slide from (top0, left0); (dr, dc) leads from the start to the hit point.
+    // Frame k (0..30) of the ejected planet's slide from (top0, left0); (dr, dc) leads from the start to the
+    // hit point.
     void SlideFrame(int k, const Tarrivee& step, int dr, int dc, int top0, int left0);
 
     static constexpr int kArcFrames = 31;

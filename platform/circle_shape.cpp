@@ -24,7 +24,8 @@ QRadialGradient Sphere(QColor fill, const QRectF& disc) {
 
 }  // namespace
 
-CircleShape::CircleShape(QWidget* parent, int size, QColor fill, int tag) : QWidget(parent), tag_(tag), fill_(fill) {
+CircleShape::CircleShape(QWidget* parent, int size, QColor fill, int tag)
+    : QWidget(parent), tag_(tag), fill_(fill) {
     resize(size, size);
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -83,8 +84,12 @@ void CircleShape::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, cache_);
 }
 
-void CircleShape::mousePressEvent(QMouseEvent* event) { emit pressed(this, event->button(), event->modifiers()); }
+void CircleShape::mousePressEvent(QMouseEvent* event) {
+    emit pressed(this, event->button(), event->modifiers());
+}
 
-void CircleShape::mouseMoveEvent(QMouseEvent*) { emit hovered(this); }
+void CircleShape::mouseMoveEvent(QMouseEvent*) {
+    emit hovered(this);
+}
 
 }  // namespace orbellis

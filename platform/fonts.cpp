@@ -18,13 +18,18 @@ QFont Make(const QString& family, int pixelSize, bool bold) {
 }  // namespace
 
 void LoadBundledFonts() {
-    for (const char* file : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/ComicNeue-Bold.otf"}) {
+    for (const char* file :
+         {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/ComicNeue-Bold.otf"}) {
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
 }
 
-QFont SansFont(int pixelSize, bool bold) { return Make(QStringLiteral("DejaVu Sans"), pixelSize, bold); }
+QFont SansFont(int pixelSize, bool bold) {
+    return Make(QStringLiteral("DejaVu Sans"), pixelSize, bold);
+}
 
-QFont InformalFont(int pixelSize, bool bold) { return Make(QStringLiteral("Comic Neue"), pixelSize, bold); }
+QFont InformalFont(int pixelSize, bool bold) {
+    return Make(QStringLiteral("Comic Neue"), pixelSize, bold);
+}
 
 }  // namespace orbellis

@@ -37,7 +37,9 @@ void Form::Place() {
     }
 }
 
-void Form::ShowPlaced() { Place(); }
+void Form::ShowPlaced() {
+    Place();
+}
 
 void Form::ShowModal() {
     if (modalOpen_ || system_.QuitRequested()) {
@@ -76,7 +78,9 @@ void Form::Close() {
     }
 }
 
-void Form::SetHandCursor(bool hand) { setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+void Form::SetHandCursor(bool hand) {
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
 
 void Form::closeEvent(QCloseEvent* event) {
     // Closed by the window system: a modal window unwinds like a normal close, the main window ends

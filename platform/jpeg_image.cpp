@@ -41,7 +41,8 @@ bool DecodeInto(const unsigned char* bytes, unsigned long size, QImage* image) {
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32 on little-endian machines
     jpeg_start_decompress(&info);
-    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                    QImage::Format_RGB32);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
@@ -55,9 +56,8 @@ bool DecodeInto(const unsigned char* bytes, unsigned long size, QImage* image) {
 
 QImage DecodeJpeg(const QByteArray& data) {
     QImage image;
-    if (data.isEmpty() ||
-        !DecodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
-                    static_cast<unsigned long>(data.size()), &image)) {
+    if (data.isEmpty() || !DecodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
+                                      static_cast<unsigned long>(data.size()), &image)) {
         return {};
     }
     return image;

@@ -3,7 +3,8 @@
 
 namespace orbellis {
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, QColor colour) {
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                  QColor colour) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
     label->setFont(font);

@@ -6,6 +6,7 @@
 
 namespace orbellis {
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font, QColor colour);
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                  QColor colour);
 
 }  // namespace orbellis

@@ -37,7 +37,9 @@ public:
 
     // The modal box "Avertissement" with one OK button, unless a handler takes the text instead.
     void ShowWarning(const std::string& text);
-    void SetWarningHandler(std::function<void(const std::string&)> handler) { warningHandler_ = std::move(handler); }
+    void SetWarningHandler(std::function<void(const std::string&)> handler) {
+        warningHandler_ = std::move(handler);
+    }
     // A sink for the rules that shows their warnings here.
     WarningSink Warnings() {
         return [this](const std::string& text) { ShowWarning(text); };

@@ -7,15 +7,25 @@
 
 namespace orbellis {
 
-int PixelToPoint(int pixel) { return (pixel + 90) / kPointSpacing - 1; }
+int PixelToPoint(int pixel) {
+    return (pixel + 90) / kPointSpacing - 1;
+}
 
-int PointToPixel(int point) { return point * kPointSpacing - 35; }
+int PointToPixel(int point) {
+    return point * kPointSpacing - 35;
+}
 
-int PlanetColourOf(int tag) { return tag / 7; }
+int PlanetColourOf(int tag) {
+    return tag / 7;
+}
 
-int PlanetIndexOf(int tag) { return tag % 7 + 1; }
+int PlanetIndexOf(int tag) {
+    return tag % 7 + 1;
+}
 
-int PlanetTag(int colour, int index) { return 7 * colour + (index - 1); }
+int PlanetTag(int colour, int index) {
+    return 7 * colour + (index - 1);
+}
 
 int PlanetsPerPlayer(const WarningSink& sink) {
     switch (PlayerCount) {
@@ -30,13 +40,21 @@ int PlanetsPerPlayer(const WarningSink& sink) {
     }
 }
 
-int NextPlayer(int player) { return player == PlayerCount ? 1 : player + 1; }
+int NextPlayer(int player) {
+    return player == PlayerCount ? 1 : player + 1;
+}
 
-int PreviousPlayer(int player) { return player == 1 ? PlayerCount : player - 1; }
+int PreviousPlayer(int player) {
+    return player == 1 ? PlayerCount : player - 1;
+}
 
-int NextDirection(int direction) { return direction == 3 ? 0 : direction + 1; }
+int NextDirection(int direction) {
+    return direction == 3 ? 0 : direction + 1;
+}
 
-int PreviousDirection(int direction) { return direction == 0 ? 3 : direction - 1; }
+int PreviousDirection(int direction) {
+    return direction == 0 ? 3 : direction - 1;
+}
 
 int DirectionFromCentre(Point point, Point centre, const WarningSink& sink) {
     const Point offset{point.row - centre.row, point.col - centre.col};

@@ -19,7 +19,7 @@ bool ApplyMovePath(Board& board, std::string_view path);
 bool RestoreFromPath(Board& board, std::string_view path);
 
 class Game {
-  public:
+public:
     explicit Game(WarningSink sink = {}, PixelMapping mapping = {}) : board(std::move(sink), mapping) {}
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

@@ -22,7 +22,8 @@ Point StartingPoint(int colour, int a) {
 
 void LayoutPointCircles(Board& board) {
     for (int k = 1; k <= kPointCircleCount; ++k) {
-        board.PointCircles[k].Left = ((k - 1) / kBoardSize) * kPointSpacing + 20 + board.Mapping().columnShift;
+        board.PointCircles[k].Left =
+            ((k - 1) / kBoardSize) * kPointSpacing + 20 + board.Mapping().columnShift;
         board.PointCircles[k].Top = ((k - 1) % kBoardSize) * kPointSpacing + 20;
     }
 }

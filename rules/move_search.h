@@ -15,7 +15,7 @@ namespace orbellis {
 using MovePathList = std::vector<std::string>;
 
 class MoveSearch {
-  public:
+public:
     explicit MoveSearch(Board& board) : board_(board) {}
 
     // Rebuilds the grid from the planets, then lists the candidates of one planet.
@@ -31,7 +31,7 @@ class MoveSearch {
 
     std::array<std::array<MovePathList, kMaxPlanets + 1>, kColourCount + 1> MoveLists{};
 
-  private:
+private:
     // What decides whether two candidates go to the same place, kept beside each entry of the list
     // being built so that recording a path needs no reading back of the texts already listed.
     struct CandidateKey {

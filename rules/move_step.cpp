@@ -6,9 +6,15 @@
 namespace orbellis {
 
 void StepToText(const Tarrivee& step, std::string& out, const WarningSink& sink) {
-    const int fields[] = {step.MoverColour, step.MoverIndex, step.StartRow,
-                          step.StartCol,    step.CentreRow,  step.CentreCol,
-                          step.Sense == -1 ? 2 : step.Sense, step.EjectedColour, step.EjectedIndex};
+    const int fields[] = {step.MoverColour,
+                          step.MoverIndex,
+                          step.StartRow,
+                          step.StartCol,
+                          step.CentreRow,
+                          step.CentreCol,
+                          step.Sense == -1 ? 2 : step.Sense,
+                          step.EjectedColour,
+                          step.EjectedIndex};
     std::string text;
     for (int field : fields) {
         text += std::to_string(field);
@@ -51,8 +57,12 @@ std::optional<Tarrivee> LastStep(std::string_view path, const WarningSink& sink)
     return TextToStep(path.substr(from), sink);
 }
 
-Point StepArrival(const Tarrivee& step) { return QuarterTurnPoint(step.Start(), step.Centre(), step.Sense); }
+Point StepArrival(const Tarrivee& step) {
+    return QuarterTurnPoint(step.Start(), step.Centre(), step.Sense);
+}
 
-Point StepLanding(const Tarrivee& step) { return EjectionPoint(step.Start(), StepArrival(step), step.Sense); }
+Point StepLanding(const Tarrivee& step) {
+    return EjectionPoint(step.Start(), StepArrival(step), step.Sense);
+}
 
 }  // namespace orbellis

@@ -41,7 +41,9 @@ Point StepArrival(const Tarrivee& step);
 Point StepLanding(const Tarrivee& step);
 
 // Number of whole steps in a path, and the text of step k (counting from 0).
-inline int StepCount(std::string_view path) { return static_cast<int>(path.size()) / kStepTextLength; }
+inline int StepCount(std::string_view path) {
+    return static_cast<int>(path.size()) / kStepTextLength;
+}
 inline std::string_view StepText(std::string_view path, int k) {
     return path.substr(static_cast<std::size_t>(k) * kStepTextLength, kStepTextLength);
 }

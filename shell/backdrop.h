@@ -7,7 +7,7 @@
 namespace orbellis {
 
 class TFNoir : public Form {
-  public:
+public:
     // The backdrop is on screen from the moment it exists.
     explicit TFNoir(WindowSystem& system);
 };

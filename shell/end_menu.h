@@ -12,13 +12,13 @@ namespace orbellis {
 class Picture;
 
 class TFMenuFin : public Form {
-  public:
+public:
     explicit TFMenuFin(WindowSystem& system);
 
-  protected:
+protected:
     void FormActivate() override;
 
-  private:
+private:
     void FondFMouseMove(QPoint position);
     void FondFMouseDown(QPoint position);
 

@@ -16,14 +16,14 @@ namespace orbellis {
 class Picture;
 
 class TFMenuJouer : public Form {
-  public:
+public:
     // `showLayout` shows the board window's start-layout picture for a number of players.
     TFMenuJouer(WindowSystem& system, Form& plateau, std::function<void(int playerCount)> showLayout);
 
-  protected:
+protected:
     void FormActivate() override;
 
-  private:
+private:
     void UpDownClick(ArrowPair::Arrow arrow);
     void FondMouseMove(QPoint position);
     void FondMouseDown(QPoint position);

@@ -12,14 +12,14 @@ namespace orbellis {
 class Picture;
 
 class TFLangue : public Form {
-  public:
+public:
     TFLangue(WindowSystem& system, Form& noir, Form& menu);
 
-  protected:
+protected:
     void FormActivate() override;
     void FormClose() override;
 
-  private:
+private:
     void FondMouseMove(QPoint position);
     void FondMouseDown(QPoint position);
 

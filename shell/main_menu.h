@@ -14,13 +14,13 @@ namespace orbellis {
 class Picture;
 
 class TFicheMenu : public Form {
-  public:
+public:
     TFicheMenu(WindowSystem& system, Form& regle, Form& demo, Form& menuJouer, Form& menuFin);
 
-  protected:
+protected:
     void FormActivate() override;
 
-  private:
+private:
     void FondFrancaisMouseMove(QPoint position);
     void FondFrancaisMouseDown(QPoint position);
 

@@ -9,17 +9,17 @@ namespace orbellis {
 class Picture;
 
 class TFBoite : public Form {
-  public:
+public:
     TFBoite(WindowSystem& system, Form& noir, Form& langue);
 
     // The resolution notice is created after this window (it is the one that opens it),
     // so it introduces itself before doing so.
     void SetNotice(Form* notice) { notice_ = notice; }
 
-  protected:
+protected:
     void FormActivate() override;
 
-  private:
+private:
     void fondClick();
 
     Form& noir_;

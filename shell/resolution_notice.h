@@ -13,10 +13,10 @@ class TFBoite;
 class TFMenuFin;
 
 class TFNoirResolution : public Form {
-  public:
+public:
     TFNoirResolution(WindowSystem& system, TFBoite& boite);
 
-  private:
+private:
     void FormCreate();
 
     TFBoite& boite_;

@@ -19,7 +19,9 @@ TEST(Pause, VirtualClockAdvancesByTheWaitAndZeroReturnsAtOnce) {
     EXPECT_EQ(clock.WaitCount(), 2);
 }
 
-double ProcessSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double ProcessSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 // The one loose check of real time: the wait lasts as asked and sleeps rather than spins.
 TEST(Pause, SystemClockWaitsWithoutSpinning) {

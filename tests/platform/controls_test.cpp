@@ -54,9 +54,11 @@ TEST(ShowMessageText, PicksTheLanguageAndCentresShortTexts) {
          QStringLiteral("Joueur blanc à vous."), Qt::AlignHCenter},
         {false, QStringLiteral("Joueur blanc à vous."), QStringLiteral("White player: your turn."), 20,
          QStringLiteral("White player: your turn."), Qt::AlignLeft},
-        {false, QString(), QString(20, QLatin1Char('x')), 20, QString(20, QLatin1Char('x')), Qt::AlignHCenter},
+        {false, QString(), QString(20, QLatin1Char('x')), 20, QString(20, QLatin1Char('x')),
+         Qt::AlignHCenter},
         {false, QString(), QString(21, QLatin1Char('x')), 20, QString(21, QLatin1Char('x')), Qt::AlignLeft},
-        {false, QString(), QString(50, QLatin1Char('x')), 50, QString(50, QLatin1Char('x')), Qt::AlignHCenter},
+        {false, QString(), QString(50, QLatin1Char('x')), 50, QString(50, QLatin1Char('x')),
+         Qt::AlignHCenter},
         {true, QString(), QStringLiteral("ignored"), 20, QString(), Qt::AlignHCenter},
     };
     for (const Case& c : cases) {

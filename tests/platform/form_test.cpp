@@ -63,8 +63,9 @@ TEST_F(ModalChain, ClosingTheTopWindowActivatesTheOneBeneath) {
     script.Run([&] { menu.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
     EXPECT_TRUE(system.Chain().empty());
-    EXPECT_EQ(log, (std::vector<std::string>{"menu activate", "game activate", "game close", "game deactivate",
-                                             "menu activate", "menu close", "menu deactivate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"menu activate", "game activate", "game close", "game deactivate",
+                                        "menu activate", "menu close", "menu deactivate"}));
 }
 
 TEST_F(ModalChain, QuitEndsEveryLoopWithoutHandlersAndIsRemembered) {
@@ -98,12 +99,10 @@ TEST_F(ModalChain, ACloseHandlerMayOpenAWindowAndFinishesClosingAfterIt) {
 
 TEST_F(ModalChain, AWindowClosedByTheWindowSystemUnwindsLikeANormalClose) {
     UiScript script(system);
-    script.Then([&] { game.ShowModal(); })
-        .Then([&] { game.close(); })
-        .Then([&] {
-            EXPECT_EQ(system.Top(), &menu);
-            menu.Close();
-        });
+    script.Then([&] { game.ShowModal(); }).Then([&] { game.close(); }).Then([&] {
+        EXPECT_EQ(system.Top(), &menu);
+        menu.Close();
+    });
     script.Run([&] { menu.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
     EXPECT_FALSE(system.QuitRequested());

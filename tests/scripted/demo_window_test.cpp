@@ -100,7 +100,7 @@ bool OwnFills(const TFDemo& demo) {
 }
 
 class Demonstration : public testing::ScriptedWindowTest {
-  protected:
+protected:
     TFDemo demo{system};
 };
 

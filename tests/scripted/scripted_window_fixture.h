@@ -26,7 +26,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 namespace orbellis::testing {
 
 class ScriptedWindowTest : public ::testing::Test {
-  protected:
+protected:
     ScriptedWindowTest();
     ~ScriptedWindowTest() override;
 

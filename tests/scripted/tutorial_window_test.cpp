@@ -85,7 +85,7 @@ Screen Look(const TFregle& regle) {
 }
 
 class RulesTutorial : public testing::ScriptedWindowTest {
-  protected:
+protected:
     TFregle regle{system};
 
     // Presses the right arrow until `page`; false when a page does not come.

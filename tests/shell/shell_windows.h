@@ -22,12 +22,12 @@ namespace orbellis::testing {
 
 template <class Window>
 class Watched : public Window {
-  public:
+public:
     template <class... Args>
     Watched(std::vector<std::string>& log, std::string name, Args&&... args)
         : Window(std::forward<Args>(args)...), log_(log), name_(std::move(name)) {}
 
-  protected:
+protected:
     void FormActivate() override {
         log_.push_back(name_ + " activate");
         Window::FormActivate();
@@ -41,7 +41,7 @@ class Watched : public Window {
         Window::FormDeactivate();
     }
 
-  private:
+private:
     std::vector<std::string>& log_;
     std::string name_;
 };
@@ -93,7 +93,7 @@ struct ShellWindows : FreshProgramState {
         return "none";
     }
 
-  private:
+private:
     std::vector<std::pair<Form*, std::string>> Names() {
         return {{&FMenuFin, "FMenuFin"},     {&FPlateau, "FPlateau"}, {&FDemo, "FDemo"},
                 {&FMenuJouer, "FMenuJouer"}, {&Fregle, "Fregle"},     {&FicheMenu, "FicheMenu"},

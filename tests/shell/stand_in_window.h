@@ -8,10 +8,10 @@
 namespace orbellis {
 
 class StandInWindow : public Form {
-  public:
+public:
     StandInWindow(WindowSystem& system, const QString& caption);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

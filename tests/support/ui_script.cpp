@@ -65,7 +65,9 @@ void PressAt(QWidget* window, QPoint position, Qt::MouseButton button, Qt::Keybo
     }
 }
 
-void ClickAt(QWidget* window, QPoint position) { PressAt(window, position, Qt::LeftButton); }
+void ClickAt(QWidget* window, QPoint position) {
+    PressAt(window, position, Qt::LeftButton);
+}
 
 void MoveTo(QWidget* window, QPoint position) {
     QPoint local;

@@ -13,14 +13,14 @@
 namespace orbellis {
 
 class EngineSession {
-  public:
+public:
     // Starts with two players, an empty board and White to move.
     explicit EngineSession(std::ostream& out);
 
     // Answers one command line. False once the session is asked to end.
     bool Execute(std::string_view line);
 
-  private:
+private:
     void NewGame(int players);
     void Error(const std::string& reason);
     void Ok();
