@@ -14,9 +14,10 @@ export QT_QPA_PLATFORM=offscreen
 # Qt leaves nothing behind at exit here, so no leak is suppressed.
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Debug keeps the board's assertions; -O1 keeps the instrumented code quick enough for CI.
+# Debug keeps the board's assertions; -O1 keeps the instrumented code quick enough for CI, and line
+# tables (-g1) are all a sanitizer report needs.
 if [ ! -f build-asan/CMakeCache.txt ]; then
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DORBELLIS_SANITIZE=ON
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DORBELLIS_SANITIZE=ON
 fi
 cmake --build build-asan --parallel "$(nproc)"
 cd build-asan
