@@ -109,25 +109,18 @@ bool MoveSearch::PathUsesCentre(Point centre) const {
 }
 
 void MoveSearch::AppendStep(const Tarrivee& step) {
-    const int fields[] = {step.MoverColour,
-                          step.MoverIndex,
-                          step.StartRow,
-                          step.StartCol,
-                          step.CentreRow,
-                          step.CentreCol,
-                          step.Sense == -1 ? 2 : step.Sense,
-                          step.EjectedColour,
-                          step.EjectedIndex};
+    const auto fields = StepDigits(step);
     // The search writes a step at every point it reaches; the digits go straight into the path.
     char text[kStepTextLength];
     for (int k = 0; k < kStepTextLength; ++k) {
-        if (fields[k] < 0 || fields[k] > 9) {
+        const int field = fields[static_cast<std::size_t>(k)];
+        if (field < 0 || field > 9) {
             std::string checked;
             StepToText(step, checked, board_.Sink());
             CurrentPath += checked;
             return;
         }
-        text[k] = static_cast<char>('0' + fields[k]);
+        text[k] = static_cast<char>('0' + field);
     }
     CurrentPath.append(text, kStepTextLength);
 }

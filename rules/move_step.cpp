@@ -5,18 +5,21 @@
 
 namespace orbellis {
 
+std::array<int, kStepTextLength> StepDigits(const Tarrivee& step) {
+    return {step.MoverColour,
+            step.MoverIndex,
+            step.StartRow,
+            step.StartCol,
+            step.CentreRow,
+            step.CentreCol,
+            step.Sense == -1 ? 2 : step.Sense,
+            step.EjectedColour,
+            step.EjectedIndex};
+}
+
 void StepToText(const Tarrivee& step, std::string& out, const WarningSink& sink) {
-    const int fields[] = {step.MoverColour,
-                          step.MoverIndex,
-                          step.StartRow,
-                          step.StartCol,
-                          step.CentreRow,
-                          step.CentreCol,
-                          step.Sense == -1 ? 2 : step.Sense,
-                          step.EjectedColour,
-                          step.EjectedIndex};
     std::string text;
-    for (int field : fields) {
+    for (int field : StepDigits(step)) {
         text += std::to_string(field);
     }
     if (text.size() == kStepTextLength) {

@@ -3,6 +3,7 @@
 // A whole move (MovePath) is the texts of its steps run together.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     friend bool operator==(const Tarrivee&, const Tarrivee&) = default;
 };
 
+// The nine fields in the order of the text, with Sense as its digit: 1 clockwise, 2 counter-clockwise.
+std::array<int, kStepTextLength> StepDigits(const Tarrivee& step);
 // Writes the step's text into `out`; a field that is not one digit leaves `out` as it was, with a warning.
 void StepToText(const Tarrivee& step, std::string& out, const WarningSink& sink);
 // The step written in `text`, or nothing (with a warning) when it is not exactly nine digits.
