@@ -29,13 +29,7 @@ idle_seconds=${ORBELLIS_IDLE_SECONDS:-5}
 echo "Building the game, orbellis-engine, orbellis-board-timing and the bare reference window in $build ..."
 xs_build "$build" orbellis-engine orbellis-board-timing orbellis-bare-window
 game=$build/bin/orbellis
-mkdir -p "$build/measure"
-XS_MEASURE=$build/measure/orbellis-measure
-if [ ! -x "$XS_MEASURE" ] || [ tools/measure/orbellis_measure.cpp -nt "$XS_MEASURE" ]; then
-  # shellcheck disable=SC2046
-  g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror tools/measure/orbellis_measure.cpp \
-    -o "$XS_MEASURE" $(pkg-config --cflags --libs x11 xdamage xfixes)
-fi
+xs_build_measure_helper "$build"
 
 trap xs_cleanup EXIT
 xs_start_xvfb "$display"

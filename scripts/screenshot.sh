@@ -19,14 +19,9 @@ moves=${ORBELLIS_SCREENSHOT_MOVES:-8}
 output=$root/docs/screenshot-board.png
 
 xs_build "$build" orbellis-engine
-mkdir -p "$build/measure" "$(dirname "$output")"
+mkdir -p "$(dirname "$output")"
 # The settle waits use the measuring helper.
-XS_MEASURE=$build/measure/orbellis-measure
-if [ ! -x "$XS_MEASURE" ] || [ tools/measure/orbellis_measure.cpp -nt "$XS_MEASURE" ]; then
-  # shellcheck disable=SC2046
-  g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror tools/measure/orbellis_measure.cpp \
-    -o "$XS_MEASURE" $(pkg-config --cflags --libs x11 xdamage xfixes)
-fi
+xs_build_measure_helper "$build"
 
 trap xs_cleanup EXIT
 xs_start_xvfb "${ORBELLIS_DISPLAY:-:66}"

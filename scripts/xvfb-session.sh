@@ -26,6 +26,20 @@ xs_build() {
 }
 
 # Starts Xvfb on display $1 and waits until it answers.
+# Compiles the X measuring helper into BUILD/measure when it is missing or older than its source,
+# and names it in XS_MEASURE.
+xs_build_measure_helper() {
+  local root
+  root=$(xs_root)
+  XS_MEASURE=$1/measure/orbellis-measure
+  mkdir -p "$1/measure"
+  if [ ! -x "$XS_MEASURE" ] || [ "$root/tools/measure/orbellis_measure.cpp" -nt "$XS_MEASURE" ]; then
+    # shellcheck disable=SC2046
+    g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror "$root/tools/measure/orbellis_measure.cpp" \
+      -o "$XS_MEASURE" $(pkg-config --cflags --libs x11 xdamage xfixes)
+  fi
+}
+
 xs_start_xvfb() {
   export DISPLAY=$1
   if xdpyinfo >/dev/null 2>&1; then
