@@ -17,7 +17,6 @@
 
 #include "board_window.h"
 #include "clock.h"
-#include "fonts.h"
 #include "program_state.h"
 
 namespace orbellis {
@@ -192,7 +191,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    orbellis::LoadBundledFonts();
     orbellis::MeasuredClock clock;
     orbellis::WindowSystem system(clock);
     system.SetWarningHandler([](const std::string& text) { std::printf("warning: %s\n", text.c_str()); });

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two faces bundled with the game, so that every machine shows the same look.
+// The two faces bundled with the game, so that every machine shows the same look. Each face is
+// registered with the application the first time it is asked for.
 #pragma once
 
 #include <QFont>
 
 namespace orbellis {
 
-// Registers the bundled fonts with the application; call once after the application object exists.
-void LoadBundledFonts();
+// Starts reading the system's font configuration on another thread, before the application object
+// exists: it takes milliseconds that would otherwise come before the first text shows. The first
+// face asked for waits for it to finish.
+void StartReadingFontConfiguration();
 
 // The plain face of panels and labels (in place of "MS Sans Serif").
 QFont SansFont(int pixelSize, bool bold);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include <xcb/xcb.h>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdint>
 
 namespace orbellis {
 
@@ -80,6 +83,24 @@ void Form::Close() {
 
 void Form::SetHandCursor(bool hand) {
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool Form::ServerPaintsBlack() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr && x11->connection() != nullptr;
+}
+
+void Form::LeaveBlackToServer() {
+    if (!ServerPaintsBlack()) {
+        return;
+    }
+    xcb_connection_t* connection =
+        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const std::uint32_t black = screen != nullptr ? screen->black_pixel : 0;
+    // The native window exists from here on; the server clears it to its background on every expose.
+    xcb_change_window_attributes(connection, static_cast<xcb_window_t>(winId()), XCB_CW_BACK_PIXEL, &black);
+    setUpdatesEnabled(false);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

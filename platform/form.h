@@ -31,6 +31,13 @@ public:
     // The window's own pointer: the hand over a zone, the arrow elsewhere.
     void SetHandCursor(bool hand);
 
+    // For a plain black window that covers the screen: where the X server can (ServerPaintsBlack),
+    // it fills the window black itself, so the program neither paints nor sends a full-screen image
+    // (at start-up that costs milliseconds, and megabytes for as long as the window shows).
+    // Elsewhere the window is painted black as usual.
+    void LeaveBlackToServer();
+    static bool ServerPaintsBlack();
+
 protected:
     // Runs each time the window becomes the top of the modal chain.
     virtual void FormActivate() {}

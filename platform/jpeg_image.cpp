@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "jpeg_image.h"
 
-#include <QFile>
+#include "resource_bytes.h"
+
 #include <csetjmp>
 #include <cstdio>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 extern "C" {
 #include <jpeglib.h>
@@ -63,13 +68,47 @@ QImage DecodeJpeg(const QByteArray& data) {
     return image;
 }
 
-QImage LoadPicture(const QString& resourcePath) {
-    if (resourcePath.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
-        QFile file(resourcePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return {};
+namespace {
+
+struct Prefetch {
+    QString resourcePath;
+    std::future<QImage> image;
+};
+
+// Only the GUI thread starts and takes prefetches; the lock keeps that honest.
+std::mutex prefetchLock;
+std::optional<Prefetch> prefetch;
+
+std::optional<QImage> TakePrefetched(const QString& resourcePath) {
+    std::optional<Prefetch> taken;
+    {
+        const std::lock_guard<std::mutex> lock(prefetchLock);
+        if (!prefetch || prefetch->resourcePath != resourcePath) {
+            return std::nullopt;
         }
-        return DecodeJpeg(file.readAll());
+        taken = std::move(prefetch);
+        prefetch.reset();
+    }
+    return taken->image.get();
+}
+
+}  // namespace
+
+void PrefetchPicture(const QString& resourcePath) {
+    std::future<QImage> image =
+        std::async(std::launch::async, [resourcePath] { return DecodeJpeg(ResourceBytes(resourcePath)); });
+    std::optional<Prefetch> replaced;
+    const std::lock_guard<std::mutex> lock(prefetchLock);
+    replaced = std::move(prefetch);
+    prefetch = Prefetch{resourcePath, std::move(image)};
+}
+
+QImage LoadPicture(const QString& resourcePath) {
+    if (std::optional<QImage> image = TakePrefetched(resourcePath)) {
+        return *std::move(image);
+    }
+    if (resourcePath.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
+        return DecodeJpeg(ResourceBytes(resourcePath));
     }
     return QImage(resourcePath);
 }

@@ -11,7 +11,13 @@ namespace orbellis {
 // Decodes JPEG data; a null image when the data is not a readable JPEG.
 QImage DecodeJpeg(const QByteArray& data);
 
-// Loads a picture resource: JPEG through DecodeJpeg, anything else (the bitmaps) through Qt.
+// Loads a picture compiled into the program: JPEG through DecodeJpeg, anything else (the bitmaps) through Qt.
+// A picture being prefetched is waited for and taken rather than decoded again.
 QImage LoadPicture(const QString& resourcePath);
+
+// Starts decoding a JPEG picture on another thread, so that the first window's picture is ready
+// when the window first paints; the first LoadPicture of the same resource takes the result.
+// One picture at a time: a new prefetch replaces one nobody took.
+void PrefetchPicture(const QString& resourcePath);
 
 }  // namespace orbellis

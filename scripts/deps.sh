@@ -13,6 +13,8 @@ ORBELLIS_PACKAGES=(
   qt6-base-dev-tools
   libgl-dev
   libjpeg62-turbo-dev
+  libxcb1-dev
+  libfontconfig-dev
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

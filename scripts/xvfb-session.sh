@@ -46,7 +46,10 @@ xs_start_xvfb() {
     echo "display $DISPLAY is already in use; choose another with ORBELLIS_DISPLAY" >&2
     return 1
   fi
-  Xvfb "$DISPLAY" -screen 0 "${XS_SCREEN_WIDTH}x${XS_SCREEN_HEIGHT}x24" -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: a desktop's X server lives for the whole session. Without it Xvfb resets each time
+  # its last program leaves (recompiling its keymap among other things), and that work would land
+  # in the timing of the next launch.
+  Xvfb "$DISPLAY" -screen 0 "${XS_SCREEN_WIDTH}x${XS_SCREEN_HEIGHT}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
   XS_XVFB_PID=$!
   local _
   for _ in $(seq 100); do

@@ -4,6 +4,7 @@
 namespace orbellis {
 
 TFNoir::TFNoir(WindowSystem& system) : Form(system, QStringLiteral("FNoir"), Placement::Maximised) {
+    LeaveBlackToServer();
     ShowPlaced();
 }
 

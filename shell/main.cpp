@@ -2,20 +2,24 @@
 // Orbellis: creates its ten windows once and runs the whole game inside the creation of the last
 // one; the end menu's ball ends it.
 #include <QApplication>
-#include <QIcon>
 
 #include "fonts.h"
+#include "game_icon.h"
 #include "game_windows.h"
+#include "jpeg_image.h"
 
 int main(int, char** argv) {
     using namespace orbellis;
+    // The second core reads the font configuration and decodes the box picture while the toolkit
+    // connects to the display: the first window then shows sooner.
+    StartReadingFontConfiguration();
+    PrefetchPicture(QString::fromLatin1(TFBoite::kPicture));
     // The game takes no arguments: the toolkit sees the program's name only.
     int argumentCount = 1;
     QApplication app(argumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("Orbellis"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orbellis.Orbellis"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orbellis.png")));
-    LoadBundledFonts();
+    QApplication::setWindowIcon(GameIcon());
     SystemClock clock;
     WindowSystem system(clock);
     GameWindows windows(system);

@@ -9,7 +9,7 @@ TFBoite::TFBoite(WindowSystem& system, Form& noir, Form& langue)
     : Form(system, QStringLiteral("FBoite")),
       noir_(noir),
       langue_(langue),
-      fond_(new Picture(this, QStringLiteral(":/pictures/boite.jpg"), QRect(0, 0, kWidth, kHeight))) {
+      fond_(new Picture(this, QString::fromLatin1(kPicture), QRect(0, 0, kWidth, kHeight))) {
     fond_->setObjectName(QStringLiteral("fond"));
     connect(fond_, &Picture::clicked, this, [this] { fondClick(); });
 }

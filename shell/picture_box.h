@@ -10,6 +10,8 @@ class Picture;
 
 class TFBoite : public Form {
 public:
+    static constexpr char kPicture[] = ":/pictures/boite.jpg";
+
     TFBoite(WindowSystem& system, Form& noir, Form& langue);
 
     // The resolution notice is created after this window (it is the one that opens it),

@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "end_menu.h"
@@ -48,6 +50,9 @@ TFNoirResolution::TFNoirResolution(WindowSystem& system, TFBoite& boite)
                           QStringLiteral("To get a full screen view, change your screen resolution : choose "
                                          "640 by 480 pixels "),
                           396, Qt::AlignLeft | Qt::AlignBottom)) {
+    // The window paints its own black (paintEvent), within its mask when it has one.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     boite_.SetNotice(this);
     FormCreate();
 }
@@ -59,8 +64,22 @@ void TFNoirResolution::FormCreate() {
     resize(screen);
     labelGB_->move(0, screen.height() - 40);
     labelFr_->move(0, 10);
+    if (ServerPaintsBlack()) {
+        // Over the backdrop, which the X server keeps black, only the two texts need to be this
+        // window's own: no full-screen picture is then painted, kept or sent.
+        setMask(QRegion(labelFr_->geometry()) + QRegion(labelGB_->geometry()));
+    }
     repaint();
     boite_.ShowModal();
+}
+
+void TFNoirResolution::paintEvent(QPaintEvent* event) {
+    // Black beneath the texts, and only within the window's own part of the screen.
+    const QRegion own = mask().isEmpty() ? QRegion(rect()) : mask();
+    QPainter painter(this);
+    for (const QRect& part : event->region() & own) {
+        painter.fillRect(part, Qt::black);
+    }
 }
 
 int RunMainLoopAfterStartChain(WindowSystem& system, TFNoirResolution& notice, TFMenuFin& mainWindow) {

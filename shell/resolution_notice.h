@@ -16,6 +16,9 @@ class TFNoirResolution : public Form {
 public:
     TFNoirResolution(WindowSystem& system, TFBoite& boite);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void FormCreate();
 

@@ -12,6 +12,7 @@
 #include "jpeg_image.h"
 #include "message_panel.h"
 #include "program_state.h"
+#include "resource_bytes.h"
 
 namespace orbellis {
 namespace {
@@ -107,6 +108,28 @@ TEST(DecodeJpeg, ReadsWhatAJpegWriterWroteAndRefusesGarbage) {
 
     EXPECT_TRUE(DecodeJpeg(QByteArray("not a picture")).isNull());
     EXPECT_TRUE(DecodeJpeg(QByteArray()).isNull());
+}
+
+// The first window's picture is decoded on another thread at start-up; whoever loads a picture gets
+// that very picture, whatever else was prefetched.
+TEST(LoadPicture, TakesAPrefetchedPictureOnlyForItsOwnResource) {
+    const QString box = QStringLiteral(":/pictures/boite.jpg");
+    const QString menu = QStringLiteral(":/pictures/menu_fr.jpg");
+    const QImage boxDecoded = DecodeJpeg(ResourceBytes(box));
+    const QImage menuDecoded = DecodeJpeg(ResourceBytes(menu));
+    ASSERT_FALSE(boxDecoded.isNull());
+    ASSERT_FALSE(menuDecoded.isNull());
+
+    PrefetchPicture(box);
+    EXPECT_EQ(LoadPicture(box), boxDecoded);
+    // Taken once: the next load decodes afresh, and still right.
+    EXPECT_EQ(LoadPicture(box), boxDecoded);
+
+    // A prefetch nobody took is replaced, and another resource never gets it.
+    PrefetchPicture(menu);
+    PrefetchPicture(box);
+    EXPECT_EQ(LoadPicture(menu), menuDecoded);
+    EXPECT_EQ(LoadPicture(box), boxDecoded);
 }
 
 }  // namespace

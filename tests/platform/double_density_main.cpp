@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "fonts.h"
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,7 +17,6 @@ int main(int argc, char** argv) {
                      app.devicePixelRatio());
         return 1;
     }
-    orbellis::LoadBundledFonts();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

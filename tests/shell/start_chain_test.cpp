@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 
@@ -74,6 +75,15 @@ TEST(ResolutionNotice, ShowsBothTextsOverTheWholeScreenBeneathThePictureBox) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width()));
         }
         EXPECT_TRUE(gb->alignment() & Qt::AlignBottom);
+        // Black all over but for the texts, which show light.
+        const QImage shot = notice.grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() / 2), QColor(Qt::black));
+        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 1), QColor(Qt::black));
+        int light = 0;
+        for (int x = 0; x < fr->width(); ++x) {
+            light += shot.pixelColor(x, fr->y() + 8).lightness() > 128 ? 1 : 0;
+        }
+        EXPECT_GT(light, 20);
         w.system.RequestQuit();
     });
     script.Run([&] { w.FNoirResolution.emplace(w.system, w.FBoite); });
