@@ -15,6 +15,8 @@ ORBELLIS_PACKAGES=(
   libjpeg62-turbo-dev
   libxcb1-dev
   libfontconfig-dev
+  libx11-dev
+  xvfb
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts the game on a private Xvfb and reads the screen back. The X server itself keeps the
+// backdrop black and the notice owns only its two texts; this is where that shows.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Last: Xlib's macros (None, Status...) would clash with the other headers.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+pid_t Start(const std::vector<std::string>& arguments, const std::function<void()>& inChild) {
+    const pid_t child = fork();
+    if (child == 0) {
+        inChild();
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+void Stop(pid_t& child) {
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        child = -1;
+    }
+}
+
+struct Rgb {
+    unsigned r, g, b;
+    bool Black() const { return r == 0 && g == 0 && b == 0; }
+    bool Light() const { return r + g + b > 3 * 128; }
+};
+
+// A private X server whose root shows the old grey weave (-retro): anything nobody paints stands out.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) {
+            return;
+        }
+        const std::string size = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+        const int writeFd = pipeFds[1];
+        server_ = Start({"Xvfb", "-displayfd", std::to_string(writeFd), "-screen", "0", size, "-nolisten",
+                         "tcp", "-noreset", "-retro"},
+                        [&] { close(pipeFds[0]); });
+        close(pipeFds[1]);
+        // Xvfb writes its display number once it accepts connections.
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        char number[16] = {};
+        if (poll(&ready, 1, 20000) == 1 && read(pipeFds[0], number, sizeof number - 1) > 0) {
+            name_ = std::string(":").append(std::to_string(std::atoi(number)));
+            display_ = XOpenDisplay(name_.c_str());
+        }
+        close(pipeFds[0]);
+    }
+    ~PrivateDisplay() {
+        Stop(game_);
+        if (display_ != nullptr) {
+            XCloseDisplay(display_);
+        }
+        Stop(server_);
+    }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    Display* Get() const { return display_; }
+
+    void StartGame() {
+        const std::string display = name_;
+        game_ = Start({ORBELLIS_GAME}, [display] {
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+        });
+    }
+    bool GameRunning() const { return game_ > 0 && waitpid(game_, nullptr, WNOHANG) == 0; }
+
+    // The whole screen as the server shows it.
+    std::vector<Rgb> Screen() const {
+        std::vector<Rgb> pixels;
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, kScreenWidth, kScreenHeight,
+                                  AllPlanes, ZPixmap);
+        if (image == nullptr) {
+            return pixels;
+        }
+        pixels.reserve(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+        for (int y = 0; y < kScreenHeight; ++y) {
+            for (int x = 0; x < kScreenWidth; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                pixels.push_back({static_cast<unsigned>((pixel >> 16) & 0xff),
+                                  static_cast<unsigned>((pixel >> 8) & 0xff),
+                                  static_cast<unsigned>(pixel & 0xff)});
+            }
+        }
+        XDestroyImage(image);
+        return pixels;
+    }
+
+private:
+    pid_t server_ = -1;
+    pid_t game_ = -1;
+    std::string name_;
+    Display* display_ = nullptr;
+};
+
+Rgb At(const std::vector<Rgb>& screen, int x, int y) {
+    return screen[static_cast<std::size_t>(y) * kScreenWidth + x];
+}
+
+int LightInRow(const std::vector<Rgb>& screen, int y, int fromX, int toX) {
+    int light = 0;
+    for (int x = fromX; x < toX; ++x) {
+        light += At(screen, x, y).Light() ? 1 : 0;
+    }
+    return light;
+}
+
+// The box picture sits in the middle of the screen: 640 by 480, one pixel right and down.
+constexpr int kBoxLeft = (kScreenWidth - 640) / 2 + 1;
+constexpr int kBoxTop = (kScreenHeight - 480) / 2 + 1;
+
+bool BoxPainted(const std::vector<Rgb>& screen) {
+    int dark = 0;
+    for (int y = kBoxTop + 10; y < kBoxTop + 470; y += 20) {
+        for (int x = kBoxLeft + 10; x < kBoxLeft + 630; x += 20) {
+            dark += At(screen, x, y).Black() ? 1 : 0;
+        }
+    }
+    return dark == 0;
+}
+
+TEST(StartOnX11, TheServerKeepsTheBackdropBlackAroundTheNoticeTextsAndTheBox) {
+    PrivateDisplay display;
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    display.StartGame();
+
+    // Until the box picture shows and every window has painted once more after it.
+    std::vector<Rgb> screen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline && display.GameRunning()) {
+        screen = display.Screen();
+        if (!screen.empty() && BoxPainted(screen)) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(display.GameRunning());
+    ASSERT_TRUE(!screen.empty() && BoxPainted(screen)) << "the box picture never showed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    screen = display.Screen();
+
+    // Black, not the root's weave, wherever neither a text nor the box is: beside the box, beneath
+    // the texts, in every corner but the top left one.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{kScreenWidth - 1, kScreenHeight - 1},
+                                                               {kScreenWidth - 1, 0},
+                                                               {kScreenWidth - 40, kScreenHeight / 2},
+                                                               {40, kScreenHeight / 2},
+                                                               {kScreenWidth / 2, kBoxTop - 30},
+                                                               {kScreenWidth / 2, kBoxTop + 490},
+                                                               {700, kScreenHeight - 20}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_TRUE(At(screen, x, y).Black());
+    }
+    int blackOutside = 0;
+    int outside = 0;
+    for (int y = 0; y < kScreenHeight; y += 7) {
+        for (int x = 0; x < kScreenWidth; x += 7) {
+            const bool inBox = x >= kBoxLeft && x < kBoxLeft + 640 && y >= kBoxTop && y < kBoxTop + 480;
+            const bool inTexts = (y < 45 && x < 957) || (y >= kScreenHeight - 40 && x < 396);
+            if (!inBox && !inTexts) {
+                ++outside;
+                blackOutside += At(screen, x, y).Black() ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(blackOutside, outside);
+
+    // The French text across the top (two lines), the English one at the bottom.
+    EXPECT_GT(LightInRow(screen, 16, 0, 957), 40);
+    EXPECT_GT(LightInRow(screen, 30, 0, 957), 20);
+    int lightAtBottom = 0;
+    for (int y = kScreenHeight - 40; y < kScreenHeight; ++y) {
+        lightAtBottom += LightInRow(screen, y, 0, 396);
+    }
+    EXPECT_GT(lightAtBottom, 100);
+}
+
+}  // namespace
