@@ -14,6 +14,10 @@ int main(int, char** argv) {
     // connects to the display: the first window then shows sooner.
     StartReadingFontConfiguration();
     PrefetchPicture(QString::fromLatin1(TFBoite::kPicture));
+    // Every window is painted by the raster engine: probing OpenGL would only cost start-up time.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
     // The game takes no arguments: the toolkit sees the program's name only.
     int argumentCount = 1;
     QApplication app(argumentCount, argv);
