@@ -23,6 +23,10 @@ Form::Form(WindowSystem& system, const QString& caption, Placement placement)
     }
 }
 
+Form::~Form() {
+    system_.Forget(this);
+}
+
 void Form::Place() {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, kWidth, kHeight);
@@ -42,6 +46,7 @@ void Form::Place() {
 
 void Form::ShowPlaced() {
     Place();
+    system_.Placed(this);
 }
 
 void Form::ShowModal() {
@@ -101,6 +106,14 @@ void Form::LeaveBlackToServer() {
     // The native window exists from here on; the server clears it to its background on every expose.
     xcb_change_window_attributes(connection, static_cast<xcb_window_t>(winId()), XCB_CW_BACK_PIXEL, &black);
     setUpdatesEnabled(false);
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Only a window manager activates a backdrop: the player clicked on the black around the game.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && placement_ == Placement::Maximised) {
+        system_.RestoreStacking();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

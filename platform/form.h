@@ -17,6 +17,7 @@ public:
     enum class Placement { Centred, Maximised };
 
     Form(WindowSystem& system, const QString& caption, Placement placement = Placement::Centred);
+    ~Form() override;
 
     // Opens the window and returns once it has closed (or the program is quitting).
     // The window becomes the active one; the one beneath is active again afterwards.
@@ -47,6 +48,7 @@ protected:
     virtual void FormClose() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class WindowSystem;

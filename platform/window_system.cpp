@@ -45,6 +45,36 @@ void WindowSystem::ShowWarning(const std::string& text) {
     box.exec();
 }
 
+void WindowSystem::RestoreStacking() {
+    if (restacking_) {
+        return;
+    }
+    restacking_ = true;
+    Form* top = nullptr;
+    for (const std::vector<Form*>* layer : {&placed_, &chain_}) {
+        for (Form* form : *layer) {
+            if (form->isVisible()) {
+                form->raise();
+                top = form;
+            }
+        }
+    }
+    if (top != nullptr) {
+        top->activateWindow();
+    }
+    restacking_ = false;
+}
+
+void WindowSystem::Placed(Form* form) {
+    placed_.erase(std::remove(placed_.begin(), placed_.end(), form), placed_.end());
+    placed_.push_back(form);
+}
+
+void WindowSystem::Forget(Form* form) {
+    placed_.erase(std::remove(placed_.begin(), placed_.end(), form), placed_.end());
+    chain_.erase(std::remove(chain_.begin(), chain_.end(), form), chain_.end());
+}
+
 void WindowSystem::Push(Form* form) {
     chain_.push_back(form);
 }

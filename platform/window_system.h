@@ -35,6 +35,12 @@ public:
     // Shows `main` as the main window and handles events until the quit request; 0 when done.
     int RunMainLoop(Form& main);
 
+    // Puts the windows back in their order, bottom to top: the windows shown on their own (the
+    // backdrops, then the main window) in the order they were shown, then the modal chain; the
+    // active window is the top one. A window manager raises a backdrop a player clicks on, which
+    // would otherwise hide the whole game behind a black screen.
+    void RestoreStacking();
+
     // The modal box "Avertissement" with one OK button, unless a handler takes the text instead.
     void ShowWarning(const std::string& text);
     void SetWarningHandler(std::function<void(const std::string&)> handler) {
@@ -49,9 +55,14 @@ private:
     friend class Form;
     void Push(Form* form);
     void Pop(Form* form, bool activateNext);
+    void Placed(Form* form);
+    void Forget(Form* form);
 
     Clock& clock_;
     std::vector<Form*> chain_;
+    // The windows shown on their own, oldest first.
+    std::vector<Form*> placed_;
+    bool restacking_ = false;
     bool quitRequested_ = false;
     std::function<void(const std::string&)> warningHandler_;
 };

@@ -16,7 +16,9 @@ ORBELLIS_PACKAGES=(
   libxcb1-dev
   libfontconfig-dev
   libx11-dev
+  libxtst-dev
   xvfb
+  openbox
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

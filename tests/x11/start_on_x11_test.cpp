@@ -15,8 +15,10 @@
 #include <vector>
 
 // Last: Xlib's macros (None, Status...) would clash with the other headers.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 
@@ -77,6 +79,7 @@ public:
     }
     ~PrivateDisplay() {
         Stop(game_);
+        Stop(windowManager_);
         if (display_ != nullptr) {
             XCloseDisplay(display_);
         }
@@ -94,6 +97,40 @@ public:
             setenv("QT_QPA_PLATFORM", "xcb", 1);
         });
     }
+    // A window manager that raises whatever window is clicked, as desktops do. True once it runs.
+    bool StartWindowManager() {
+        const std::string display = name_;
+        windowManager_ = Start({"openbox"}, [display] { setenv("DISPLAY", display.c_str(), 1); });
+        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+        for (int k = 0; k < 200; ++k) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            const bool found =
+                XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
+                                   &type, &format, &count, &after, &data) == Success &&
+                count == 1;
+            if (data != nullptr) {
+                XFree(data);
+            }
+            if (found) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // A real press and release of the left button, as the server's own input.
+    void Click(int x, int y) const {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        XSync(display_, False);
+    }
+
     bool GameRunning() const { return game_ > 0 && waitpid(game_, nullptr, WNOHANG) == 0; }
 
     // The whole screen as the server shows it.
@@ -120,6 +157,7 @@ public:
 private:
     pid_t server_ = -1;
     pid_t game_ = -1;
+    pid_t windowManager_ = -1;
     std::string name_;
     Display* display_ = nullptr;
 };
@@ -150,25 +188,28 @@ bool BoxPainted(const std::vector<Rgb>& screen) {
     return dark == 0;
 }
 
+// The screen once the box picture shows, waiting up to `seconds` for it; empty if it never does.
+std::vector<Rgb> WaitForTheBox(const PrivateDisplay& display, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline && display.GameRunning()) {
+        std::vector<Rgb> screen = display.Screen();
+        if (!screen.empty() && BoxPainted(screen)) {
+            return screen;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return {};
+}
+
 TEST(StartOnX11, TheServerKeepsTheBackdropBlackAroundTheNoticeTextsAndTheBox) {
     PrivateDisplay display;
     ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
     display.StartGame();
 
-    // Until the box picture shows and every window has painted once more after it.
-    std::vector<Rgb> screen;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < deadline && display.GameRunning()) {
-        screen = display.Screen();
-        if (!screen.empty() && BoxPainted(screen)) {
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_TRUE(display.GameRunning());
-    ASSERT_TRUE(!screen.empty() && BoxPainted(screen)) << "the box picture never showed";
+    ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
+    // Every window paints once more after it.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    screen = display.Screen();
+    const std::vector<Rgb> screen = display.Screen();
 
     // Black, not the root's weave, wherever neither a text nor the box is: beside the box, beneath
     // the texts, in every corner but the top left one.
@@ -204,6 +245,25 @@ TEST(StartOnX11, TheServerKeepsTheBackdropBlackAroundTheNoticeTextsAndTheBox) {
         lightAtBottom += LightInRow(screen, y, 0, 396);
     }
     EXPECT_GT(lightAtBottom, 100);
+}
+
+// A window manager raises the window a player clicks: a click on the black around the game, or on
+// the notice's texts, must not leave the game hidden behind them.
+TEST(StartOnX11, ClicksOnTheBackdropAndTheNoticeLeaveTheGameOnTopUnderAWindowManager) {
+    PrivateDisplay display;
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    ASSERT_TRUE(display.StartWindowManager()) << "could not start openbox (package openbox)";
+    display.StartGame();
+    ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
+
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{kScreenWidth - 100, kScreenHeight / 2}, {20, 14}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        display.Click(x, y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(WaitForTheBox(display, 5).empty());
+    }
+    EXPECT_TRUE(display.GameRunning());
 }
 
 }  // namespace
