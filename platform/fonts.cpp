@@ -14,14 +14,19 @@ namespace {
 
 std::future<void> fontConfiguration;
 
-// A bundled face is registered the first time a window asks for it: only the start-up notice's
-// plain face is needed before the first picture shows.
-void Register(const char* resourcePath, bool& registered) {
-    if (!registered) {
-        registered = true;
-        if (fontConfiguration.valid()) {
-            fontConfiguration.get();
-        }
+// The bundled faces are registered together the first time a window asks for a face: each
+// registration makes the toolkit list the system's fonts again at the next use of any font.
+void RegisterBundledFaces() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    if (fontConfiguration.valid()) {
+        fontConfiguration.get();
+    }
+    for (const char* resourcePath :
+         {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/ComicNeue-Bold.otf"}) {
         QFontDatabase::addApplicationFontFromData(ResourceBytes(QString::fromLatin1(resourcePath)));
     }
 }
@@ -44,15 +49,12 @@ void StartReadingFontConfiguration() {
 }
 
 QFont SansFont(int pixelSize, bool bold) {
-    static bool regular = false;
-    static bool heavy = false;
-    Register(bold ? ":/fonts/DejaVuSans-Bold.ttf" : ":/fonts/DejaVuSans.ttf", bold ? heavy : regular);
+    RegisterBundledFaces();
     return Make(QStringLiteral("DejaVu Sans"), pixelSize, bold);
 }
 
 QFont InformalFont(int pixelSize, bool bold) {
-    static bool registered = false;
-    Register(":/fonts/ComicNeue-Bold.otf", registered);
+    RegisterBundledFaces();
     return Make(QStringLiteral("Comic Neue"), pixelSize, bold);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two faces bundled with the game, so that every machine shows the same look. Each face is
-// registered with the application the first time it is asked for.
+// The two faces bundled with the game, so that every machine shows the same look. They are
+// registered with the application the first time a face is asked for.
 #pragma once
 
 #include <QFont>
