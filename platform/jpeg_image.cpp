@@ -79,17 +79,23 @@ struct Prefetch {
 std::mutex prefetchLock;
 std::optional<Prefetch> prefetch;
 
+// A prefetch serves the first picture loaded after it: when that is another one (the sharp twin on
+// a dense screen), the prefetched picture is let go rather than kept for the whole run.
 std::optional<QImage> TakePrefetched(const QString& resourcePath) {
     std::optional<Prefetch> taken;
     {
         const std::lock_guard<std::mutex> lock(prefetchLock);
-        if (!prefetch || prefetch->resourcePath != resourcePath) {
+        if (!prefetch) {
             return std::nullopt;
         }
         taken = std::move(prefetch);
         prefetch.reset();
     }
-    return taken->image.get();
+    QImage image = taken->image.get();
+    if (taken->resourcePath != resourcePath) {
+        return std::nullopt;
+    }
+    return image;
 }
 
 }  // namespace

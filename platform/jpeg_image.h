@@ -16,8 +16,8 @@ QImage DecodeJpeg(const QByteArray& data);
 QImage LoadPicture(const QString& resourcePath);
 
 // Starts decoding a JPEG picture on another thread, so that the first window's picture is ready
-// when the window first paints; the first LoadPicture of the same resource takes the result.
-// One picture at a time: a new prefetch replaces one nobody took.
+// when the window first paints. The next LoadPicture takes the result if it asks for the same
+// resource and lets it go otherwise. One picture at a time: a new prefetch replaces one nobody took.
 void PrefetchPicture(const QString& resourcePath);
 
 }  // namespace orbellis

@@ -39,25 +39,38 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else if
 field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p"; }
 
 # ---- launch to first paint ----
-first_paint() {
-  local program=$1 out
-  local paint=() cpu=()
-  # Two launches warm the caches; they are not counted.
-  "$XS_MEASURE" first-paint -- "$program" >/dev/null 2>&1 || true
-  "$XS_MEASURE" first-paint -- "$program" >/dev/null 2>&1 || true
-  local k
-  for k in $(seq "$runs"); do
-    out=$("$XS_MEASURE" first-paint -- "$program" 2>/dev/null) || continue
-    paint+=("$(field first_paint_server_ms <<<"$out")")
-    cpu+=("$(field cpu_ms <<<"$out")")
-  done
-  echo "$(printf '%s\n' "${paint[@]}" | median) $(printf '%s\n' "${cpu[@]}" | median) ${paint[*]}"
+# The game and the bare window take turns, so that a shared machine's ups and downs touch both alike.
+game_paint=()
+game_cpu=()
+bare_paint=()
+bare_cpu=()
+launch() {
+  local out
+  out=$("$XS_MEASURE" first-paint -- "$1" 2>/dev/null) || return 0
+  echo "$(field first_paint_server_ms <<<"$out") $(field cpu_ms <<<"$out")"
 }
-echo "Timing $runs launches of the game and of a bare Qt window with one JPEG ..."
-read -r paint_ms paint_cpu_ms paint_all < <(first_paint "$game")
-read -r bare_ms bare_cpu_ms bare_all < <(first_paint "$build/bin/orbellis-bare-window")
-echo "  game: ${paint_all}"
-echo "  bare: ${bare_all}"
+echo "Timing $runs launches of the game and of a bare Qt window with one JPEG, in turn ..."
+# Two launches of each warm the caches; they are not counted.
+for k in 1 2; do
+  launch "$game" >/dev/null
+  launch "$build/bin/orbellis-bare-window" >/dev/null
+done
+for k in $(seq "$runs"); do
+  if read -r ms cpu < <(launch "$game"); then
+    game_paint+=("$ms")
+    game_cpu+=("$cpu")
+  fi
+  if read -r ms cpu < <(launch "$build/bin/orbellis-bare-window"); then
+    bare_paint+=("$ms")
+    bare_cpu+=("$cpu")
+  fi
+done
+paint_ms=$(printf '%s\n' "${game_paint[@]}" | median)
+paint_cpu_ms=$(printf '%s\n' "${game_cpu[@]}" | median)
+bare_ms=$(printf '%s\n' "${bare_paint[@]}" | median)
+bare_cpu_ms=$(printf '%s\n' "${bare_cpu[@]}" | median)
+echo "  game: ${game_paint[*]}"
+echo "  bare: ${bare_paint[*]}"
 
 # ---- the scripted session ----
 idle_names=()

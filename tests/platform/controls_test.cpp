@@ -125,7 +125,7 @@ TEST(LoadPicture, TakesAPrefetchedPictureOnlyForItsOwnResource) {
     // Taken once: the next load decodes afresh, and still right.
     EXPECT_EQ(LoadPicture(box), boxDecoded);
 
-    // A prefetch nobody took is replaced, and another resource never gets it.
+    // A prefetch nobody took is replaced, and another resource never gets it: the next load lets it go.
     PrefetchPicture(menu);
     PrefetchPicture(box);
     EXPECT_EQ(LoadPicture(menu), menuDecoded);
