@@ -4,7 +4,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
-#include <future>
 
 #include "resource_bytes.h"
 
@@ -12,19 +11,14 @@ namespace orbellis {
 
 namespace {
 
-std::future<void> fontConfiguration;
-
 // The bundled faces are registered together the first time a window asks for a face: each
-// registration makes the toolkit list the system's fonts again at the next use of any font.
+// registration makes the toolkit list the fonts again at the next use of any font.
 void RegisterBundledFaces() {
     static bool registered = false;
     if (registered) {
         return;
     }
     registered = true;
-    if (fontConfiguration.valid()) {
-        fontConfiguration.get();
-    }
     for (const char* resourcePath :
          {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/ComicNeue-Bold.otf"}) {
         QFontDatabase::addApplicationFontFromData(ResourceBytes(QString::fromLatin1(resourcePath)));
@@ -41,11 +35,19 @@ QFont Make(const QString& family, int pixelSize, bool bold) {
 
 }  // namespace
 
-void StartReadingFontConfiguration() {
-    if (!fontConfiguration.valid()) {
-        // The toolkit asks fontconfig for the very same configuration later and finds it loaded.
-        fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+void UseBundledFacesOnly() {
+    // An empty configuration: no system font directory, no rule, nothing to read or list. The
+    // toolkit finds it in place when it first asks fontconfig for anything.
+    FcConfig* empty = FcConfigCreate();
+    if (empty != nullptr) {
+        FcConfigSetCurrent(empty);
+        // fontconfig keeps its own reference to the current configuration.
+        FcConfigDestroy(empty);
     }
+}
+
+QFont PlainFont() {
+    return SansFont(12, false);
 }
 
 QFont SansFont(int pixelSize, bool bold) {

@@ -7,14 +7,16 @@
 
 namespace orbellis {
 
-// Starts reading the system's font configuration on another thread, before the application object
-// exists: it takes milliseconds that would otherwise come before the first text shows. The first
-// face asked for waits for it to finish.
-void StartReadingFontConfiguration();
+// Makes the bundled faces the only fonts of the program: every machine then shows the same text,
+// and start-up neither reads the system's font configuration nor lists its fonts (milliseconds
+// before the first window). Call it before the application object exists.
+void UseBundledFacesOnly();
 
 // The plain face of panels and labels (in place of "MS Sans Serif").
 QFont SansFont(int pixelSize, bool bold);
 // The informal face of the painted-button captions (in place of "Tempus Sans ITC").
 QFont InformalFont(int pixelSize, bool bold);
+// The application's default face, for whatever sets none of its own (the warning box).
+QFont PlainFont();
 
 }  // namespace orbellis

@@ -10,10 +10,9 @@
 
 int main(int, char** argv) {
     using namespace orbellis;
-    // The second core reads the font configuration and decodes the box picture while the toolkit
-    // connects to the display: the first window then shows sooner.
-    StartReadingFontConfiguration();
+    // The box picture is decoded on the second core while the toolkit connects to the display.
     PrefetchPicture(QString::fromLatin1(TFBoite::kPicture));
+    UseBundledFacesOnly();
     // Every window is painted by the raster engine: probing OpenGL would only cost start-up time.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
@@ -24,6 +23,7 @@ int main(int, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orbellis"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orbellis.Orbellis"));
     QApplication::setWindowIcon(GameIcon());
+    QApplication::setFont(PlainFont());
     SystemClock clock;
     WindowSystem system(clock);
     GameWindows windows(system);
