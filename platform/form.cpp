@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <cstdint>
 
@@ -108,10 +109,11 @@ void Form::LeaveBlackToServer() {
     setUpdatesEnabled(false);
 }
 
-void Form::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    // Only a window manager activates a backdrop: the player clicked on the black around the game.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && placement_ == Placement::Maximised) {
+void Form::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    // A press on a backdrop is a press on the black around the game, which a window manager has just
+    // raised above it.
+    if (placement_ == Placement::Maximised) {
         system_.RestoreStacking();
     }
 }

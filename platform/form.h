@@ -48,7 +48,7 @@ protected:
     virtual void FormClose() {}
 
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     friend class WindowSystem;
