@@ -91,17 +91,25 @@ void Form::SetHandCursor(bool hand) {
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-bool Form::ServerPaintsBlack() {
+namespace {
+
+// The connection to the X server; none on any other platform.
+xcb_connection_t* X11Connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr && x11->connection() != nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+bool Form::ServerPaintsBlack() {
+    return X11Connection() != nullptr;
 }
 
 void Form::LeaveBlackToServer() {
-    if (!ServerPaintsBlack()) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
         return;
     }
-    xcb_connection_t* connection =
-        qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const std::uint32_t black = screen != nullptr ? screen->black_pixel : 0;
     // The native window exists from here on; the server clears it to its background on every expose.

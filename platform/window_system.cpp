@@ -12,6 +12,14 @@
 
 namespace orbellis {
 
+namespace {
+
+void Remove(std::vector<Form*>& windows, Form* form) {
+    windows.erase(std::remove(windows.begin(), windows.end(), form), windows.end());
+}
+
+}  // namespace
+
 void WindowSystem::RequestQuit() {
     quitRequested_ = true;
     // Wake the innermost loop so that every modal loop notices on its way out.
@@ -66,13 +74,13 @@ void WindowSystem::RestoreStacking() {
 }
 
 void WindowSystem::Placed(Form* form) {
-    placed_.erase(std::remove(placed_.begin(), placed_.end(), form), placed_.end());
+    Remove(placed_, form);
     placed_.push_back(form);
 }
 
 void WindowSystem::Forget(Form* form) {
-    placed_.erase(std::remove(placed_.begin(), placed_.end(), form), placed_.end());
-    chain_.erase(std::remove(chain_.begin(), chain_.end(), form), chain_.end());
+    Remove(placed_, form);
+    Remove(chain_, form);
 }
 
 void WindowSystem::Push(Form* form) {
@@ -80,7 +88,7 @@ void WindowSystem::Push(Form* form) {
 }
 
 void WindowSystem::Pop(Form* form, bool activateNext) {
-    chain_.erase(std::remove(chain_.begin(), chain_.end(), form), chain_.end());
+    Remove(chain_, form);
     Form* next = Top();
     // A window that is already closing is not woken up again on its way out.
     if (activateNext && next != nullptr && !next->closeRequested_) {
