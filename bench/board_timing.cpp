@@ -137,20 +137,7 @@ private:
         if (!ejection) {
             return;
         }
-        Board& b = board_.GetGame().board;
-        for (int colour = 1; colour <= kColourCount; ++colour) {
-            for (int index = 1; index <= kMaxPlanets; ++index) {
-                b.Planet(colour, index) = {0, 0, false, b.Planet(colour, index).Tag};
-            }
-        }
-        const std::pair<PlanetRef, Point> planets[] = {
-            {{kWhite, 1}, {4, 4}}, {{kWhite, 2}, {3, 5}}, {{kBlack, 1}, {4, 5}}, {{kBlack, 2}, {5, 5}}};
-        for (const auto& [planet, point] : planets) {
-            b.PutPlanet(planet.colour, planet.index, point);
-            b.Planet(planet.colour, planet.index).Visible = true;
-        }
-        board_.Stage().MirrorAll();
-        board_.GetGame().CurrentPlayer = kWhite;
+        board_.SetPosition(ReadPosition("2 1 11@44 12@35 21@45 22@55").position.value());
         QCoreApplication::processEvents();
     }
 

@@ -7,35 +7,22 @@
 
 #include "game.h"
 #include "perft.h"
-#include "program_state.h"
+#include "position.h"
 
 namespace orbellis {
 namespace {
 
 // Four players, six planets each, over the whole board; White 3 has the longest search.
-constexpr std::array<std::string_view, kBoardSize> kDense{
-    "....4.1.", ".2.2.11.", "3.4.4.3.", ".4.4.1..", "..2.3.4.", ".2.3.2..", "..3.1.2.", "...1.3..",
-};
+constexpr char kDense[] =
+    "4 1 11@17 12@26 13@27 14@46 15@75 16@84 21@22 22@24 23@53 24@62 25@66 26@77 31@31 32@37 33@55 34@64 "
+    "35@73 36@86 41@15 42@33 43@35 44@42 45@44 46@57";
 
 void SetUpDense(Game& game) {
-    PlayerCount = 4;
-    std::array<int, kColourCount + 1> count{};
-    for (int row = 1; row <= kBoardSize; ++row) {
-        for (int col = 1; col <= kBoardSize; ++col) {
-            const char c = kDense[row - 1][col - 1];
-            if (c != '.') {
-                const int colour = c - '0';
-                const int index = ++count[colour];
-                game.board.PutPlanet(colour, index, {row, col});
-                game.board.Planet(colour, index).Visible = true;
-            }
-        }
-    }
+    game.SetPosition(ReadPosition(kDense).position.value());
 }
 
 void SetUpStart(Game& game, int players) {
-    PlayerCount = static_cast<std::uint8_t>(players);
-    game.Start();
+    game.Start(players);
 }
 
 // Every planet of the start position, one search each; the time per search is the time per item.
@@ -43,12 +30,11 @@ void ComputeMovesStart(benchmark::State& state) {
     Game game;
     const int players = static_cast<int>(state.range(0));
     SetUpStart(game, players);
-    const int planets = PlanetsPerPlayer({});
+    const int planets = PlanetsPerPlayer(players);
     for (auto _ : state) {
         for (int colour = 1; colour <= players; ++colour) {
             for (int index = 1; index <= planets; ++index) {
-                game.search.ComputeMoves(colour, index);
-                benchmark::DoNotOptimize(game.search.Moves(colour, index).data());
+                benchmark::DoNotOptimize(game.ComputeMoves(colour, index).data());
             }
         }
     }
@@ -63,10 +49,9 @@ void ComputeMovesDense(benchmark::State& state) {
     const int colour = static_cast<int>(state.range(0));
     const int index = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        game.search.ComputeMoves(colour, index);
-        benchmark::DoNotOptimize(game.search.Moves(colour, index).data());
+        benchmark::DoNotOptimize(game.ComputeMoves(colour, index).data());
     }
-    state.counters["candidates"] = static_cast<double>(game.search.Moves(colour, index).size());
+    state.counters["candidates"] = static_cast<double>(game.Moves(colour, index).size());
 }
 BENCHMARK(ComputeMovesDense)->ArgNames({"colour", "planet"})->ArgsProduct({{1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}});
 

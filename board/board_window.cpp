@@ -13,24 +13,14 @@ namespace orbellis {
 
 namespace {
 
-// Planet circle sizes by colour and index, as the board has always drawn them.
-int PlanetSize(int colour, int index) {
-    switch (colour) {
-        case kWhite:
-            return index <= 4 ? 26 : 25;
-        case kBlack:
-            return index <= 5 ? 26 : 25;
-        default:
-            return index <= 2 ? 25 : 26;
-    }
-}
-
 const QColor kPointSilver(192, 192, 192);
 
 }  // namespace
 
 TFPlateau::TFPlateau(WindowSystem& system)
-    : Form(system, QStringLiteral("Jouer à ORBELLIS")), game_(system.Warnings()) {
+    : Form(system, QStringLiteral("Jouer à ORBELLIS")),
+      game_(system.Warnings()),
+      view_(0, system.Warnings()) {
     setFont(SansFont(11, false));
     const QRect whole(0, 0, kWidth, kHeight);
     fondF_ = new Picture(this, QStringLiteral(":/pictures/plateau_fond_fr.jpg"), whole);
@@ -64,7 +54,11 @@ TFPlateau::TFPlateau(WindowSystem& system)
     plateauBleu_ = new Picture(panel1_, QStringLiteral(":/pictures/plateau_bleu.jpg"), QRect(0, 0, 450, 450));
 
     auto press = [this](CircleShape* circle, Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
-        HandlePress([this, circle, modifiers] { controller_->ObjetClick(circle, modifiers); });
+        HandlePress([this, circle, modifiers] {
+            if (const auto onBoard = PressOn(circle, modifiers)) {
+                controller_->Press(*onBoard);
+            }
+        });
     };
     // The point circles first, so that the planets stand above them and catch the presses on their points.
     for (int k = 1; k <= kPointCircleCount; ++k) {
@@ -76,8 +70,7 @@ TFPlateau::TFPlateau(WindowSystem& system)
     }
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            auto* planet = new CircleShape(panel1_, PlanetSize(colour, index), PlanetColours[colour],
-                                           PlanetTag(colour, index));
+            CircleShape* planet = MakePlanetCircle(panel1_, static_cast<PlanetLook>(colour), colour, index);
             connect(planet, &CircleShape::pressed, this, press);
             connect(planet, &CircleShape::hovered, this, [this](CircleShape* circle) { pionmove(circle); });
             planetCircles_[colour][index] = planet;
@@ -96,7 +89,7 @@ TFPlateau::TFPlateau(WindowSystem& system)
         connect(background, &Picture::moved, this, [this](QPoint position) { FondFMouseMove(position); });
     }
 
-    stage_ = std::make_unique<PlanetStage>(game_.board, system, planetCircles_, BoardStageSettings());
+    stage_ = std::make_unique<PlanetStage>(view_, system, planetCircles_, BoardStageSettings());
     controller_ = std::make_unique<TurnController>(game_, *stage_, system, *fenetreMessage_, pointCircles_);
 }
 
@@ -138,31 +131,58 @@ void TFPlateau::FormActivate() {
     // Whatever a game before this one left, the board starts bare and every planet looks as created.
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            game_.board.Planet(colour, index).Visible = false;
+            view_.Planet(colour, index).Visible = false;
             stage_->ResetOutline(colour, index);
             stage_->RestoreFill(colour, index);
             stage_->Mirror(colour, index);
         }
     }
-    LayoutPointCircles(game_.board);
+    LayoutPointCircles(view_);
     for (int k = 1; k <= kPointCircleCount; ++k) {
         CircleShape* point = pointCircles_[k];
-        point->move(game_.board.PointCircles[k].Left, game_.board.PointCircles[k].Top);
+        point->move(view_.PointCircles[k].Left, view_.PointCircles[k].Top);
         point->ClearFill();
         point->show();
     }
     // The planets appear one by one.
-    game_.Start([this](int colour, int index) {
-        stage_->Mirror(colour, index);
+    game_.Start(PlayerCount, [this](int, int) {
+        stage_->ShowPosition(game_.GetBoard());
         System().Pause(50);
     });
     controller_->NewGame();
 }
 
+std::string TFPlateau::SetPosition(const Position& position) {
+    std::string error = game_.SetPosition(position);
+    if (error.empty()) {
+        stage_->ShowPosition(game_.GetBoard());
+        controller_->NewGame();
+    }
+    return error;
+}
+
+std::optional<BoardPress> TFPlateau::PressOn(const CircleShape* circle,
+                                             Qt::KeyboardModifiers modifiers) const {
+    if (circle == nullptr) {
+        return std::nullopt;
+    }
+    if (circle->Tag() == 0) {
+        const PixelMapping& mapping = view_.Mapping();
+        return BoardPress{
+            {mapping.TopToRow(circle->Top()), mapping.LeftToCol(circle->Left())}, {}, modifiers};
+    }
+    // Only what is on the board can be pressed; a planet out of the game is not a press on the board.
+    const PlanetRef planet{PlanetColourOf(circle->Tag()), PlanetIndexOf(circle->Tag())};
+    if (!circle->isVisible() || !game_.GetBoard().Planet(planet.colour, planet.index).Visible) {
+        return std::nullopt;
+    }
+    return BoardPress{game_.GetBoard().PlanetPoint(planet.colour, planet.index), planet, modifiers};
+}
+
 void TFPlateau::FormDeactivate() {
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            game_.board.Planet(colour, index).Visible = false;
+            view_.Planet(colour, index).Visible = false;
             stage_->Mirror(colour, index);
             stage_->ResetOutline(colour, index);
         }
@@ -214,7 +234,7 @@ void TFPlateau::FondFMouseMove(QPoint position) {
 }
 
 void TFPlateau::pionmove(CircleShape* planet) {
-    const bool current = PlanetColourOf(planet->Tag()) == game_.CurrentPlayer;
+    const bool current = PlanetColourOf(planet->Tag()) == game_.CurrentPlayer();
     planet->setCursor(current ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

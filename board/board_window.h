@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "circle_shape.h"
 #include "form.h"
@@ -37,6 +38,11 @@ public:
     void ShowLayout(int playerCount);
 
     Game& GetGame() { return game_; }
+    // Puts the game of the open board in a position, as if it had just started there: nothing selected,
+    // nothing to undo, the turn prompt of the player to move. The reason when the position is refused.
+    std::string SetPosition(const Position& position);
+    // The planets as the circles show them: the game's position, or a move on its way there.
+    const Board& View() const { return view_; }
     PlanetStage& Stage() { return *stage_; }
     TurnController& Controller() { return *controller_; }
     MessagePanel& FenetreMessage() { return *fenetreMessage_; }
@@ -62,11 +68,15 @@ private:
     void FondFMouseDown(QPoint position);
     void FondFMouseMove(QPoint position);
     void pionmove(CircleShape* planet);
+    // What a press on a circle is on the board: the planet standing there, or the point; nothing for a
+    // planet that is not in the game.
+    std::optional<BoardPress> PressOn(const CircleShape* circle, Qt::KeyboardModifiers modifiers) const;
     // Presses are handled one at a time, each against the state the one before it left.
     void HandlePress(std::function<void()> press);
     void SetCaptions();
 
     Game game_;
+    Board view_;
     std::array<CircleShape*, kPointCircleCount + 1> pointCircles_{};
     PlanetStage::CircleTable planetCircles_{};
     Picture* fondF_ = nullptr;

@@ -14,6 +14,23 @@ const std::array<QString, kColourCount + 1> ColourNamesEn{QString(), QStringLite
                                                           QStringLiteral("Black"), QStringLiteral("Blue"),
                                                           QStringLiteral("Red")};
 
+CircleShape* MakePlanetCircle(QWidget* panel, PlanetLook look, int colour, int index) {
+    int size = 26;
+    switch (look) {
+        case PlanetLook::White:
+            size = index <= 4 ? 26 : 25;
+            break;
+        case PlanetLook::Black:
+            size = index <= 5 ? 26 : 25;
+            break;
+        case PlanetLook::Blue:
+        case PlanetLook::Red:
+            size = index <= 2 ? 25 : 26;
+            break;
+    }
+    return new CircleShape(panel, size, PlanetColours[static_cast<int>(look)], PlanetTag(colour, index));
+}
+
 StageSettings BoardStageSettings() {
     StageSettings settings;
     settings.fills = PlanetColours;

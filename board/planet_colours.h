@@ -25,4 +25,11 @@ inline const QColor kDestinationPurple(128, 0, 128);
 // The board window's animation: its own fills, the centre turning grey.
 StageSettings BoardStageSettings();
 
+// How a planet looks, whatever number a window gives its colour.
+enum class PlanetLook { White = kWhite, Black = kBlack, Blue = kBlue, Red = kRed };
+
+// The circle of planet `index` of a look, numbered `colour` in its window (its tag): the size and the fill
+// the planets have always had. The board, the demonstration and the tutorial all make theirs here.
+CircleShape* MakePlanetCircle(QWidget* panel, PlanetLook look, int colour, int index);
+
 }  // namespace orbellis

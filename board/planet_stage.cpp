@@ -49,6 +49,34 @@ void PlanetStage::MirrorAll() {
     }
 }
 
+void PlanetStage::ShowPosition(const Board& board) {
+    board_.SetPlayers(board.Players());
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            PlanetRecord& shown = board_.Planet(colour, index);
+            const PlanetRecord& record = board.Planet(colour, index);
+            if (shown.Top != record.Top || shown.Left != record.Left || shown.Visible != record.Visible) {
+                shown = record;
+                Mirror(colour, index);
+            }
+        }
+    }
+}
+
+bool PlanetStage::Shows(const Board& board) const {
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            const PlanetRecord& shown = board_.Planet(colour, index);
+            const PlanetRecord& record = board.Planet(colour, index);
+            if (shown.Visible != record.Visible ||
+                (record.Visible && (shown.Top != record.Top || shown.Left != record.Left))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void PlanetStage::MovePlanet(int colour, int index, int top, int left) {
     PlanetRecord& record = board_.Planet(colour, index);
     record.Top = top;

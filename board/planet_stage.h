@@ -40,6 +40,10 @@ public:
     // Shows a planet as its record says (position and visibility), at once.
     void Mirror(int colour, int index);
     void MirrorAll();
+    // Takes the planets of another board (the game's) as its own and shows them.
+    void ShowPosition(const Board& board);
+    // True when every planet stands where it stands on the other board, shown or hidden alike.
+    bool Shows(const Board& board) const;
     // Changes a planet's record and shows it at once.
     void MovePlanet(int colour, int index, int top, int left);
     void SetVisible(int colour, int index, bool visible);

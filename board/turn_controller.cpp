@@ -3,9 +3,12 @@
 
 #include <cassert>
 
+#include "board_messages.h"
 #include "planet_colours.h"
 
 namespace orbellis {
+
+namespace messages = board_messages;
 
 TurnController::TurnController(Game& game, PlanetStage& stage, WindowSystem& system, MessagePanel& panel,
                                const PointCircleTable& pointCircles)
@@ -16,7 +19,7 @@ void TurnController::NewGame() {
     candidateList_.clear();
     ejectionChoices_ = {};
     lastMove_.clear();
-    ShowTurnPrompt(game_.CurrentPlayer);
+    ShowTurnPrompt(game_.CurrentPlayer());
 }
 
 void TurnController::EndGame() {
@@ -24,133 +27,109 @@ void TurnController::EndGame() {
     candidateList_.clear();
 }
 
-void TurnController::ShowMessage(const QString& french, const QString& english) {
-    ShowMessageText(panel_, french, english, kCentreLimit);
+void TurnController::ShowMessage(const Bilingual& message) {
+    ShowMessageText(panel_, message.french, message.english, kCentreLimit);
 }
 
 void TurnController::ShowTurnPrompt(int player) {
-    ShowMessage(QStringLiteral("Joueur ") + ColourNamesFr[player] + QStringLiteral(" à vous."),
-                ColourNamesEn[player] + QStringLiteral(" player: your turn."));
-}
-
-Point TurnController::PointOf(const CircleShape* circle) const {
-    const Board& board = game_.board;
-    if (circle->Tag() > 0) {
-        const PlanetRecord& planet =
-            board.Planet(PlanetColourOf(circle->Tag()), PlanetIndexOf(circle->Tag()));
-        return {board.Mapping().TopToRow(planet.Top), board.Mapping().LeftToCol(planet.Left)};
-    }
-    return {board.Mapping().TopToRow(circle->Top()), board.Mapping().LeftToCol(circle->Left())};
+    ShowMessage(messages::TurnPrompt(player));
 }
 
 const MovePathList& TurnController::SelectedMoves() const {
     static const MovePathList kNone;
-    if (selectedIndex_ < 1 || selectedIndex_ > kMaxPlanets) {
+    const int player = game_.CurrentPlayer();
+    if (player < 1 || selectedIndex_ < 1 || selectedIndex_ > kMaxPlanets) {
         return kNone;
     }
-    return game_.search.Moves(game_.CurrentPlayer, selectedIndex_);
+    return game_.Moves(player, selectedIndex_);
 }
 
 CircleShape* TurnController::PointCircle(Point point) const {
-    const std::optional<int> k = game_.board.PointCircleAt(point);
+    // The window's own circles, laid out on its view of the board.
+    const std::optional<int> k = stage_.GetBoard().PointCircleAt(point);
     return k ? pointCircles_[*k] : nullptr;
 }
 
-void TurnController::CheckBoard() const {
-    assert(game_.IsConsistent());
-}
-
-void TurnController::ObjetClick(CircleShape* circle, Qt::KeyboardModifiers modifiers) {
-    // Only what is on the board can be pressed; a planet out of the game is not a press on the board.
-    if (circle == nullptr || (circle->Tag() > 0 && !circle->isVisible())) {
-        return;
-    }
+void TurnController::Press(const BoardPress& press) {
     switch (selectionState_) {
         case kNothingSelected:
-            ClickWithNothingSelected(circle, modifiers);
+            PressWithNothingSelected(press);
             break;
         case kPlanetSelected:
-            ClickWithPlanetSelected(circle);
+            PressWithPlanetSelected(press);
             break;
         default:
-            ClickOnEjectionChoice(circle);
+            PressOnEjectionChoice(press);
             break;
     }
     // A won game goes on: the news comes back after every press as long as the winning position holds.
     if (game_.CheckVictory()) {
-        const int w = game_.Winner;
-        ShowMessage(QStringLiteral("Bravo joueur ") + ColourNamesFr[w] +
-                        QStringLiteral(" vous avez gagné !!!\r\n\r\ncliquez sur Quitter"),
-                    QStringLiteral("Well done, ") + ColourNamesEn[w] +
-                        QStringLiteral(" player: you WON !!!\r\n\r\nclic on QUIT"));
+        ShowMessage(messages::Victory(game_.Winner()));
+    } else if (game_.NobodyCanMove()) {
+        ShowMessage(messages::Draw());
     }
 }
 
-void TurnController::ClickWithNothingSelected(CircleShape* circle, Qt::KeyboardModifiers modifiers) {
-    if (circle->Tag() == 0) {
+void TurnController::PressWithNothingSelected(const BoardPress& press) {
+    const PlanetRef planet = press.planet;
+    if (!planet || game_.NobodyCanMove()) {
         return;
     }
-    const int colour = PlanetColourOf(circle->Tag());
-    const int index = PlanetIndexOf(circle->Tag());
-    if (colour != game_.CurrentPlayer) {
-        ShowTurnPrompt(game_.CurrentPlayer);
+    if (planet.colour != game_.CurrentPlayer()) {
+        ShowTurnPrompt(game_.CurrentPlayer());
         return;
     }
-    game_.search.ComputeMoves(colour, index);
-    if (game_.search.Moves(colour, index).empty()) {
-        ShowMessage(QStringLiteral("Cette planète ne peut pas se déplacer."),
-                    QStringLiteral("This planet cannot be moved."));
+    if (game_.ComputeMoves(planet.colour, planet.index).empty()) {
+        ShowMessage(messages::CannotBeMoved());
         return;
     }
     selectionState_ = kPlanetSelected;
-    selectedIndex_ = index;
+    selectedIndex_ = planet.index;
     // A thick outline marks the selection; on a black planet only a white one shows.
-    stage_.SetOutline(colour, index, colour == kBlack ? QColor(Qt::white) : circle->OutlineColour(), 3);
-    const QString selectedFr = QStringLiteral(
-        "Choisissez maintenant votre destination.\r\n\r\nPour déselectionner : recliquer sur la planète.");
-    const QString selectedEn =
-        QStringLiteral("Select now your destination.\r\n\r\nTo deselect your planet: clic again on it.");
-    ShowMessage(selectedFr, selectedEn);
-    if (modifiers & Qt::ShiftModifier) {
-        ShowMessage(QStringLiteral("Ce sont les centres possibles."),
-                    QStringLiteral("These are the possible centres."));
+    const CircleShape* circle = stage_.Circle(planet.colour, planet.index);
+    const QColor outline = planet.colour == kBlack
+                               ? QColor(Qt::white)
+                               : (circle != nullptr ? circle->OutlineColour() : QColor(Qt::black));
+    stage_.SetOutline(planet.colour, planet.index, outline, 3);
+    ShowMessage(messages::PlanetSelected());
+    if (press.modifiers & Qt::ShiftModifier) {
+        ShowMessage(messages::CentresShown());
         ShowCentres();
     }
-    if (modifiers & Qt::ControlModifier) {
-        ShowMessage(QStringLiteral("Ce sont les destinations possibles."),
-                    QStringLiteral("These are the possible destinations."));
+    if (press.modifiers & Qt::ControlModifier) {
+        ShowMessage(messages::DestinationsShown());
         ShowDestinations();
     }
-    ShowMessage(selectedFr, selectedEn);
+    ShowMessage(messages::PlanetSelected());
 }
 
 void TurnController::Deselect() {
     selectionState_ = kNothingSelected;
-    stage_.ResetOutline(game_.CurrentPlayer, selectedIndex_);
+    if (game_.CurrentPlayer() >= 1 && selectedIndex_ >= 1 && selectedIndex_ <= kMaxPlanets) {
+        stage_.ResetOutline(game_.CurrentPlayer(), selectedIndex_);
+    }
 }
 
-void TurnController::ClickWithPlanetSelected(CircleShape* circle) {
-    if (circle == stage_.Circle(game_.CurrentPlayer, selectedIndex_)) {
+void TurnController::PressWithPlanetSelected(const BoardPress& press) {
+    if (press.planet == PlanetRef{game_.CurrentPlayer(), selectedIndex_}) {
         Deselect();
-        ShowTurnPrompt(game_.CurrentPlayer);
+        ShowTurnPrompt(game_.CurrentPlayer());
         return;
     }
-    switch (MatchDestination(circle)) {
+    switch (MatchDestination(press.point)) {
         case Match::SingleCandidate:
             PlayChosenPath();
             break;
         case Match::EjectionChoice:
             break;
         case Match::Refused:
-            ShowMessage(QStringLiteral("Destination impossible."),
-                        QStringLiteral("This is not a possible destination."));
+            ShowMessage(messages::RefusedDestination());
             break;
     }
 }
 
-TurnController::Match TurnController::MatchDestination(CircleShape* circle) {
-    const Point destination = PointOf(circle);
-    const WarningSink& sink = game_.board.Sink();
+TurnController::Match TurnController::MatchDestination(Point destination) {
+    const WarningSink& sink = game_.Sink();
     candidateList_.clear();
     for (const std::string& path : SelectedMoves()) {
         const auto last = LastStep(path, sink);
@@ -183,8 +162,7 @@ TurnController::Match TurnController::MatchDestination(CircleShape* circle) {
         return Match::SingleCandidate;
     }
     ejectionChoices_ = {choice0, choice1};
-    ShowMessage(QStringLiteral("Choisissez le point de destination de la planète éjectée."),
-                QStringLiteral("Select the destination point of the ejected planet."));
+    ShowMessage(messages::ChooseEjectionPoint());
     selectionState_ = kEjectionChoice;
     for (int flash = 0; flash < 4; ++flash) {
         for (CircleShape* choice : ejectionChoices_) {
@@ -201,12 +179,11 @@ TurnController::Match TurnController::MatchDestination(CircleShape* circle) {
     return Match::EjectionChoice;
 }
 
-void TurnController::ClickOnEjectionChoice(CircleShape* circle) {
-    const Point point = PointOf(circle);
-    const WarningSink& sink = game_.board.Sink();
+void TurnController::PressOnEjectionChoice(const BoardPress& press) {
+    const WarningSink& sink = game_.Sink();
     auto landsThere = [&](const std::string& path) {
         const auto last = LastStep(path, sink);
-        return last && StepLanding(*last) == point;
+        return last && StepLanding(*last) == press.point;
     };
     for (int pass = 0; pass < 2 && !candidateList_.empty(); ++pass) {
         if (!landsThere(candidateList_.front())) {
@@ -214,8 +191,7 @@ void TurnController::ClickOnEjectionChoice(CircleShape* circle) {
         }
     }
     if (candidateList_.empty()) {
-        ShowMessage(QStringLiteral("Choisissez une destination proposée."),
-                    QStringLiteral("Select a highlighted point."));
+        ShowMessage(messages::RefusedEjectionPoint());
         selectionState_ = kPlanetSelected;
         return;
     }
@@ -228,30 +204,56 @@ void TurnController::ClickOnEjectionChoice(CircleShape* circle) {
     PlayChosenPath();
 }
 
+bool TurnController::PlayPath(const std::string& path) {
+    if (!game_.IsLegal(path)) {
+        return false;
+    }
+    // A move chosen elsewhere lets go of whatever the presses had under way.
+    if (selectionState_ != kNothingSelected) {
+        for (CircleShape* choice : ejectionChoices_) {
+            if (selectionState_ == kEjectionChoice && choice != nullptr) {
+                choice->ClearFill();
+                choice->repaint();
+            }
+        }
+        Deselect();
+    }
+    candidateList_ = {path};
+    PlayChosenPath();
+    return true;
+}
+
+void TurnController::ShowGamePosition() {
+    stage_.ShowPosition(game_.GetBoard());
+}
+
 void TurnController::PlayChosenPath() {
     if (candidateList_.empty()) {
         return;
     }
     const std::string path = candidateList_.front();
-    ShowMessage(QString(), QString());
+    ShowMessage({});
+    // The game decides; the circles then travel from where they stood to where the game has put them.
+    const Game::MoveOutcome outcome = game_.Play(path);
+    if (!outcome.played) {
+        candidateList_.clear();
+        return;
+    }
     stage_.PlayMovePath(path);
-    if (const auto first = FirstStep(path, game_.board.Sink())) {
+    assert(stage_.Shows(game_.GetBoard()));
+    ShowGamePosition();
+    if (const auto first = FirstStep(path, game_.Sink())) {
         stage_.ResetOutline(first->MoverColour, first->MoverIndex);
     }
     lastMove_ = path;
     candidateList_.clear();
     selectionState_ = kNothingSelected;
-    CheckBoard();
-    const Game::TurnPass pass = game_.PassTurn();
-    if (pass.blockedPlayer != 0) {
-        const int p = pass.blockedPlayer;
-        const int m = game_.CurrentPlayer;
-        ShowMessage(QStringLiteral("Le joueur ") + ColourNamesFr[p] + QStringLiteral(" ne peut pas jouer\n") +
-                        QStringLiteral("Joueur ") + ColourNamesFr[m] + QStringLiteral(" à vous."),
-                    ColourNamesEn[p] + QStringLiteral(" player cannot play :\n") + ColourNamesEn[m] +
-                        QStringLiteral(" player: your turn."));
+    if (game_.NobodyCanMove()) {
+        ShowMessage(messages::Draw());
+    } else if (!outcome.passedOver.empty()) {
+        ShowMessage(messages::CannotPlay(outcome.passedOver, game_.CurrentPlayer()));
     } else {
-        ShowTurnPrompt(game_.CurrentPlayer);
+        ShowTurnPrompt(game_.CurrentPlayer());
     }
 }
 

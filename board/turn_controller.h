@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's dialogue with the players on the board window: selecting a planet, choosing its
 // destination and the landing point of a planet it hits, playing the move, passing the turn,
-// announcing the winner; with the one-move undo and the flashes of the move aids.
+// announcing the winner; with the one-move undo and the flashes of the move aids. It speaks in board
+// terms: a press reaches it as a point or a planet, and a move chosen elsewhere enters as a path.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bilingual.h"
 #include "board_model.h"
 #include "circle_shape.h"
 #include "game.h"
@@ -19,6 +21,13 @@
 #include "window_system.h"
 
 namespace orbellis {
+
+// A press on the board: on a planet standing on its point, or on an empty point's circle.
+struct BoardPress {
+    Point point;
+    PlanetRef planet;  // empty for a press on a point
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
 
 class TurnController {
 public:
@@ -31,6 +40,7 @@ public:
     // Messages shown short enough are centred in the panel.
     static constexpr int kCentreLimit = 20;
 
+    // `stage` shows the game: its board is the window's view of the game's board.
     TurnController(Game& game, PlanetStage& stage, WindowSystem& system, MessagePanel& panel,
                    const PointCircleTable& pointCircles);
 
@@ -39,9 +49,12 @@ public:
     // The board is left: nothing stays selected.
     void EndGame();
 
-    // A press of any button on a point circle or a planet; only Shift and Ctrl are read, and only
-    // by a press that selects a planet.
-    void ObjetClick(CircleShape* circle, Qt::KeyboardModifiers modifiers);
+    // A press of any button on a point or a planet; only Shift and Ctrl are read, and only by a press
+    // that selects a planet.
+    void Press(const BoardPress& press);
+    // Plays a candidate path of the player to move as if it had been chosen by presses: whatever was
+    // selected is let go, the move is animated and the turn passes. False (nothing done) for any other path.
+    bool PlayPath(const std::string& path);
 
     // The cancel zone: the last move taken back at once.
     void UndoLastMove();
@@ -59,32 +72,31 @@ public:
     void RestoreDestinations();
 
     // One message in the language of the game; short ones centred.
-    void ShowMessage(const QString& french, const QString& english);
+    void ShowMessage(const Bilingual& message);
     void ShowTurnPrompt(int player);
 
     int SelectionState() const { return selectionState_; }
     int SelectedIndex() const { return selectedIndex_; }
     const std::vector<std::string>& CandidateList() const { return candidateList_; }
+    // The move the cancel zone would take back; empty when there is none.
     const std::string& LastMove() const { return lastMove_; }
 
 private:
     enum class Match { SingleCandidate, Refused, EjectionChoice };
 
-    void ClickWithNothingSelected(CircleShape* circle, Qt::KeyboardModifiers modifiers);
-    void ClickWithPlanetSelected(CircleShape* circle);
-    void ClickOnEjectionChoice(CircleShape* circle);
-    Match MatchDestination(CircleShape* circle);
+    void PressWithNothingSelected(const BoardPress& press);
+    void PressWithPlanetSelected(const BoardPress& press);
+    void PressOnEjectionChoice(const BoardPress& press);
+    Match MatchDestination(Point destination);
     void PlayChosenPath();
     void Deselect();
+    // The position of the game shown on the circles, after a move played or taken back.
+    void ShowGamePosition();
 
-    // The point that a pressed circle stands for.
-    Point PointOf(const CircleShape* circle) const;
     const MovePathList& SelectedMoves() const;
     CircleShape* PointCircle(Point point) const;
     // Flashes the centres or the destinations three times.
     void Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs, int offMs);
-    // In debug builds: no two planets on one point, none between points.
-    void CheckBoard() const;
 
     Game& game_;
     PlanetStage& stage_;

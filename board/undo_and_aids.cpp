@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one-move undo and the flashes that show a selected planet's centres and destinations.
+#include "board_messages.h"
 #include "planet_colours.h"
 #include "turn_controller.h"
 
@@ -10,33 +11,22 @@ void TurnController::UndoLastMove() {
         return;
     }
     // Whatever was under way, a landing-point choice included, is dropped with the selection.
-    selectionState_ = kNothingSelected;
-    if (selectedIndex_ >= 1 && selectedIndex_ <= kMaxPlanets) {
-        stage_.ResetOutline(game_.CurrentPlayer, selectedIndex_);
-    }
+    Deselect();
     candidateList_.clear();
     // The planets jump back at once.
-    game_.RestoreFromPath(lastMove_);
-    stage_.MirrorAll();
-    CheckBoard();
-    const int previous = PreviousPlayer(game_.CurrentPlayer);
-    if (!game_.CannotMove(previous)) {
-        game_.CurrentPlayer = previous;
-    }
-    const int p = game_.CurrentPlayer;
-    ShowMessage(
-        QStringLiteral("Joueur ") + ColourNamesFr[p] + QStringLiteral(" vous pouvez rejouer votre coup."),
-        ColourNamesEn[p] + QStringLiteral(" player: you can play again."));
+    game_.Undo();
+    ShowGamePosition();
+    ShowMessage(board_messages::PlayAgain(game_.CurrentPlayer()));
     lastMove_.clear();
 }
 
 void TurnController::HighlightCentres() {
     for (const std::string& path : SelectedMoves()) {
-        const auto last = LastStep(path, game_.board.Sink());
+        const auto last = LastStep(path, game_.Sink());
         if (!last) {
             continue;
         }
-        const PlanetRef centre = game_.board.PlanetAt(last->Centre());
+        const PlanetRef centre = game_.GetBoard().PlanetAt(last->Centre());
         if (CircleShape* circle = centre ? stage_.Circle(centre.colour, centre.index) : nullptr) {
             circle->SetFill(kCentreGreen);
             circle->repaint();
@@ -46,11 +36,11 @@ void TurnController::HighlightCentres() {
 
 void TurnController::RestoreCentres() {
     for (const std::string& path : SelectedMoves()) {
-        const auto last = LastStep(path, game_.board.Sink());
+        const auto last = LastStep(path, game_.Sink());
         if (!last) {
             continue;
         }
-        if (const PlanetRef centre = game_.board.PlanetAt(last->Centre())) {
+        if (const PlanetRef centre = game_.GetBoard().PlanetAt(last->Centre())) {
             stage_.RestoreFill(centre.colour, centre.index);
         }
     }
@@ -58,12 +48,12 @@ void TurnController::RestoreCentres() {
 
 void TurnController::HighlightDestinations() {
     for (const std::string& path : SelectedMoves()) {
-        const auto last = LastStep(path, game_.board.Sink());
+        const auto last = LastStep(path, game_.Sink());
         if (!last) {
             continue;
         }
         const Point destination = StepArrival(*last);
-        const PlanetRef planet = game_.board.PlanetAt(destination);
+        const PlanetRef planet = game_.GetBoard().PlanetAt(destination);
         // A planet on the destination shows it; an empty point shows as a purple disc.
         CircleShape* circle = planet ? stage_.Circle(planet.colour, planet.index) : PointCircle(destination);
         if (circle != nullptr) {
@@ -75,12 +65,12 @@ void TurnController::HighlightDestinations() {
 
 void TurnController::RestoreDestinations() {
     for (const std::string& path : SelectedMoves()) {
-        const auto last = LastStep(path, game_.board.Sink());
+        const auto last = LastStep(path, game_.Sink());
         if (!last) {
             continue;
         }
         const Point destination = StepArrival(*last);
-        if (const PlanetRef planet = game_.board.PlanetAt(destination)) {
+        if (const PlanetRef planet = game_.GetBoard().PlanetAt(destination)) {
             stage_.RestoreFill(planet.colour, planet.index);
         } else if (CircleShape* circle = PointCircle(destination)) {
             circle->ClearFill();
@@ -111,8 +101,7 @@ void TurnController::ShowDestinations() {
 
 void TurnController::CentresZone() {
     if (selectionState_ != kPlanetSelected) {
-        ShowMessage(QStringLiteral("Selectionner d'abord une planète pour voir ses centres possibles."),
-                    QStringLiteral("First select a planet to see its possible centres."));
+        ShowMessage(board_messages::SelectFirstForCentres());
         return;
     }
     // The zone's flashes keep the same rhythm on and off.
@@ -124,8 +113,7 @@ void TurnController::DestinationsZone() {
         ShowDestinations();
         return;
     }
-    ShowMessage(QStringLiteral("Selectionner d'abord une planète pour voir ses destinations possibles."),
-                QStringLiteral("First select a planet to see its possible destinations."));
+    ShowMessage(board_messages::SelectFirstForDestinations());
 }
 
 }  // namespace orbellis

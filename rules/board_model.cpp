@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "program_state.h"
-
 namespace orbellis {
 
 int PixelToPoint(int pixel) {
@@ -27,8 +25,8 @@ int PlanetTag(int colour, int index) {
     return 7 * colour + (index - 1);
 }
 
-int PlanetsPerPlayer(const WarningSink& sink) {
-    switch (PlayerCount) {
+int PlanetsPerPlayer(int players, const WarningSink& sink) {
+    switch (players) {
         case 2:
             return 7;
         case 3:
@@ -40,12 +38,12 @@ int PlanetsPerPlayer(const WarningSink& sink) {
     }
 }
 
-int NextPlayer(int player) {
-    return player == PlayerCount ? 1 : player + 1;
+int NextPlayer(int player, int players) {
+    return player == players ? 1 : player + 1;
 }
 
-int PreviousPlayer(int player) {
-    return player == 1 ? PlayerCount : player - 1;
+int PreviousPlayer(int player, int players) {
+    return player == 1 ? players : player - 1;
 }
 
 int NextDirection(int direction) {
@@ -85,7 +83,8 @@ Point EjectionPoint(Point start, Point arrival, int sense) {
     return {arrival.row + a, arrival.col + b};
 }
 
-Board::Board(WarningSink sink, PixelMapping mapping) : sink_(std::move(sink)), mapping_(mapping) {
+Board::Board(int players, WarningSink sink, PixelMapping mapping)
+    : players_(players), sink_(std::move(sink)), mapping_(mapping) {
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
             PlanetTable[colour][index].Tag = PlanetTag(colour, index);
@@ -116,8 +115,8 @@ void Board::ClearBoardGrid() {
 
 void Board::RebuildBoardGrid() {
     ClearBoardGrid();
-    const int planets = PlanetsPerPlayer(sink_);
-    for (int colour = 1; colour <= PlayerCount && colour <= kColourCount; ++colour) {
+    const int planets = PlanetsPerPlayer();
+    for (int colour = 1; colour <= players_ && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
             if (!Planet(colour, index).Visible) {
                 continue;
@@ -133,8 +132,8 @@ void Board::RebuildBoardGrid() {
 
 PlanetRef Board::PlanetAt(Point point) const {
     PlanetRef found;
-    const int planets = PlanetsPerPlayer(sink_);
-    for (int colour = 1; colour <= PlayerCount && colour <= kColourCount; ++colour) {
+    const int planets = PlanetsPerPlayer();
+    for (int colour = 1; colour <= players_ && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
             if (Planet(colour, index).Visible && PlanetPoint(colour, index) == point) {
                 found = {colour, index};

@@ -70,10 +70,11 @@ int PlanetColourOf(int tag);
 int PlanetIndexOf(int tag);
 int PlanetTag(int colour, int index);
 
-// 7 planets each with two players, 6 with three or four.
-int PlanetsPerPlayer(const WarningSink& sink);
-int NextPlayer(int player);
-int PreviousPlayer(int player);
+// 7 planets each with two players, 6 with three or four; a count outside 2..4 warns and gives 7.
+int PlanetsPerPlayer(int players, const WarningSink& sink = {});
+// The player cycle of a game of `players` players.
+int NextPlayer(int player, int players);
+int PreviousPlayer(int player, int players);
 int NextDirection(int direction);
 int PreviousDirection(int direction);
 // Direction d such that DirectionTable[d] leads from the centre to the point.
@@ -85,7 +86,15 @@ Point EjectionPoint(Point start, Point arrival, int sense);
 
 class Board {
 public:
-    explicit Board(WarningSink sink = {}, PixelMapping mapping = {});
+    // A board of no game yet has player count 0: it is empty and searches nothing.
+    explicit Board(int players = 0, WarningSink sink = {}, PixelMapping mapping = {});
+
+    // The number of players of the game on this board; only the colours 1..Players() take part.
+    int Players() const { return players_; }
+    void SetPlayers(int players) { players_ = players; }
+    int PlanetsPerPlayer() const { return orbellis::PlanetsPerPlayer(players_, sink_); }
+    int NextPlayer(int player) const { return orbellis::NextPlayer(player, players_); }
+    int PreviousPlayer(int player) const { return orbellis::PreviousPlayer(player, players_); }
 
     // PlanetTable[colour 1..4][index 1..7]; row and column 0 are unused.
     PlanetRecord& Planet(int colour, int index) { return PlanetTable[colour][index]; }
@@ -112,6 +121,7 @@ public:
     std::array<CircleRecord, kPointCircleCount + 1> PointCircles{};
 
 private:
+    int players_ = 0;
     WarningSink sink_;
     PixelMapping mapping_;
 };

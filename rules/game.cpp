@@ -1,62 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game.h"
 
+#include <algorithm>
+#include <cassert>
 #include <optional>
 #include <utility>
 
-#include "game_setup.h"
-#include "program_state.h"
-
 namespace orbellis {
-
-void Game::Start(const PlanetPlaced& placed) {
-    LayoutPointCircles(board);
-    CurrentPlayer = 1;
-    Winner = 0;
-    PlaceStartingPlanets(board, placed);
-}
-
-bool Game::CannotMove(int colour) {
-    std::size_t total = 0;
-    const int planets = PlanetsPerPlayer(board.Sink());
-    for (int index = 1; index <= planets; ++index) {
-        search.ComputeMoves(colour, index);
-        total += search.Moves(colour, index).size();
-    }
-    return total == 0;
-}
-
-bool Game::CheckVictory() {
-    const int planets = PlanetsPerPlayer(board.Sink());
-    auto allOnRow = [&](int colour, int row) {
-        for (int index = 1; index <= planets; ++index) {
-            if (board.Mapping().TopToRow(board.Planet(colour, index).Top) != row) {
-                return false;
-            }
-        }
-        return true;
-    };
-    auto allOnColumn = [&](int colour, int col) {
-        for (int index = 1; index <= planets; ++index) {
-            if (board.Mapping().LeftToCol(board.Planet(colour, index).Left) != col) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (allOnRow(kWhite, kBoardSize)) {
-        Winner = kWhite;
-    } else if (allOnColumn(kBlack, kBoardSize)) {
-        Winner = kBlack;
-    } else if (board.Planet(kBlue, 1).Visible && allOnRow(kBlue, 1)) {
-        Winner = kBlue;
-    } else if (board.Planet(kRed, 1).Visible && allOnColumn(kRed, 1)) {
-        Winner = kRed;
-    } else {
-        return false;
-    }
-    return true;
-}
 
 namespace {
 
@@ -78,6 +28,10 @@ std::optional<std::pair<Tarrivee, Tarrivee>> PathEnds(std::string_view path, con
         return std::nullopt;
     }
     return std::pair(*first, *last);
+}
+
+bool IsDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -114,28 +68,238 @@ bool RestoreFromPath(Board& board, std::string_view path) {
     return true;
 }
 
-Game::TurnPass Game::PassTurn() {
-    const int next = NextPlayer(CurrentPlayer);
-    CurrentPlayer = next;
-    if (CannotMove(next)) {
-        CurrentPlayer = PreviousPlayer(next);
-        return {next};
+Game::Game(WarningSink sink, PixelMapping mapping) : board_(0, std::move(sink), mapping) {}
+
+// The candidate lists are a cache of searches: a copy starts without them.
+Game::Game(const Game& other)
+    : board_(other.board_),
+      current_(other.current_),
+      winner_(other.winner_),
+      freshFor_(0),
+      history_(other.history_),
+      toMoveAfter_(other.toMoveAfter_) {}
+
+Game::Game(const Game& other, WarningSink sink) : Game(other) {
+    board_.SetSink(std::move(sink));
+}
+
+Game& Game::operator=(const Game& other) {
+    if (this != &other) {
+        board_ = other.board_;
+        search_ = MoveSearch(board_);
+        current_ = other.current_;
+        winner_ = other.winner_;
+        freshFor_ = 0;
+        history_ = other.history_;
+        toMoveAfter_ = other.toMoveAfter_;
     }
+    return *this;
+}
+
+void Game::Start(int players, const PlanetPlaced& placed) {
+    Position empty;
+    empty.players = players;
+    PlacePosition(board_, empty);
+    LayoutPointCircles(board_);
+    freshFor_ = 0;
+    current_ = 1;
+    winner_ = 0;
+    history_.clear();
+    toMoveAfter_.clear();
+    PlaceStartingPlanets(board_, placed);
+}
+
+std::string Game::SetPosition(const Position& position) {
+    std::string error = PositionError(position);
+    if (!error.empty()) {
+        return error;
+    }
+    PlacePosition(board_, position);
+    LayoutPointCircles(board_);
+    freshFor_ = 0;
+    current_ = position.toMove;
+    history_.clear();
+    toMoveAfter_.clear();
+    UpdateWinner();
     return {};
+}
+
+const MovePathList& Game::ComputeMoves(int colour, int index) {
+    search_.ComputeMoves(colour, index);
+    return search_.Moves(colour, index);
+}
+
+bool Game::CannotMove(int colour) {
+    freshFor_ = colour;
+    std::size_t total = 0;
+    const int planets = board_.PlanetsPerPlayer();
+    for (int index = 1; index <= planets; ++index) {
+        // A planet off the board has no move, wherever its record was left.
+        if (board_.Planet(colour, index).Visible) {
+            total += ComputeMoves(colour, index).size();
+        } else {
+            search_.MoveLists[colour][index].clear();
+        }
+    }
+    return total == 0;
+}
+
+MovePathList Game::LegalMoves() {
+    MovePathList moves;
+    if (current_ < 1 || current_ > board_.Players()) {
+        return moves;
+    }
+    // Passing the turn has just searched every planet of the player to move.
+    const bool fresh = freshFor_ == current_;
+    const int planets = board_.PlanetsPerPlayer();
+    for (int index = 1; index <= planets; ++index) {
+        if (board_.Planet(current_, index).Visible) {
+            const MovePathList& paths = fresh ? Moves(current_, index) : ComputeMoves(current_, index);
+            moves.insert(moves.end(), paths.begin(), paths.end());
+        }
+    }
+    return moves;
+}
+
+bool Game::IsLegal(std::string_view path) {
+    if (path.empty() || path.size() % kStepTextLength != 0 || !IsDigits(path)) {
+        return false;
+    }
+    const Tarrivee first = *FirstStep(path, {});
+    if (current_ == 0 || first.MoverColour != current_ || first.MoverIndex < 1 ||
+        first.MoverIndex > board_.PlanetsPerPlayer() || !board_.Planet(current_, first.MoverIndex).Visible) {
+        return false;
+    }
+    const MovePathList& paths =
+        freshFor_ == current_ ? Moves(current_, first.MoverIndex) : ComputeMoves(current_, first.MoverIndex);
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
+bool Game::CheckVictory() {
+    UpdateWinner();
+    return winner_ != 0;
+}
+
+void Game::UpdateWinner() {
+    const int planets = board_.PlanetsPerPlayer();
+    const PixelMapping& mapping = board_.Mapping();
+    auto allOnRow = [&](int colour, int row) {
+        for (int index = 1; index <= planets; ++index) {
+            if (mapping.TopToRow(board_.Planet(colour, index).Top) != row) {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto allOnColumn = [&](int colour, int col) {
+        for (int index = 1; index <= planets; ++index) {
+            if (mapping.LeftToCol(board_.Planet(colour, index).Left) != col) {
+                return false;
+            }
+        }
+        return true;
+    };
+    // White and Black play in every game; Blue and Red only when their first planet is on the board.
+    if (allOnRow(kWhite, kBoardSize)) {
+        winner_ = kWhite;
+    } else if (allOnColumn(kBlack, kBoardSize)) {
+        winner_ = kBlack;
+    } else if (board_.Planet(kBlue, 1).Visible && allOnRow(kBlue, 1)) {
+        winner_ = kBlue;
+    } else if (board_.Planet(kRed, 1).Visible && allOnColumn(kRed, 1)) {
+        winner_ = kRed;
+    } else {
+        winner_ = 0;
+    }
+}
+
+Game::MoveOutcome Game::Play(std::string_view path) {
+    if (!IsLegal(path)) {
+        return {};
+    }
+    const int mover = current_;
+    ApplyMovePath(board_, path);
+    freshFor_ = 0;
+    assert(IsConsistent());
+    history_.emplace_back(path);
+    MoveOutcome outcome = PassTurn(mover);
+    toMoveAfter_.push_back(current_);
+    UpdateWinner();
+    return outcome;
+}
+
+Game::MoveOutcome Game::PassTurn(int mover) {
+    MoveOutcome outcome;
+    outcome.played = true;
+    const int next = board_.NextPlayer(mover);
+    // The next player first, then the mover again, then everyone else in turn order.
+    std::vector<int> order{next, mover};
+    for (int player = board_.NextPlayer(next); player != mover; player = board_.NextPlayer(player)) {
+        order.push_back(player);
+    }
+    for (int player : order) {
+        if (!CannotMove(player)) {
+            current_ = player;
+            return outcome;
+        }
+        outcome.passedOver.push_back(player);
+    }
+    current_ = 0;
+    return outcome;
+}
+
+int Game::LastMover() const {
+    const auto first = FirstStep(history_.back(), {});
+    return first ? first->MoverColour : 0;
+}
+
+bool Game::Undo() {
+    if (history_.empty()) {
+        return false;
+    }
+    const int mover = LastMover();
+    const int toMoveAfter = toMoveAfter_.back();
+    RestoreFromPath(board_, history_.back());
+    freshFor_ = 0;
+    history_.pop_back();
+    toMoveAfter_.pop_back();
+    assert(IsConsistent());
+    if (toMoveAfter == mover || toMoveAfter == board_.NextPlayer(mover)) {
+        const int previous = board_.PreviousPlayer(toMoveAfter);
+        current_ = CannotMove(previous) ? toMoveAfter : previous;
+    } else {
+        current_ = mover;
+    }
+    UpdateWinner();
+    return true;
+}
+
+bool Game::TakeBack() {
+    if (history_.empty()) {
+        return false;
+    }
+    current_ = LastMover();
+    RestoreFromPath(board_, history_.back());
+    freshFor_ = 0;
+    history_.pop_back();
+    toMoveAfter_.pop_back();
+    assert(IsConsistent());
+    UpdateWinner();
+    return true;
 }
 
 bool Game::IsConsistent() const {
     bool seen[kBoardSize + 1][kBoardSize + 1] = {};
-    const int planets = PlanetsPerPlayer({});
-    for (int colour = 1; colour <= PlayerCount && colour <= kColourCount; ++colour) {
+    const int planets = PlanetsPerPlayer(board_.Players());
+    for (int colour = 1; colour <= board_.Players() && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
-            const PlanetRecord& planet = board.Planet(colour, index);
+            const PlanetRecord& planet = board_.Planet(colour, index);
             if (!planet.Visible) {
                 continue;
             }
-            const Point p = board.PlanetPoint(colour, index);
-            const bool onPoint = planet.Top == board.Mapping().RowToTop(p.row) &&
-                                 planet.Left == board.Mapping().ColToLeft(p.col);
+            const Point p = board_.PlanetPoint(colour, index);
+            const bool onPoint = planet.Top == board_.Mapping().RowToTop(p.row) &&
+                                 planet.Left == board_.Mapping().ColToLeft(p.col);
             if (!onPoint || p.row < 1 || p.row > kBoardSize || p.col < 1 || p.col > kBoardSize ||
                 seen[p.row][p.col]) {
                 return false;

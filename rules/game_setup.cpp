@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_setup.h"
 
-#include "program_state.h"
-
 namespace orbellis {
 
 Point StartingPoint(int colour, int a) {
@@ -29,8 +27,8 @@ void LayoutPointCircles(Board& board) {
 }
 
 void PlaceStartingPlanets(Board& board, const PlanetPlaced& placed) {
-    const int planets = PlanetsPerPlayer(board.Sink());
-    const int colours = PlayerCount >= 4 ? 4 : (PlayerCount == 3 ? 3 : 2);
+    const int planets = board.PlanetsPerPlayer();
+    const int colours = board.Players() >= 4 ? 4 : (board.Players() == 3 ? 3 : 2);
     for (int colour = 1; colour <= colours; ++colour) {
         for (int a = 1; a <= planets; ++a) {
             board.PutPlanet(colour, a, StartingPoint(colour, a));
@@ -43,8 +41,8 @@ void PlaceStartingPlanets(Board& board, const PlanetPlaced& placed) {
 }
 
 void ClearPlanets(Board& board) {
-    const int planets = PlanetsPerPlayer(board.Sink());
-    for (int colour = 1; colour <= PlayerCount && colour <= kColourCount; ++colour) {
+    const int planets = board.PlanetsPerPlayer();
+    for (int colour = 1; colour <= board.Players() && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
             board.Planet(colour, index).Visible = false;
         }

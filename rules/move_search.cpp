@@ -34,7 +34,7 @@ std::size_t CollisionSlot(Point destination, Point landing) {
 }  // namespace
 
 void MoveSearch::ComputeMoves(int colour, int index) {
-    board_.RebuildBoardGrid();
+    board_->RebuildBoardGrid();
     BuildMoveList(colour, index);
 }
 
@@ -45,11 +45,11 @@ void MoveSearch::BuildMoveList(int colour, int index) {
     plainLength_.fill(0);
     collisionLength_.fill(0);
     usedCentres_ = 0;
-    SearchStart = board_.PlanetPoint(colour, index);
+    SearchStart = board_->PlanetPoint(colour, index);
     for (int direction = 0; direction < 4; ++direction) {
         const Point centre = Offset(SearchStart, DirectionTable[direction]);
         if (centre.row < 0 || centre.row > kBoardSize + 1 || centre.col < 0 || centre.col > kBoardSize + 1 ||
-            board_.Grid(centre) <= 0) {
+            board_->Grid(centre) <= 0) {
             continue;
         }
         for (int sense : {1, -1}) {
@@ -73,14 +73,14 @@ void MoveSearch::ExploreOrbit(int direction, int colour, int index, Point start,
         arrival = Offset(centre, DirectionTable[orbit]);
         step = Tarrivee{colour, index, start.row, start.col, centre.row, centre.col, sense, 0, 0};
         start = arrival;
-        if (board_.Grid(arrival) == 0) {
+        if (board_->Grid(arrival) == 0) {
             AppendStep(step);
             RecordPlainMove(MoveLists[colour][index], arrival);
             ChangeOrbit(arrival, centre, orbit, sense, colour, index);
         }
-    } while (board_.Grid(arrival) == 0 && turns < 3);
+    } while (board_->Grid(arrival) == 0 && turns < 3);
 
-    if (board_.Grid(arrival) > 0 && CanEject(arrival, orbit, sense)) {
+    if (board_->Grid(arrival) > 0 && CanEject(arrival, orbit, sense)) {
         RecordCollisionMove(MoveLists[colour][index], step);
     }
     usedCentres_ = outerCentres;
@@ -89,7 +89,7 @@ void MoveSearch::ExploreOrbit(int direction, int colour, int index, Point start,
 void MoveSearch::ChangeOrbit(Point arrival, Point centre, int orbitDirection, int sense, int colour,
                              int index) {
     const Point mirror{2 * arrival.row - centre.row, 2 * arrival.col - centre.col};
-    if (board_.Grid(mirror) > 0 && !PathUsesCentre(mirror)) {
+    if (board_->Grid(mirror) > 0 && !PathUsesCentre(mirror)) {
         PathStack.push_back(CurrentPath.size());
         ExploreOrbit(orbitDirection, colour, index, arrival, mirror, -sense);
         CurrentPath.resize(PathStack.back());
@@ -99,7 +99,7 @@ void MoveSearch::ChangeOrbit(Point arrival, Point centre, int orbitDirection, in
 
 bool MoveSearch::CanEject(Point arrival, int orbitDirection, int sense) const {
     const Point landing = Offset(arrival, DirectionTable[Turn(orbitDirection, sense)]);
-    return board_.Grid(landing) == 0;
+    return board_->Grid(landing) == 0;
 }
 
 bool MoveSearch::PathUsesCentre(Point centre) const {
@@ -116,7 +116,7 @@ void MoveSearch::AppendStep(const Tarrivee& step) {
         const int field = fields[static_cast<std::size_t>(k)];
         if (field < 0 || field > 9) {
             std::string checked;
-            StepToText(step, checked, board_.Sink());
+            StepToText(step, checked, board_->Sink());
             CurrentPath += checked;
             return;
         }
@@ -157,7 +157,7 @@ void MoveSearch::RecordPlainMove(MovePathList& list, Point arrival) {
 }
 
 void MoveSearch::RecordCollisionMove(MovePathList& list, Tarrivee step) {
-    const PlanetRef hit = board_.PlanetAt(StepArrival(step));
+    const PlanetRef hit = board_->PlanetAt(StepArrival(step));
     step.EjectedColour = hit.colour;
     step.EjectedIndex = hit.index;
     AppendStep(step);

@@ -16,7 +16,7 @@ using MovePathList = std::vector<std::string>;
 
 class MoveSearch {
 public:
-    explicit MoveSearch(Board& board) : board_(board) {}
+    explicit MoveSearch(Board& board) : board_(&board) {}
 
     // Rebuilds the grid from the planets, then lists the candidates of one planet.
     void ComputeMoves(int colour, int index);
@@ -46,7 +46,7 @@ private:
     void RecordCollisionMove(MovePathList& list, Tarrivee step);
     bool PathUsesCentre(Point centre) const;
 
-    Board& board_;
+    Board* board_;
     std::string CurrentPath;
     // Lengths of CurrentPath saved at each orbit change under way: the deeper orbit only appends to it.
     std::vector<std::size_t> PathStack;

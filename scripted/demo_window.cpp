@@ -4,8 +4,10 @@
 #include "demo_script.h"
 #include "fonts.h"
 #include "game.h"
+#include "game_setup.h"
 #include "message_panel.h"
 #include "picture.h"
+#include "planet_colours.h"
 #include "program_state.h"
 
 namespace orbellis {
@@ -29,9 +31,7 @@ TFDemo::TFDemo(WindowSystem& system)
           system,
           {QStringLiteral("Demo du jeu ORBELLIS"), QStringLiteral(":/pictures/demo_fond_fr.jpg"),
            QStringLiteral(":/pictures/demo_fond_en.jpg"), HotZone{525, 337, 15}, HotZone{569, 337, 15}}),
-      // The grid is built before any player count is chosen; warnings are wanted only once the window runs.
-      board_({}, kDemoMapping) {
-    board_.SetSink(system.Warnings());
+      board_(2, system.Warnings(), kDemoMapping) {
     imageDirections_ =
         new Picture(this, QStringLiteral(":/pictures/layout_c2.bmp"), QRect(496, 152, 100, 100));
 
@@ -40,26 +40,17 @@ TFDemo::TFDemo(WindowSystem& system)
         new Picture(panel1_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
 
     // Back to front as the board shows them when two overlap: White, Red, Black, Blue.
-    const QColor red(255, 0, 0);
-    const QColor blue(0, 0, 255);
     PlanetStage::CircleTable circles{};
-    auto make = [&](int colour, int index, int size, QColor fill) {
-        circles[colour][index] = new CircleShape(panel1_, size, fill, PlanetTag(colour, index));
-    };
-    for (int i = 1; i <= kMaxPlanets; ++i) {
-        make(kWhite, i, i <= 4 ? 26 : 25, Qt::white);
-    }
-    for (int i = 1; i <= kMaxPlanets; ++i) {
-        make(kDemoRed, i, i <= 2 ? 25 : 26, red);
-    }
-    for (int i = 1; i <= kMaxPlanets; ++i) {
-        make(kBlack, i, i <= 5 ? 26 : 25, Qt::black);
-    }
-    for (int i = 1; i <= kMaxPlanets; ++i) {
-        make(kDemoBlue, i, i <= 2 ? 25 : 26, blue);
+    for (const auto& [colour, look] :
+         {std::pair(kWhite, PlanetLook::White), std::pair(kDemoRed, PlanetLook::Red),
+          std::pair(kBlack, PlanetLook::Black), std::pair(kDemoBlue, PlanetLook::Blue)}) {
+        for (int i = 1; i <= kMaxPlanets; ++i) {
+            circles[colour][i] = MakePlanetCircle(panel1_, look, colour, i);
+        }
     }
     StageSettings settings;
-    settings.fills = {QColor(), Qt::white, Qt::black, red, blue};
+    settings.fills = {QColor(), PlanetColours[kWhite], PlanetColours[kBlack], PlanetColours[kRed],
+                      PlanetColours[kBlue]};
     settings.greyCentre = true;
     stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
 
@@ -71,6 +62,7 @@ TFDemo::~TFDemo() = default;
 void TFDemo::FormActivate() {
     ShowBackground();
     imagePlateau_->repaint();
+    // A game of two, as far as the rest of the program can tell.
     PlayerCount = 2;
     PlaceDemoPlanets();
     SayPlaying();
@@ -87,17 +79,11 @@ void TFDemo::FormClose() {
 }
 
 void TFDemo::PlaceDemoPlanets() {
-    auto place = [this](int colour, int index, Point point) {
-        board_.PutPlanet(colour, index, point);
-        stage_->SetVisible(colour, index, true);
+    // White and Black as every two-player game starts, one planet after the other.
+    PlaceStartingPlanets(board_, [this](int colour, int index) {
+        stage_->Mirror(colour, index);
         System().Pause(kPlacementPauseMs);
-    };
-    for (int i = 1; i <= kMaxPlanets; ++i) {
-        place(kWhite, i, {1, i + 1});
-    }
-    for (int i = 1; i <= kMaxPlanets; ++i) {
-        place(kBlack, i, {i + 1, 1});
-    }
+    });
 }
 
 void TFDemo::LoadDemoScript() {

@@ -3,51 +3,24 @@
 
 namespace orbellis {
 
-TutorialPosition DrawnPosition(std::initializer_list<std::string_view> rows) {
-    TutorialPosition position{};
-    for (auto& line : position) {
-        line.fill(-1);
-    }
-    for (int row = 1; row <= kBoardSize; ++row) {
-        for (int col = 1; col <= kBoardSize; ++col) {
-            position[row][col] = 0;
+const Position& TutorialPositionNamed(char name) {
+    // Planets of each colour numbered in reading order, as the pages speak of them.
+    static const std::array<Position, 7> positions = [] {
+        constexpr std::array<std::string_view, 7> texts{
+            "4 1",
+            "4 1 11@12",
+            "4 1 11@12 21@22",
+            "4 1 11@12 12@24 21@22",
+            "4 1 11@12 12@42 21@22 22@35 23@55 31@44 41@45",
+            "4 1 11@12 21@22 22@23",
+            "4 1 11@12 21@13 22@22 23@33 41@23",
+        };
+        std::array<Position, 7> read;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            read[k] = ReadPosition(texts[k]).position.value();
         }
-    }
-    int row = 1;
-    for (std::string_view drawn : rows) {
-        if (row > kBoardSize) {
-            break;
-        }
-        for (int col = 1; col <= kBoardSize && col <= static_cast<int>(drawn.size()); ++col) {
-            const char c = drawn[static_cast<std::size_t>(col - 1)];
-            if (c >= '0' && c <= '9') {
-                position[row][col] = c - '0';
-            }
-        }
-        ++row;
-    }
-    return position;
-}
-
-const TutorialPosition& TutorialPositionNamed(char name) {
-    static const std::array<TutorialPosition, 7> positions{
-        DrawnPosition({}),
-        DrawnPosition({".1"}),
-        DrawnPosition({".1",  //
-                       ".2"}),
-        DrawnPosition({".1",  //
-                       ".2.1"}),
-        DrawnPosition({".1",     //
-                       ".2",     //
-                       "....2",  //
-                       ".1.34",  //
-                       "....2"}),
-        DrawnPosition({".1",  //
-                       ".22"}),
-        DrawnPosition({".12",  //
-                       ".24",  //
-                       "..2"}),
-    };
+        return read;
+    }();
     const int k = name >= 'A' && name <= 'G' ? name - 'A' : 0;
     return positions[static_cast<std::size_t>(k)];
 }

@@ -5,23 +5,16 @@
 
 #include <QStringView>
 #include <array>
-#include <initializer_list>
 #include <string_view>
 
 #include "board_model.h"
+#include "position.h"
 
 namespace orbellis {
 
-// Laid out as the board grid: the ring holds -1, a point 0 or the colour standing on it, in the
-// tutorial's own numbering (1 White, 2 Black, 3 Red, 4 Blue).
-using TutorialPosition = std::array<std::array<int, kBoardSize + 2>, kBoardSize + 2>;
-
-// A position drawn as rows of points, top row first, each row from the left: '.' is an empty point
-// and a digit the value of the point. Rows and points left out are empty.
-TutorialPosition DrawnPosition(std::initializer_list<std::string_view> rows);
-
-// Positions 'A' .. 'G'; any other name gives the empty position A.
-const TutorialPosition& TutorialPositionNamed(char name);
+// Positions 'A' .. 'G', in the tutorial's own colour numbering (1 White, 2 Black, 3 Red, 4 Blue); any
+// other name gives the empty position A.
+const Position& TutorialPositionNamed(char name);
 
 inline constexpr int kTutorialPageCount = 16;
 inline constexpr int kTutorialScriptCount = 7;

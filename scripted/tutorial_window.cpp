@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "message_panel.h"
 #include "picture.h"
+#include "planet_colours.h"
 #include "program_state.h"
 
 namespace orbellis {
@@ -38,9 +39,8 @@ TFregle::TFregle(WindowSystem& system)
           system,
           {QStringLiteral("Demo du jeu ORBELLIS"), QStringLiteral(":/pictures/regle_fond_fr.jpg"),
            QStringLiteral(":/pictures/regle_fond_en.jpg"), HotZone{509, 275, 15}, HotZone{554, 275, 15}}),
-      // The grid is built before any player count is chosen; warnings are wanted only once the window runs.
-      board_({}, PixelMapping{}) {
-    board_.SetSink(system.Warnings());
+      // Its positions hold planets of all four colours.
+      board_(4, system.Warnings(), PixelMapping{}) {
     for (int players = 4; players >= 2; --players) {
         const QString file = QStringLiteral(":/pictures/layout_c%1.bmp").arg(players);
         Picture* layout = new Picture(this, file, QRect(272, 122 + 112 * (players - 2), 100, 100));
@@ -59,26 +59,22 @@ TFregle::TFregle(WindowSystem& system)
     }
 
     // Back to front: Red, Black (fourth to first), Blue, White. Entries 5..7 stay empty.
-    const QColor red(255, 0, 0);
-    const QColor blue(0, 0, 255);
     PlanetStage::CircleTable circles{};
-    auto make = [&](int colour, int index, int size, QColor fill) {
-        circles[colour][index] = new CircleShape(panel1_, size, fill, PlanetTag(colour, index));
-    };
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        make(kTutorialRed, i, i <= 2 ? 25 : 26, red);
+        circles[kTutorialRed][i] = MakePlanetCircle(panel1_, PlanetLook::Red, kTutorialRed, i);
     }
     for (int i = kPlanetsPerColour; i >= 1; --i) {
-        make(kBlack, i, 26, Qt::black);
+        circles[kBlack][i] = MakePlanetCircle(panel1_, PlanetLook::Black, kBlack, i);
     }
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        make(kTutorialBlue, i, i <= 2 ? 25 : 26, blue);
+        circles[kTutorialBlue][i] = MakePlanetCircle(panel1_, PlanetLook::Blue, kTutorialBlue, i);
     }
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        make(kWhite, i, 26, Qt::white);
+        circles[kWhite][i] = MakePlanetCircle(panel1_, PlanetLook::White, kWhite, i);
     }
     StageSettings settings;
-    settings.fills = {QColor(), Qt::white, Qt::black, red, blue};
+    settings.fills = {QColor(), PlanetColours[kWhite], PlanetColours[kBlack], PlanetColours[kRed],
+                      PlanetColours[kBlue]};
     settings.greyCentre = false;
     stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
 
@@ -112,23 +108,15 @@ void TFregle::HideTutorialPlanets() {
     }
 }
 
-void TFregle::ShowTutorialPosition(const TutorialPosition& position) {
+void TFregle::ShowTutorialPosition(const Position& position) {
     HideTutorialPlanets();
-    std::array<int, kColourCount + 1> placed{};
-    for (int row = 1; row <= kBoardSize; ++row) {
-        for (int col = 1; col <= kBoardSize; ++col) {
-            const int colour = position[row][col];
-            if (colour < 1 || colour > kColourCount) {
-                continue;
-            }
-            if (placed[colour] == kPlanetsPerColour) {
-                System().ShowWarning(kTooManyPlanets[colour]);
-                continue;
-            }
-            const int index = ++placed[colour];
-            board_.PutPlanet(colour, index, {row, col});
-            stage_->SetVisible(colour, index, true);
+    for (const PlacedPlanet& planet : position.planets) {
+        if (planet.index > kPlanetsPerColour) {
+            System().ShowWarning(kTooManyPlanets[static_cast<std::size_t>(planet.colour)]);
+            continue;
         }
+        board_.PutPlanet(planet.colour, planet.index, planet.point);
+        stage_->SetVisible(planet.colour, planet.index, true);
     }
 }
 

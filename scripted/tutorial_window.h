@@ -37,8 +37,8 @@ public:
     Picture* Corner(int orbits) const { return corners_[static_cast<std::size_t>(orbits)]; }
     int TutorialPage() const { return tutorialPage_; }
 
-    // Places a position afresh: any grid laid out as the board grid, planets numbered in reading order.
-    void ShowTutorialPosition(const TutorialPosition& position);
+    // Places a position afresh; a planet beyond the controls of its colour is left out, with a warning.
+    void ShowTutorialPosition(const Position& position);
     void TutorialNext();
     void TutorialPrevious();
 

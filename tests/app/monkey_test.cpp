@@ -210,7 +210,7 @@ private:
         const int planets = players == 2 ? 7 : 6;
         const int pick = Chance(100);
         if (pick < 35 && controller.SelectionState() != TurnController::kNothingSelected) {
-            const auto& candidates = game.search.Moves(game.CurrentPlayer, controller.SelectedIndex());
+            const auto& candidates = game.Moves(game.CurrentPlayer(), controller.SelectedIndex());
             if (!candidates.empty()) {
                 const std::optional<Tarrivee> last = LastStep(
                     candidates[static_cast<std::size_t>(Chance(static_cast<int>(candidates.size())))], {});
@@ -223,7 +223,7 @@ private:
             }
         }
         if (pick < 55) {
-            return CentreIn(&board, board.PlanetCircle(game.CurrentPlayer, 1 + Chance(planets)));
+            return CentreIn(&board, board.PlanetCircle(game.CurrentPlayer(), 1 + Chance(planets)));
         }
         if (pick < 75) {
             return CentreIn(&board, board.PointCircle(1 + Chance(kPointCircleCount)));
@@ -308,12 +308,13 @@ private:
         bool taken[kBoardSize + 1][kBoardSize + 1] = {};
         if (open) {
             Expect(game.IsConsistent(), "the board is not consistent" + at);
+            Expect(board.Stage().Shows(game.GetBoard()), "the circles do not show the game" + at);
         }
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
                 const std::string planet =
                     "board planet " + std::to_string(colour) + "/" + std::to_string(index);
-                const PlanetRecord& record = game.board.Planet(colour, index);
+                const PlanetRecord& record = board.View().Planet(colour, index);
                 const CircleShape* circle = board.PlanetCircle(colour, index);
                 const bool playing = colour <= players && index <= planets;
                 Expect(circle->isVisible() == playing,

@@ -52,7 +52,7 @@ protected:
             SCOPED_TRACE("move " + std::to_string(k));
             const Tarrivee first = *FirstStep(path, {});
             const Tarrivee last = *LastStep(path, {});
-            const auto before = game().board.PlanetTable;
+            const auto before = game().GetBoard().PlanetTable;
             for (int attempt = 0; attempt < (last.Ejects() ? 2 : 1); ++attempt) {
                 PressPlanet(first.MoverColour, first.MoverIndex);
                 PressPoint(StepArrival(last));
@@ -60,23 +60,24 @@ protected:
                     PressPoint(StepLanding(last));
                 }
                 ASSERT_EQ(board().Controller().LastMove(), path);
-                ASSERT_EQ(game().board.PlanetPoint(first.MoverColour, first.MoverIndex), StepArrival(last));
+                ASSERT_EQ(game().GetBoard().PlanetPoint(first.MoverColour, first.MoverIndex),
+                          StepArrival(last));
                 if (last.Ejects()) {
-                    ASSERT_EQ(game().board.PlanetPoint(last.EjectedColour, last.EjectedIndex),
+                    ASSERT_EQ(game().GetBoard().PlanetPoint(last.EjectedColour, last.EjectedIndex),
                               StepLanding(last));
                 }
                 if (attempt == 0 && last.Ejects()) {
                     Press(board(), Centre(TFPlateau::kCancelZone));
                     for (int colour = 1; colour <= kColourCount; ++colour) {
                         for (int index = 1; index <= kMaxPlanets; ++index) {
-                            const PlanetRecord& now = game().board.Planet(colour, index);
+                            const PlanetRecord& now = game().GetBoard().Planet(colour, index);
                             const PlanetRecord& then = before[colour][index];
                             ASSERT_TRUE(now.Top == then.Top && now.Left == then.Left &&
                                         now.Visible == then.Visible)
                                 << colour << "/" << index << " after the undo";
                         }
                     }
-                    ASSERT_EQ(game().CurrentPlayer, first.MoverColour);
+                    ASSERT_EQ(game().CurrentPlayer(), first.MoverColour);
                 }
             }
             if (last.Ejects()) {
@@ -105,7 +106,7 @@ protected:
     // Both aids, by Shift and Ctrl on the selecting press and by their balls: each one flashes its
     // circles three times and leaves the board as it was.
     void UseTheAids() {
-        const int player = game().CurrentPlayer;
+        const int player = game().CurrentPlayer();
         struct Aid {
             Qt::KeyboardModifiers modifiers;
             std::optional<HotZone> zone;

@@ -103,7 +103,7 @@ TEST_F(AnimationTest, EachStepGreysItsOwnCentre) {
                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."});
         PressPlanet(kWhite, 1);
         std::string changing;
-        for (const std::string& path : game().search.Moves(kWhite, 1)) {
+        for (const std::string& path : game().Moves(kWhite, 1)) {
             if (LastStep(path, {})->Centre() == blue1 && !LastStep(path, {})->Ejects()) {
                 changing = path;
             }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -67,15 +68,12 @@ protected:
     TurnController& controller() { return board->Controller(); }
     QString Message() { return board->FenetreMessage().Text(); }
 
-    // Every planet off the board, then the drawn ones on their points. Planets that are not drawn
-    // wait hidden on the border ring, where they have nothing to turn around and no goal to reach.
-    void Arrange(const Rows& rows) {
-        Board& b = game().board;
-        for (int colour = 1; colour <= kColourCount; ++colour) {
-            for (int index = 1; index <= kMaxPlanets; ++index) {
-                b.Planet(colour, index) = {0, 0, false, b.Planet(colour, index).Tag};
-            }
-        }
+    // The game in the drawn position, with the player to move as it was (or `toMove`): as if it had just
+    // started there, with nothing selected and nothing to undo.
+    void Arrange(const Rows& rows, int toMove = 0) {
+        Position position;
+        position.players = game().Players();
+        position.toMove = toMove != 0 ? toMove : game().CurrentPlayer();
         for (int row = 1; row <= kBoardSize; ++row) {
             std::istringstream cells{std::string(rows[row - 1])};
             std::string cell;
@@ -85,14 +83,20 @@ protected:
                     continue;
                 }
                 const int colour = static_cast<int>(std::string_view("WBUR").find(cell[0]) + 1);
-                const int index = cell[1] - '0';
-                ASSERT_TRUE(colour >= 1 && colour <= kColourCount && index >= 1 && index <= kMaxPlanets)
-                    << cell;
-                b.PutPlanet(colour, index, {row, col});
-                b.Planet(colour, index).Visible = true;
+                position.planets.push_back({colour, cell[1] - '0', {row, col}});
             }
         }
-        board->Stage().MirrorAll();
+        std::sort(position.planets.begin(), position.planets.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.colour, a.index) < std::pair(b.colour, b.index);
+        });
+        ASSERT_EQ(board->SetPosition(position), "");
+    }
+
+    // The same position with `player` to move, as if the game had just started there.
+    void GiveTurnTo(int player) {
+        Position position = game().GetPosition();
+        position.toMove = player;
+        ASSERT_EQ(board->SetPosition(position), "");
     }
 
     // The centre of a control in window coordinates.
@@ -115,13 +119,13 @@ protected:
         PressPoint(destination);
     }
 
-    Point PointOf(int colour, int index) { return game().board.PlanetPoint(colour, index); }
+    Point PointOf(int colour, int index) { return game().GetBoard().PlanetPoint(colour, index); }
 
     // The planet circles stand where their records say, exactly on points.
     void ExpectCirclesOnRecords() {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                const PlanetRecord& record = game().board.Planet(colour, index);
+                const PlanetRecord& record = game().GetBoard().Planet(colour, index);
                 CircleShape* circle = board->PlanetCircle(colour, index);
                 EXPECT_EQ(circle->isVisible(), record.Visible) << colour << "/" << index;
                 if (record.Visible) {
@@ -136,7 +140,7 @@ protected:
     void ExpectPlacesAsBefore(const PlanetTable& before) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                const PlanetRecord& now = game().board.Planet(colour, index);
+                const PlanetRecord& now = game().GetBoard().Planet(colour, index);
                 const PlanetRecord& then = before[colour][index];
                 EXPECT_TRUE(now.Top == then.Top && now.Left == then.Left && now.Visible == then.Visible)
                     << colour << "/" << index;

@@ -57,7 +57,7 @@ TEST_F(BoardWindowTest, OpeningPlacesThePlanetsOneByOneFiftyMillisecondsApart) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
                 EXPECT_FALSE(board->PlanetCircle(colour, index)->isVisible());
-                EXPECT_FALSE(game().board.Planet(colour, index).Visible);
+                EXPECT_FALSE(board->View().Planet(colour, index).Visible);
             }
         }
         EXPECT_FALSE(board->Layout(players).isVisible());
@@ -94,7 +94,7 @@ TEST_P(BothLanguages, TheBoardCentresMessagesOfAtMostTwentyCharacters) {
             {QString(), Qt::AlignHCenter},
         };
         for (const Case& c : cases) {
-            controller().ShowMessage(c.text, c.text);
+            controller().ShowMessage({c.text, c.text});
             EXPECT_EQ(Message(), c.text);
             EXPECT_EQ(board->FenetreMessage().TextAlignment(), c.alignment) << ToText(c.text);
         }
@@ -146,7 +146,7 @@ TEST_F(BoardWindowTest, TheHandShowsOverTheZonesAndTheCurrentPlayersPlanets) {
             return control->cursor().shape();
         };
         for (int turn : {kWhite, kBlack}) {
-            game().CurrentPlayer = turn;
+            GiveTurnTo(turn);
             for (int colour : {kWhite, kBlack}) {
                 EXPECT_EQ(shapeOver(board->PlanetCircle(colour, 3)),
                           colour == turn ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -166,8 +166,8 @@ TEST_F(BoardWindowTest, ReopeningStartsAFreshGame) {
     EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineWidth(), 1);
     PlayerCount = 3;
     Play([&] {
-        EXPECT_EQ(game().CurrentPlayer, kWhite);
-        EXPECT_EQ(game().Winner, 0);
+        EXPECT_EQ(game().CurrentPlayer(), kWhite);
+        EXPECT_EQ(game().Winner(), 0);
         EXPECT_TRUE(controller().LastMove().empty());
         EXPECT_EQ(PointOf(kWhite, 2), StartingPoint(kWhite, 2));
         // The seventh planets played in the game before and sit this one out.

@@ -20,8 +20,8 @@ TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVicto
             SCOPED_TRACE("move " + std::to_string(k) + " " + std::string(path));
             const Tarrivee first = *FirstStep(path, {});
             const Tarrivee last = *LastStep(path, {});
-            ASSERT_EQ(game().CurrentPlayer, first.MoverColour);
-            const auto before = game().board.PlanetTable;
+            ASSERT_EQ(game().CurrentPlayer(), first.MoverColour);
+            const auto before = game().GetBoard().PlanetTable;
             for (int attempt = 0; attempt < 2; ++attempt) {
                 Move(first.MoverColour, first.MoverIndex, StepArrival(last));
                 if (controller().SelectionState() == TurnController::kEjectionChoice) {
@@ -37,7 +37,7 @@ TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVicto
                     // Taken back at once, then played again.
                     PressZone(TFPlateau::kCancelZone);
                     ExpectPlacesAsBefore(before);
-                    EXPECT_EQ(game().CurrentPlayer, first.MoverColour);
+                    EXPECT_EQ(game().CurrentPlayer(), first.MoverColour);
                 }
             }
             if (k < kDemoMoveCount) {
@@ -47,7 +47,7 @@ TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVicto
         for (int index = 1; index <= 7; ++index) {
             EXPECT_EQ(PointOf(kWhite, index).row, kBoardSize);
         }
-        EXPECT_EQ(game().Winner, kWhite);
+        EXPECT_EQ(game().Winner(), kWhite);
         ExpectMessage(kWhiteWon);
         EXPECT_TRUE(warnings.empty());
     });

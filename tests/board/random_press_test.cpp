@@ -16,7 +16,7 @@ protected:
         const int planets = players == 2 ? 7 : 6;
         bool taken[kBoardSize + 1][kBoardSize + 1] = {};
         int visible = 0;
-        const Board& b = game().board;
+        const Board& b = game().GetBoard();
         for (int colour = 1; colour <= players; ++colour) {
             for (int index = 1; index <= planets; ++index) {
                 const PlanetRecord& planet = b.Planet(colour, index);
@@ -65,8 +65,7 @@ TEST_F(RandomPresses, ThousandsOfRandomPressesLeaveEveryPlanetOnItsOwnPoint) {
                 }
                 const std::string lastMove = controller().LastMove();
                 const int kind = chance(100);
-                const auto& candidates =
-                    game().search.Moves(game().CurrentPlayer, controller().SelectedIndex());
+                const auto& candidates = game().Moves(game().CurrentPlayer(), controller().SelectedIndex());
                 QPoint where;
                 if (kind < 30 && controller().SelectionState() != TurnController::kNothingSelected &&
                     !candidates.empty()) {
@@ -79,7 +78,7 @@ TEST_F(RandomPresses, ThousandsOfRandomPressesLeaveEveryPlanetOnItsOwnPoint) {
                     where = CentreOf(board->PointCircle((p.col - 1) * kBoardSize + p.row));
                 } else if (kind < 50) {
                     // One of the planets of the player whose turn it is.
-                    where = CentreOf(board->PlanetCircle(game().CurrentPlayer, 1 + chance(planets)));
+                    where = CentreOf(board->PlanetCircle(game().CurrentPlayer(), 1 + chance(planets)));
                 } else if (kind < 78) {
                     where = CentreOf(board->PointCircle(1 + chance(kPointCircleCount)));
                 } else if (kind < 88) {

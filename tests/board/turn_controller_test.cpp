@@ -38,7 +38,7 @@ TEST_P(BothLanguages, APressOnOnesPlanetSelectsItAndASecondPressTakesItBack) {
     Play([&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.player * 10 + c.index);
-            game().CurrentPlayer = c.player;
+            GiveTurnTo(c.player);
             CircleShape* planet = board->PlanetCircle(c.player, c.index);
             PressPlanet(c.player, c.index, c.button);
             EXPECT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
@@ -62,7 +62,7 @@ TEST_P(BothLanguages, PressesWithNothingSelected) {
                  ".. .. .. .. .. .. .. ..", ".. .. .. .. W1 .. .. ..", ".. .. .. .. .. .. .. ..",
                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. B1"});
         const Texts marker{QStringLiteral("marque"), QStringLiteral("marker")};
-        controller().ShowMessage(marker.fr, marker.en);
+        controller().ShowMessage({marker.fr, marker.en});
         // An empty point changes nothing, not even the message.
         PressPoint({2, 2}, Qt::RightButton);
         ExpectMessage(marker);
@@ -79,7 +79,7 @@ TEST_P(BothLanguages, PressesWithNothingSelected) {
 
 TEST_P(BothLanguages, ARefusedDestinationKeepsTheSelection) {
     Play([&] {
-        const auto before = game().board.PlanetTable;
+        const auto before = game().GetBoard().PlanetTable;
         PressPlanet(kWhite, 1);
         // An empty point out of reach, one's own planet, another player's planet.
         for (const Point destination : {Point{5, 5}, Point{1, 4}, Point{8, 1}}) {
@@ -113,7 +113,7 @@ TEST_P(BothLanguages, APlainMoveIsAnimatedAndPassesTheTurn) {
         EXPECT_EQ(controller().LastMove(), "121312100");
         EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
         EXPECT_EQ(board->PlanetCircle(kWhite, 2)->OutlineWidth(), 1);
-        EXPECT_EQ(game().CurrentPlayer, kBlack);
+        EXPECT_EQ(game().CurrentPlayer(), kBlack);
         ExpectMessage(kBlackTurn);
         ExpectCirclesOnRecords();
     });
@@ -234,11 +234,10 @@ TEST_P(BothLanguages, ABlockedNextPlayerGivesTheTurnBackToTheMover) {
         SCOPED_TRACE(c.players * 10 + c.mover);
         PlayerCount = static_cast<std::uint8_t>(c.players);
         Play([&] {
-            Arrange(c.rows);
-            game().CurrentPlayer = c.mover;
+            Arrange(c.rows, c.mover);
             Move(c.mover, 1, c.destination);
             EXPECT_EQ(PointOf(c.mover, 1), c.destination);
-            EXPECT_EQ(game().CurrentPlayer, c.mover);
+            EXPECT_EQ(game().CurrentPlayer(), c.mover);
             ExpectMessage(c.blocked);
         });
     }
@@ -251,10 +250,10 @@ TEST_P(BothLanguages, TheVictoryIsAnnouncedAfterEveryPressAndTheGameGoesOn) {
                  ".. .. .. .. .. .. .. W7", "W1 W2 W3 W4 W5 W6 .. B1"});
         // Not yet: six of seven White planets on the bottom row.
         PressPoint({4, 4});
-        EXPECT_EQ(game().Winner, 0);
+        EXPECT_EQ(game().Winner(), 0);
         Move(kWhite, 7, {8, 7});
-        EXPECT_EQ(game().Winner, kWhite);
-        EXPECT_EQ(game().CurrentPlayer, kBlack);
+        EXPECT_EQ(game().Winner(), kWhite);
+        EXPECT_EQ(game().CurrentPlayer(), kBlack);
         ExpectMessage(kWhiteWon);
         // Every press ends with the news, whatever it did.
         PressPoint({4, 4});
@@ -265,7 +264,7 @@ TEST_P(BothLanguages, TheVictoryIsAnnouncedAfterEveryPressAndTheGameGoesOn) {
         // Black still moves: the game is not frozen.
         PressPoint({7, 7});
         EXPECT_EQ(PointOf(kBlack, 1), (Point{7, 7}));
-        EXPECT_EQ(game().CurrentPlayer, kWhite);
+        EXPECT_EQ(game().CurrentPlayer(), kWhite);
         ExpectMessage(kWhiteWon);
     });
 }
@@ -302,10 +301,10 @@ TEST_F(BoardWindowTest, InconsistentCandidatesAreRefusedWithAWarning) {
     };
     const Case cases[] = {
         // A third path to the hit planet, which the search never makes.
-        {[&] { game().search.MoveLists[kWhite][1].push_back("115455122"); },
+        {[&] { game().Search().MoveLists[kWhite][1].push_back("115455122"); },
          "problèmes + de 2 possibilités de collision : 3"},
         // The circle of a landing point is not where the board expects it.
-        {[&] { game().board.PointCircles[3 * kBoardSize + 4].Top = -500; }, "pb trouve case"},
+        {[&] { board->Stage().GetBoard().PointCircles[3 * kBoardSize + 4].Top = -500; }, "pb trouve case"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);

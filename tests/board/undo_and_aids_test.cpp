@@ -39,14 +39,14 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
     for (const Case& c : cases) {
         Play([&] {
             Arrange(c.rows);
-            const auto before = game().board.PlanetTable;
+            const auto before = game().GetBoard().PlanetTable;
             Move(kWhite, 1, c.destination);
             if (controller().SelectionState() == TurnController::kEjectionChoice) {
                 PressPoint(c.landing);
             }
             ASSERT_FALSE(controller().LastMove().empty());
             for (const auto& [colour, index] : c.moved) {
-                EXPECT_NE(game().board.Planet(colour, index).Left, before[colour][index].Left);
+                EXPECT_NE(game().GetBoard().Planet(colour, index).Left, before[colour][index].Left);
             }
             // Black selects a planet; cancel takes that back with the move.
             PressPlanet(kBlack, 1);
@@ -59,7 +59,7 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
             EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
             EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineWidth(), 1);
             EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineColour(), QColor(Qt::black));
-            EXPECT_EQ(game().CurrentPlayer, kWhite);
+            EXPECT_EQ(game().CurrentPlayer(), kWhite);
             ExpectMessage(kWhitePlaysAgain);
             EXPECT_TRUE(controller().LastMove().empty());
 
@@ -67,14 +67,14 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
             const QString shown = Message();
             PressZone(TFPlateau::kCancelZone);
             EXPECT_EQ(Message(), shown);
-            EXPECT_EQ(game().CurrentPlayer, kWhite);
+            EXPECT_EQ(game().CurrentPlayer(), kWhite);
         });
     }
 }
 
 TEST_P(BothLanguages, CancelWithNothingToUndoDoesNothing) {
     Play([&] {
-        const auto before = game().board.PlanetTable;
+        const auto before = game().GetBoard().PlanetTable;
         PressPlanet(kWhite, 2);
         PressZone(TFPlateau::kCancelZone);
         ExpectMessage(kSelected);
@@ -90,10 +90,10 @@ TEST_P(BothLanguages, CancelLeavesTheTurnWhenThePlayerBeforeCannotMove) {
                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. B1"});
         // Black is blocked, so White has the turn again; Black is still blocked after the undo.
         Move(kWhite, 1, {2, 2});
-        ASSERT_EQ(game().CurrentPlayer, kWhite);
+        ASSERT_EQ(game().CurrentPlayer(), kWhite);
         PressZone(TFPlateau::kCancelZone);
         EXPECT_EQ(PointOf(kWhite, 1), (Point{1, 1}));
-        EXPECT_EQ(game().CurrentPlayer, kWhite);
+        EXPECT_EQ(game().CurrentPlayer(), kWhite);
         ExpectMessage(kWhitePlaysAgain);
     });
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
 #include "engine_session.h"
 
@@ -13,7 +15,9 @@ namespace {
 std::string Answers(const std::string& script, int* status = nullptr) {
     std::istringstream in(script);
     std::ostringstream out;
-    const int code = RunEngine(in, out);
+    std::ostringstream err;
+    const int code = RunEngine(in, out, err);
+    EXPECT_EQ(err.str(), "");
     if (status != nullptr) {
         *status = code;
     }
@@ -71,6 +75,23 @@ const ScriptCase kScripts[] = {
      "........\n........\n........\n........\n........\n........\n.....2..\n111111..\n"},
     {"FourPlayersStart", "players 4\nstart\nboard\ncannotmove 4\nwinner\n",
      "ok\nok\n.111111.\n2......4\n2......4\n2......4\n2......4\n2......4\n2......4\n.333333.\nno\n0\n"},
+    // The game's history, the player to move read back, and the move taken back.
+    {"HistoryTurnAndUndo",
+     "start\nhistory\nplay 121312100\nplay 212122200213222200\nhistory\nturn\nundo\nturn\n"
+     "history\nundo\nundo\n",
+     "ok\nend\nok\nok\n121312100\n212122200213222200\nend\n1\nok\n2\n121312100\nend\nok\n"
+     "error: no move to take back\n"},
+    {"PositionSetAndReadBack",
+     "position 3 2 11@13 12@23 21@22 31@82\nposition\nturn\nboard\nhistory\nlegal\n",
+     "ok\n3 2 11@13 12@23 21@22 31@82\n2\n..1.....\n.21.....\n........\n........\n........\n........\n"
+     "........\n.3......\n"
+     "end\n212223111\n212223200\n212223200213323200\n212223200213323200212423211\nend\n"},
+    // White 2 goes home and runs into itself; then nobody can move: nothing is legal, nothing counts.
+    {"NobodyCanMoveAfterAMove",
+     "position 2 1 11@33 12@54 13@53 14@22 15@15 21@55 22@35\n"
+     "play 125455100124535200123635200122535200123433100124353200125253200126353212\nturn\nlegal\nperft 2\n"
+     "divide 1\nplay 111213200\nundo\nturn\n",
+     "ok\nok\n0\nend\n0\ntotal 0\nerror: nobody can move any more\nok\n1\n"},
     {"QuitEndsTheSession", "start\nquit\nboard\n", "ok\nok\n"},
     {"BlankAndCarriageReturnLines", "start\r\n\nboard  \r\n",
      "ok\nerror: empty "
@@ -106,7 +127,7 @@ TEST(EngineErrors, RefusedCommandsChangeNothing) {
         "remove 1",
         "turn 3",
         "turn 0",
-        "turn",
+        "turn 1 2",
         "moves 1",
         "moves 5 1",
         "moves 1 8",
@@ -124,7 +145,15 @@ TEST(EngineErrors, RefusedCommandsChangeNothing) {
         "winner now",
         "board 1",
         "perft -1",
-        "perft 9",
+        "perft 8",
+        "divide 0",
+        "divide 8",
+        "legal now",
+        "history 1",
+        "help me",
+        "position 2 1 11@12 11@13",
+        "position 5 1",
+        "position 2 1 x",
         "perft x",
         "perft",
         "quit now",
@@ -198,6 +227,69 @@ TEST(EnginePerft, SignatureAtLowDepth) {
     // Counting leaves the position and the turn as they were.
     EXPECT_EQ(Answers("start\nperft 3\nboard\nplay 121312100\n"),
               std::string("ok\n2230\n") + kStartBoard + "ok\n");
+}
+
+// divide splits perft by first move: its lines are the legal moves, in order, and they add up.
+TEST(EnginePerft, DivideSumsToPerft) {
+    for (const char* players : {"2", "3", "4"}) {
+        std::istringstream answers(Answers("players " + std::string(players) +
+                                           "\nstart\nplay 121312100\nlegal\ndivide 3\nperft 3\n"));
+        std::string line;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(std::getline(answers, line));
+            ASSERT_EQ(line, "ok");
+        }
+        std::vector<std::string> legal;
+        while (std::getline(answers, line) && line != "end") {
+            legal.push_back(line);
+        }
+        std::uint64_t sum = 0;
+        for (const std::string& path : legal) {
+            ASSERT_TRUE(std::getline(answers, line));
+            const std::size_t blank = line.find(' ');
+            ASSERT_NE(blank, std::string::npos) << line;
+            EXPECT_EQ(line.substr(0, blank), path);
+            sum += std::stoull(line.substr(blank + 1));
+        }
+        ASSERT_TRUE(std::getline(answers, line));
+        EXPECT_EQ(line, "total " + std::to_string(sum));
+        ASSERT_TRUE(std::getline(answers, line));
+        EXPECT_EQ(line, std::to_string(sum)) << players << " players";
+        EXPECT_GT(sum, 0u);
+    }
+}
+
+TEST(EngineHelp, ListsEveryCommandThenEnd) {
+    std::string help(1, '\n');
+    help += Answers("help\n");
+    for (const char* command : {"help", "quit", "players N", "start", "position TEXT", "place C I R K",
+                                "remove C I", "turn C", "moves C I", "legal", "play PATH", "undo", "history",
+                                "cannotmove C", "winner", "board", "perft D", "divide D"}) {
+        EXPECT_NE(help.find(std::string("\n") + command + " "), std::string::npos) << command;
+    }
+    EXPECT_EQ(help.substr(0, 6), "\nhelp ");
+    EXPECT_EQ(help.substr(help.size() - 4), "end\n");
+}
+
+// Standard streams that fail: the engine says so on the error stream and ends with a failure status.
+TEST(EngineStreams, AFailureToReadOrWriteIsNeverASilentSuccess) {
+    struct FailingBuffer : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }
+        int underflow() override { throw std::ios_base::failure("unreadable"); }
+    };
+    FailingBuffer failing;
+    std::istringstream in("start\nboard\n");
+    std::ostream brokenOut(&failing);
+    std::ostringstream err;
+    EXPECT_EQ(RunEngine(in, brokenOut, err), 1);
+    EXPECT_EQ(err.str().rfind("orbellis-engine: cannot write the answers", 0), 0u) << err.str();
+
+    std::istream brokenIn(&failing);
+    std::ostringstream out;
+    err.str("");
+    EXPECT_EQ(RunEngine(brokenIn, out, err), 1);
+    EXPECT_EQ(err.str().rfind("orbellis-engine: cannot read the commands", 0), 0u) << err.str();
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

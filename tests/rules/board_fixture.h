@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Positions drawn as eight strings: a colour digit for a planet, '.' for an empty point.
-// The planets of each colour are numbered in reading order (left to right, top to bottom).
+// Positions drawn as eight strings: a colour digit for a planet, '.' for an empty point. The planets of
+// each colour are numbered in reading order (left to right, top to bottom). A drawing is read by the
+// rules' own reader of drawn boards, into the same position the position text describes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,52 +12,34 @@
 #include <vector>
 
 #include "board_model.h"
-#include "program_state.h"
+#include "game.h"
+#include "position.h"
 
 namespace orbellis::fixture {
 
-using Rows = std::array<std::string_view, kBoardSize>;
+using Rows = DrawnRows;
 
-// Every planet off the board, then the drawn ones visible on their points.
-inline void DrawPosition(Board& board, const Rows& rows) {
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            board.Planet(colour, index).Visible = false;
-            board.Planet(colour, index).Top = 0;
-            board.Planet(colour, index).Left = 0;
-        }
-    }
-    std::array<int, kColourCount + 1> count{};
-    for (int row = 1; row <= kBoardSize; ++row) {
-        ASSERT_EQ(rows[row - 1].size(), static_cast<std::size_t>(kBoardSize)) << "row " << row;
-        for (int col = 1; col <= kBoardSize; ++col) {
-            const char c = rows[row - 1][col - 1];
-            if (c == '.') {
-                continue;
-            }
-            ASSERT_TRUE(c >= '1' && c <= '4') << "row " << row << " column " << col;
-            const int colour = c - '0';
-            const int index = ++count[colour];
-            ASSERT_LE(index, kMaxPlanets) << "too many planets of colour " << colour;
-            board.PutPlanet(colour, index, {row, col});
-            board.Planet(colour, index).Visible = true;
-        }
-    }
+// The drawn position, or a failed test naming what is wrong with the drawing.
+inline Position Drawn(const Rows& rows, int players = 2, int toMove = 1) {
+    const PositionReading reading = PositionFromDrawing(players, toMove, rows);
+    EXPECT_TRUE(reading.position.has_value()) << reading.error;
+    return reading.position.value_or(Position{players, toMove, {}});
 }
 
-// The position as the rules see it (BoardGrid), drawn the same way.
-inline std::vector<std::string> DrawnPosition(Board& board) {
-    board.RebuildBoardGrid();
-    std::vector<std::string> rows;
-    for (int row = 1; row <= kBoardSize; ++row) {
-        std::string line;
-        for (int col = 1; col <= kBoardSize; ++col) {
-            const int cell = board.Grid({row, col});
-            line += cell == 0 ? '.' : static_cast<char>('0' + cell);
-        }
-        rows.push_back(line);
-    }
-    return rows;
+// A board of `players` players holding the drawn planets and no other.
+inline void DrawPosition(Board& board, const Rows& rows, int players = 2) {
+    PlacePosition(board, Drawn(rows, players));
+}
+
+// A game in the drawn position with `toMove` to move and nothing played.
+inline void DrawPosition(Game& game, const Rows& rows, int players = 2, int toMove = 1) {
+    const std::string error = game.SetPosition(Drawn(rows, players, toMove));
+    EXPECT_TRUE(error.empty()) << error;
+}
+
+// The position as the rules see it, drawn the same way.
+inline std::vector<std::string> DrawnPosition(const Board& board) {
+    return DrawBoard(board);
 }
 
 inline std::vector<std::string> Lines(const Rows& rows) {
@@ -73,10 +56,6 @@ struct WarningLog {
 
 inline constexpr Rows kEmptyBoard{"........", "........", "........", "........",
                                   "........", "........", "........", "........"};
-
-}  // namespace orbellis::fixture
-
-namespace orbellis::fixture {
 
 // Reading order does not always give the numbering a case is written with; this renumbers two planets.
 inline void SwapPlanets(Board& board, int colour, int a, int b) {

@@ -5,7 +5,6 @@
 #include "board_fixture.h"
 #include "board_model.h"
 #include "game_setup.h"
-#include "program_state.h"
 
 namespace orbellis {
 namespace {
@@ -53,12 +52,12 @@ TEST(PlanetTags, ColourAndIndexFromTag) {
 
 TEST(PlayerCycle, WrapsAroundForEveryCount) {
     for (int count = 2; count <= 4; ++count) {
-        PlayerCount = static_cast<std::uint8_t>(count);
-        EXPECT_EQ(NextPlayer(count), 1) << count << " players";
-        EXPECT_EQ(PreviousPlayer(1), count) << count << " players";
+        const Board board(count);
+        EXPECT_EQ(board.NextPlayer(count), 1) << count << " players";
+        EXPECT_EQ(board.PreviousPlayer(1), count) << count << " players";
         for (int player = 1; player < count; ++player) {
-            EXPECT_EQ(NextPlayer(player), player + 1);
-            EXPECT_EQ(PreviousPlayer(player + 1), player);
+            EXPECT_EQ(NextPlayer(player, count), player + 1);
+            EXPECT_EQ(PreviousPlayer(player + 1, count), player);
         }
     }
 }
@@ -71,9 +70,8 @@ TEST(PlanetsPerPlayer, SevenForTwoPlayersSixOtherwiseAndAWarningOutsideTwoToFour
     };
     const Case cases[] = {{2, 7, false}, {3, 6, false}, {4, 6, false}, {0, 7, true}, {5, 7, true}};
     for (const Case& c : cases) {
-        PlayerCount = static_cast<std::uint8_t>(c.players);
         WarningLog log;
-        EXPECT_EQ(PlanetsPerPlayer(log.Sink()), c.planets) << c.players << " players";
+        EXPECT_EQ(Board(c.players, log.Sink()).PlanetsPerPlayer(), c.planets) << c.players << " players";
         EXPECT_EQ(log.texts,
                   c.warns ? std::vector<std::string>{"pb fonction nb pions"} : std::vector<std::string>{});
     }
@@ -148,7 +146,6 @@ TEST(EjectionPoint, OnePointFurtherAlongTheWay) {
 }
 
 TEST(PlanetAt, FindsOnlyVisiblePlayingPlanets) {
-    PlayerCount = 2;
     Board board;
     DrawPosition(board, {"........", "..1.....", "........", "...2....", "........", "........", "........",
                          "........"});
@@ -174,8 +171,7 @@ TEST(PlanetAt, FindsOnlyVisiblePlayingPlanets) {
 
 TEST(PlanetAt, TheSeventhPlanetIsIgnoredWithThreeOrFourPlayers) {
     for (int players : {3, 4}) {
-        PlayerCount = static_cast<std::uint8_t>(players);
-        Board board;
+        Board board(players);
         for (int colour = 1; colour <= players; ++colour) {
             board.PutPlanet(colour, 7, {colour + 2, 5});
             board.Planet(colour, 7).Visible = true;
@@ -186,8 +182,7 @@ TEST(PlanetAt, TheSeventhPlanetIsIgnoredWithThreeOrFourPlayers) {
             EXPECT_EQ(board.Grid({colour + 2, 5}), 0);
         }
     }
-    PlayerCount = 2;
-    Board board;
+    Board board(2);
     board.PutPlanet(2, 7, {4, 5});
     board.Planet(2, 7).Visible = true;
     board.RebuildBoardGrid();
@@ -196,10 +191,10 @@ TEST(PlanetAt, TheSeventhPlanetIsIgnoredWithThreeOrFourPlayers) {
 }
 
 TEST(RebuildBoardGrid, RingIsOffTheBoardAndStalePlanetsVanish) {
-    PlayerCount = 4;
     Board board;
-    DrawPosition(board, {"1.......", "........", "........", "........", "........", "........", "........",
-                         ".......4"});
+    DrawPosition(
+        board,
+        {"1.......", "........", "........", "........", "........", "........", "........", ".......4"}, 4);
     board.RebuildBoardGrid();
     for (int i = 0; i <= kBoardSize + 1; ++i) {
         for (const Point ring : {Point{0, i}, Point{9, i}, Point{i, 0}, Point{i, 9}}) {
@@ -217,18 +212,16 @@ TEST(RebuildBoardGrid, RingIsOffTheBoardAndStalePlanetsVanish) {
 
 // Windows create their boards at start-up, before any menu has chosen a player count.
 TEST(Board, ANewBoardIsEmptyAndWarnsOfNothingBeforeThePlayerCountIsKnown) {
-    PlayerCount = 0;
     WarningLog warnings;
-    Board board(warnings.Sink());
+    Board board(0, warnings.Sink());
     EXPECT_TRUE(warnings.texts.empty());
     EXPECT_EQ(board.Grid({0, 0}), -1);
     EXPECT_EQ(board.Grid({4, 4}), 0);
 }
 
 TEST(PointCircleAt, EveryPointHasItsCircleAndNoneIsAWarning) {
-    PlayerCount = 2;
     WarningLog log;
-    Board board(log.Sink());
+    Board board(2, log.Sink());
     LayoutPointCircles(board);
     for (int k = 1; k <= kPointCircleCount; ++k) {
         const Point p{(k - 1) % 8 + 1, (k - 1) / 8 + 1};

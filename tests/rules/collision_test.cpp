@@ -27,7 +27,6 @@ class CollisionList : public ::testing::TestWithParam<CollisionCase> {};
 
 TEST_P(CollisionList, RecordsOnlyEjectionsOntoAnEmptyPoint) {
     const CollisionCase& c = GetParam();
-    PlayerCount = 2;
     Board board;
     DrawPosition(board, c.rows);
     MoveSearch search(board);
@@ -57,7 +56,6 @@ INSTANTIATE_TEST_SUITE_P(Positions, CollisionList, ::testing::ValuesIn(kCollisio
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Collision, TwoLandingPointsForOneDestination) {
-    PlayerCount = 2;
     Board board;
     DrawPosition(board, {"........", "........", "........", "....2...", "...12...", "........", "........",
                          "........"});
@@ -71,7 +69,6 @@ TEST(Collision, TwoLandingPointsForOneDestination) {
 }
 
 TEST(Collision, CanEjectLooksOnePointFurtherAlongTheOrbit) {
-    PlayerCount = 2;
     Board board;
     DrawPosition(board, {"........", "........", "........", "....2...", "...12...", "........", "........",
                          "........"});
@@ -91,7 +88,6 @@ constexpr char kHomeMovingUp[] = "1154551001145352001136352001125352001134331001
 constexpr char kHomeMovingDown[] = "115455200116555200115655200114535100113433200112333200113233200114353111";
 
 TEST(Collision, APathBackToTheStartEjectsTheMoverItself) {
-    PlayerCount = 2;
     Board board;
     DrawPosition(board, kWayHome);
     MoveSearch search(board);

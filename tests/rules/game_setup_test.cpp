@@ -25,15 +25,19 @@ const SetupCase kSetups[] = {
 
 TEST(GameSetup, EachPlayingColourOnItsStartingBorder) {
     for (const SetupCase& c : kSetups) {
-        PlayerCount = static_cast<std::uint8_t>(c.players);
         Game game;
-        game.CurrentPlayer = 3;
-        game.Winner = 2;
+        // A game that was over, with nobody to move and a winner, starts afresh.
+        fixture::DrawPosition(
+            game,
+            {"........", "........", "........", "........", "........", "........", "........", "1111111."},
+            2, 0);
+        ASSERT_EQ(game.Winner(), kWhite);
         std::vector<std::pair<int, int>> placed;
-        game.Start([&](int colour, int index) { placed.emplace_back(colour, index); });
-        EXPECT_EQ(DrawnPosition(game.board), Lines(c.rows)) << c.players << " players";
-        EXPECT_EQ(game.CurrentPlayer, 1);
-        EXPECT_EQ(game.Winner, 0);
+        game.Start(c.players, [&](int colour, int index) { placed.emplace_back(colour, index); });
+        EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(c.rows)) << c.players << " players";
+        EXPECT_EQ(game.CurrentPlayer(), 1);
+        EXPECT_EQ(game.Winner(), 0);
+        EXPECT_TRUE(game.History().empty());
         EXPECT_TRUE(game.IsConsistent());
 
         // Planet a of each colour on its own point, placed colour after colour, planet after planet.
@@ -42,48 +46,43 @@ TEST(GameSetup, EachPlayingColourOnItsStartingBorder) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int a = 1; a <= kMaxPlanets; ++a) {
                 const bool plays = colour <= c.players && a <= planets;
-                EXPECT_EQ(game.board.Planet(colour, a).Visible, plays) << colour << "/" << a;
+                EXPECT_EQ(game.GetBoard().Planet(colour, a).Visible, plays) << colour << "/" << a;
                 if (plays) {
-                    EXPECT_EQ(game.board.PlanetPoint(colour, a), StartingPoint(colour, a));
+                    EXPECT_EQ(game.GetBoard().PlanetPoint(colour, a), StartingPoint(colour, a));
                     EXPECT_EQ(placed[static_cast<std::size_t>((colour - 1) * planets + a - 1)],
                               std::pair(colour, a));
                 }
             }
         }
     }
-    PlayerCount = 4;
     EXPECT_EQ(StartingPoint(kRed, 6), (Point{7, 8}));
     EXPECT_EQ(StartingPoint(kBlue, 1), (Point{8, 2}));
 }
 
 TEST(GameSetup, GamesInARowWithDifferentPlayerCounts) {
     Game game;
-    PlayerCount = 4;
-    game.Start();
-    ClearPlanets(game.board);
-    EXPECT_EQ(DrawnPosition(game.board), Lines(fixture::kEmptyBoard));
-    PlayerCount = 2;
-    game.Start();
-    EXPECT_EQ(DrawnPosition(game.board), Lines(fixture::kTwoPlayerStart));
+    game.Start(4);
+    Board left = game.GetBoard();
+    ClearPlanets(left);
+    EXPECT_EQ(DrawnPosition(left), Lines(fixture::kEmptyBoard));
+    game.Start(2);
+    EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(fixture::kTwoPlayerStart));
     for (int colour : {kBlue, kRed}) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_FALSE(game.board.Planet(colour, index).Visible) << colour << "/" << index;
+            EXPECT_FALSE(game.GetBoard().Planet(colour, index).Visible) << colour << "/" << index;
         }
     }
-    ClearPlanets(game.board);
-    PlayerCount = 3;
-    game.Start();
-    EXPECT_FALSE(game.board.Planet(kWhite, 7).Visible);
-    EXPECT_FALSE(game.board.Planet(kBlack, 7).Visible);
-    EXPECT_FALSE(game.board.Planet(kRed, 1).Visible);
-    EXPECT_EQ(DrawnPosition(game.board), Lines(kSetups[1].rows));
+    game.Start(3);
+    EXPECT_FALSE(game.GetBoard().Planet(kWhite, 7).Visible);
+    EXPECT_FALSE(game.GetBoard().Planet(kBlack, 7).Visible);
+    EXPECT_FALSE(game.GetBoard().Planet(kRed, 1).Visible);
+    EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(kSetups[1].rows));
 }
 
 TEST(GameSetup, PointCirclesAreNumberedDownEachColumn) {
-    PlayerCount = 2;
     Game game;
-    game.Start();
-    const auto& circles = game.board.PointCircles;
+    game.Start(2);
+    const auto& circles = game.GetBoard().PointCircles;
     EXPECT_EQ(circles[1].Top, 20);
     EXPECT_EQ(circles[1].Left, 20);
     EXPECT_EQ(circles[8].Top, 405);

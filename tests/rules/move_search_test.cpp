@@ -31,7 +31,6 @@ class MoveSearchList : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(MoveSearchList, ListsEveryDestinationOnceInSearchOrder) {
     const SearchCase& c = GetParam();
-    PlayerCount = 2;
     Board board;
     DrawPosition(board, c.rows);
     MoveSearch search(board);
@@ -149,13 +148,12 @@ TEST(MoveSearchSoundness, EveryCandidateFollowsTheOrbitsOfThePosition) {
         {2, {"1.1.2..1", ".2..1.2.", "..2.2...", ".1.1.2..", "..2..1..", "........", "........", "........"}},
     };
     for (const Case& c : cases) {
-        PlayerCount = static_cast<std::uint8_t>(c.players);
         Board board;
-        DrawPosition(board, c.rows);
+        DrawPosition(board, c.rows, c.players);
         MoveSearch search(board);
         std::size_t total = 0;
         for (int colour = 1; colour <= c.players; ++colour) {
-            for (int index = 1; index <= PlanetsPerPlayer({}); ++index) {
+            for (int index = 1; index <= board.PlanetsPerPlayer(); ++index) {
                 if (board.Planet(colour, index).Visible) {
                     ExpectSoundCandidates(board, search, colour, index);
                     total += search.Moves(colour, index).size();
@@ -167,7 +165,6 @@ TEST(MoveSearchSoundness, EveryCandidateFollowsTheOrbitsOfThePosition) {
 }
 
 TEST(MoveSearchLists, ASearchReplacesOnlyItsOwnPlanetsList) {
-    PlayerCount = 2;
     Board board;
     DrawPosition(board, fixture::kTwoPlayerStart);
     MoveSearch search(board);

@@ -29,27 +29,30 @@ class PlayAndRestore : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(PlayAndRestore, PlayedPathThenTakenBack) {
     const PlayCase& c = GetParam();
-    PlayerCount = 2;
     fixture::WarningLog log;
     Game game(log.Sink());
-    DrawPosition(game.board, c.before);
-    const auto records = game.board.PlanetTable;
+    DrawPosition(game, c.before);
+    const auto records = game.GetBoard().PlanetTable;
 
-    ASSERT_TRUE(game.ApplyMovePath(c.path));
-    EXPECT_EQ(DrawnPosition(game.board), Lines(c.after));
+    ASSERT_TRUE(game.Play(c.path).played);
+    EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(c.after));
     for (const auto& [planet, point] : c.placed) {
-        EXPECT_EQ(game.board.PlanetAt(point), planet);
+        EXPECT_EQ(game.GetBoard().PlanetAt(point), planet);
     }
     EXPECT_TRUE(game.IsConsistent());
+    EXPECT_EQ(game.History(), std::vector<std::string>{c.path});
 
-    ASSERT_TRUE(game.RestoreFromPath(c.path));
-    EXPECT_EQ(DrawnPosition(game.board), Lines(c.before));
+    ASSERT_TRUE(game.TakeBack());
+    EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(c.before));
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_EQ(game.board.Planet(colour, index).Top, records[colour][index].Top);
-            EXPECT_EQ(game.board.Planet(colour, index).Left, records[colour][index].Left);
+            EXPECT_EQ(game.GetBoard().Planet(colour, index).Top, records[colour][index].Top);
+            EXPECT_EQ(game.GetBoard().Planet(colour, index).Left, records[colour][index].Left);
         }
     }
+    EXPECT_EQ(game.CurrentPlayer(), kWhite);
+    EXPECT_TRUE(game.History().empty());
+    EXPECT_FALSE(game.TakeBack());
     EXPECT_TRUE(log.texts.empty());
 }
 
@@ -76,33 +79,77 @@ INSTANTIATE_TEST_SUITE_P(Paths, PlayAndRestore, ::testing::ValuesIn(kPlayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlayAndRestore, UnreadablePathMovesNothing) {
-    PlayerCount = 2;
     fixture::WarningLog log;
-    Game game(log.Sink());
-    game.Start();
+    Board board(2, log.Sink());
+    DrawPosition(board, fixture::kTwoPlayerStart);
     // Not whole steps, a character that is not a digit: refused like a text of the wrong length.
     for (const char* path : {"", "12131210", "12131210x", "1213121001222121", "121312100x22212100"}) {
         log.texts.clear();
-        EXPECT_FALSE(game.ApplyMovePath(path)) << '"' << path << '"';
-        EXPECT_FALSE(game.RestoreFromPath(path)) << '"' << path << '"';
-        EXPECT_EQ(DrawnPosition(game.board), Lines(fixture::kTwoPlayerStart));
+        EXPECT_FALSE(ApplyMovePath(board, path)) << '"' << path << '"';
+        EXPECT_FALSE(RestoreFromPath(board, path)) << '"' << path << '"';
+        EXPECT_EQ(DrawnPosition(board), Lines(fixture::kTwoPlayerStart));
         EXPECT_FALSE(log.texts.empty());
         for (const std::string& text : log.texts) {
             EXPECT_EQ(text, "pb longueur chaine-> arrivee");
         }
     }
     // Digits that name no planet of the table are refused without touching any record.
-    const auto records = game.board.PlanetTable;
+    const auto records = board.PlanetTable;
     for (const char* path : {"991222100", "121312195", "081222100"}) {
-        EXPECT_FALSE(game.ApplyMovePath(path)) << path;
-        EXPECT_FALSE(game.RestoreFromPath(path)) << path;
+        EXPECT_FALSE(ApplyMovePath(board, path)) << path;
+        EXPECT_FALSE(RestoreFromPath(board, path)) << path;
     }
-    EXPECT_EQ(DrawnPosition(game.board), Lines(fixture::kTwoPlayerStart));
+    EXPECT_EQ(DrawnPosition(board), Lines(fixture::kTwoPlayerStart));
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_EQ(game.board.Planet(colour, index).Top, records[colour][index].Top);
+            EXPECT_EQ(board.Planet(colour, index).Top, records[colour][index].Top);
         }
     }
+}
+
+// A game plays only the candidates of the player to move, whatever else a text may be.
+TEST(Play, OnlyACandidateOfThePlayerToMoveIsPlayed) {
+    fixture::WarningLog log;
+    Game game(log.Sink());
+    game.Start(2);
+    for (const char* path : {"", "12131210x", "212122200", "121312100122212100121312100", "121314100",
+                             "991222100", "181312100"}) {
+        EXPECT_FALSE(game.Play(path).played) << '"' << path << '"';
+        EXPECT_FALSE(game.IsLegal(path)) << '"' << path << '"';
+    }
+    EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(fixture::kTwoPlayerStart));
+    EXPECT_TRUE(game.History().empty());
+    EXPECT_EQ(game.CurrentPlayer(), kWhite);
+    EXPECT_TRUE(log.texts.empty());
+    // Every planet's candidates, in planet order: the list the board and the engine offer.
+    const MovePathList legal = game.LegalMoves();
+    ASSERT_EQ(legal.size(), 13u);
+    EXPECT_EQ(legal.front(), "111213200");
+    EXPECT_EQ(legal.back(), "171817100");
+    for (const std::string& path : legal) {
+        EXPECT_TRUE(game.IsLegal(path)) << path;
+    }
+}
+
+// A copy is a game of its own: playing in it leaves the original as it was, and its warnings go to its
+// own sink.
+TEST(Play, ACopyIsAGameOfItsOwn) {
+    fixture::WarningLog original;
+    fixture::WarningLog worker;
+    Game game(original.Sink());
+    game.Start(3);
+    ASSERT_TRUE(game.Play("121312100").played);
+    Game copy(game, worker.Sink());
+    ASSERT_TRUE(copy.Play(copy.LegalMoves().front()).played);
+    EXPECT_EQ(copy.History().size(), 2u);
+    EXPECT_EQ(game.History().size(), 1u);
+    EXPECT_EQ(game.CurrentPlayer(), kBlack);
+    EXPECT_NE(copy.GetPosition(), game.GetPosition());
+    ASSERT_TRUE(copy.TakeBack());
+    EXPECT_EQ(copy.GetPosition(), game.GetPosition());
+    Warn(copy.Sink(), "pb copie");
+    EXPECT_EQ(worker.texts, std::vector<std::string>{"pb copie"});
+    EXPECT_TRUE(original.texts.empty());
 }
 
 }  // namespace

@@ -20,30 +20,28 @@ constexpr Rows kWhiteOnlyCollides{"12......", ".2......", "........", "........"
 
 TEST(CannotMove, EveryColourCanMoveAtTheStart) {
     for (int players = 2; players <= 4; ++players) {
-        PlayerCount = static_cast<std::uint8_t>(players);
         Game game;
-        game.Start();
+        game.Start(players);
         for (int colour = 1; colour <= players; ++colour) {
             EXPECT_FALSE(game.CannotMove(colour)) << players << " players, colour " << colour;
         }
         EXPECT_FALSE(game.CheckVictory());
-        EXPECT_EQ(game.Winner, 0);
+        EXPECT_EQ(game.Winner(), 0);
     }
 }
 
 TEST(CannotMove, NoNeighbourMeansNoMoveAndCollisionsCount) {
-    PlayerCount = 2;
     Game game;
-    DrawPosition(game.board, kWhiteIsolated);
+    DrawPosition(game, kWhiteIsolated);
     EXPECT_TRUE(game.CannotMove(kWhite));
     EXPECT_FALSE(game.CannotMove(kBlack));
 
-    DrawPosition(game.board, kWhiteOnlyCollides);
+    DrawPosition(game, kWhiteOnlyCollides);
     EXPECT_FALSE(game.CannotMove(kWhite));
     // Every planet was searched and its list left filled.
-    EXPECT_EQ(game.search.Moves(kWhite, 1), MovePathList{"111112222"});
+    EXPECT_EQ(game.Moves(kWhite, 1), MovePathList{"111112222"});
     for (int index = 2; index <= 7; ++index) {
-        EXPECT_TRUE(game.search.Moves(kWhite, index).empty()) << index;
+        EXPECT_TRUE(game.Moves(kWhite, index).empty()) << index;
     }
 }
 
@@ -62,14 +60,13 @@ class Victory : public ::testing::TestWithParam<VictoryCase> {};
 
 TEST_P(Victory, FirstColourWithAllItsPlanetsOnItsGoalBorder) {
     const VictoryCase& c = GetParam();
-    PlayerCount = static_cast<std::uint8_t>(c.players);
     Game game;
-    DrawPosition(game.board, c.rows);
+    DrawPosition(game, c.rows, c.players);
     EXPECT_EQ(game.CheckVictory(), c.winner != 0);
-    EXPECT_EQ(game.Winner, c.winner);
+    EXPECT_EQ(game.Winner(), c.winner);
     // The test reads the position only: asking again gives the same answer.
     EXPECT_EQ(game.CheckVictory(), c.winner != 0);
-    EXPECT_EQ(game.Winner, c.winner);
+    EXPECT_EQ(game.Winner(), c.winner);
 }
 
 const VictoryCase kVictoryCases[] = {
@@ -119,43 +116,111 @@ const VictoryCase kVictoryCases[] = {
 INSTANTIATE_TEST_SUITE_P(Positions, Victory, ::testing::ValuesIn(kVictoryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PassTurn, NextPlayerOrBackToTheMoverWhenTheNextIsBlocked) {
-    struct Case {
-        const char* name;
-        int players;
-        Rows rows;
-        int mover;
-        int current;  // afterwards
-        int blocked;
-    };
-    const Case cases[] = {
-        {"TwoPlayersStart", 2, fixture::kTwoPlayerStart, kWhite, kBlack, 0},
-        {"BlackToWhite", 2, fixture::kTwoPlayerStart, kBlack, kWhite, 0},
-        {"WhiteBlocked", 2, kWhiteIsolated, kBlack, kBlack, kWhite},
-        {"RedToWhite",
-         4,
-         {".111111.", "2......4", "2......4", "2......4", "2......4", "2......4", "2......4", ".333333."},
-         kRed,
-         kWhite,
-         0},
-        // Blue has no neighbour: the turn comes back to Black before Red has played.
-        {"BlueBlockedBackToBlack",
-         4,
-         {"3.3.3...", ".......4", "3.3.3...", "......44", "11.....4", "22.....4", "11.....4", "22.11.22"},
-         kBlack,
-         kBlack,
-         kBlue},
-    };
-    for (const Case& c : cases) {
-        PlayerCount = static_cast<std::uint8_t>(c.players);
-        Game game;
-        DrawPosition(game.board, c.rows);
-        game.CurrentPlayer = c.mover;
-        const Game::TurnPass pass = game.PassTurn();
-        EXPECT_EQ(game.CurrentPlayer, c.current) << c.name;
-        EXPECT_EQ(pass.blockedPlayer, c.blocked) << c.name;
-    }
+// White 2 goes round four orbits back to its own point and runs into itself: it lands one point further
+// on, where no planet is beside it, and then nobody has a move.
+constexpr char kNobodyCanMoveAfter[] = "2 1 11@33 12@54 13@53 14@22 15@15 21@55 22@35";
+constexpr char kWhite2ComesHome[] =
+    "125455100124535200123635200122535200123433100124353200125253200126353212";
+// The same with three players: after White 1's move Black and White are stuck, Blue is not.
+constexpr char kOnlyBlueCanMoveAfter[] = "3 1 11@53 21@52 22@34 31@21 32@54 33@31 34@23 35@32";
+constexpr char kWhite1ComesHome[] =
+    "115354100114434200113534200112434200113332100114252200115152200116252211";
+
+struct TurnCase {
+    const char* name;
+    int players;
+    Rows rows;         // drawn, when `text` is empty
+    const char* text;  // the position as text
+    int mover;
+    const char* path;  // empty: the mover's first legal move
+    int next;          // to move afterwards, 0 for nobody
+    std::vector<int> passedOver;
+    int afterUndo;  // to move once the cancel button has taken the move back
+};
+
+void PrintTo(const TurnCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class TurnPassing : public ::testing::TestWithParam<TurnCase> {};
+
+TEST_P(TurnPassing, AfterAMoveAndAfterItIsTakenBack) {
+    const TurnCase& c = GetParam();
+    Game game;
+    if (c.text[0] != '\0') {
+        const PositionReading reading = ReadPosition(c.text);
+        ASSERT_TRUE(reading.position) << reading.error;
+        ASSERT_EQ(game.SetPosition(*reading.position), "");
+    } else {
+        DrawPosition(game, c.rows, c.players, c.mover);
+    }
+    ASSERT_EQ(game.CurrentPlayer(), c.mover);
+    const Position before = game.GetPosition();
+    const std::string path = c.path[0] != '\0' ? std::string(c.path) : game.LegalMoves().at(0);
+
+    const Game::MoveOutcome outcome = game.Play(path);
+    ASSERT_TRUE(outcome.played);
+    EXPECT_EQ(game.CurrentPlayer(), c.next);
+    EXPECT_EQ(game.NobodyCanMove(), c.next == 0);
+    EXPECT_EQ(outcome.passedOver, c.passedOver);
+    if (c.next == 0) {
+        EXPECT_TRUE(game.LegalMoves().empty());
+        EXPECT_FALSE(game.Play(path).played);
+    }
+
+    Game exact(game);
+    ASSERT_TRUE(exact.TakeBack());
+    EXPECT_EQ(exact.GetPosition(), before);
+
+    ASSERT_TRUE(game.Undo());
+    EXPECT_EQ(game.CurrentPlayer(), c.afterUndo);
+    Position undone = before;
+    undone.toMove = c.afterUndo;
+    EXPECT_EQ(game.GetPosition(), undone);
+    EXPECT_FALSE(game.Undo());
+}
+
+// White has no neighbour at all; Blue has none either in the four-player position.
+const TurnCase kTurnCases[] = {
+    {"TwoPlayersStart", 2, fixture::kTwoPlayerStart, "", kWhite, "", kBlack, {}, kWhite},
+    {"BlackToWhite", 2, fixture::kTwoPlayerStart, "", kBlack, "", kWhite, {}, kBlack},
+    // The mover plays again; taking the move back gives the turn to the player before the mover, who
+    // cannot move here, so it stays with the mover.
+    {"WhiteBlockedBlackAgain", 2, kWhiteIsolated, "", kBlack, "", kBlack, {kWhite}, kBlack},
+    {"RedToWhite",
+     4,
+     {".111111.", "2......4", "2......4", "2......4", "2......4", "2......4", "2......4", ".333333."},
+     "",
+     kRed,
+     "",
+     kWhite,
+     {},
+     kRed},
+    // Blue has no neighbour: the turn comes back to Black before Red has played; taking the move back
+    // gives it to White, the player before Black, who can move.
+    {"BlueBlockedBackToBlack",
+     4,
+     {"3.3.3...", ".......4", "3.3.3...", "......44", "11.....4", "22.....4", "11.....4", "22.11.22"},
+     "",
+     kBlack,
+     "",
+     kBlack,
+     {kBlue},
+     kWhite},
+    {"NobodyCanMove", 2, {}, kNobodyCanMoveAfter, kWhite, kWhite2ComesHome, 0, {kBlack, kWhite}, kWhite},
+    {"BlackAndWhiteStuckBlueFree",
+     3,
+     {},
+     kOnlyBlueCanMoveAfter,
+     kWhite,
+     kWhite1ComesHome,
+     kBlue,
+     {kBlack, kWhite},
+     kWhite},
+};
+
+INSTANTIATE_TEST_SUITE_P(Positions, TurnPassing, ::testing::ValuesIn(kTurnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orbellis

@@ -221,11 +221,15 @@ TEST_F(RulesTutorial, PositionsAreNumberedInReadingOrderAndCollisionsEject) {
 TEST_F(RulesTutorial, APositionWithTooManyPlanetsOfAColourWarnsForEachOneLeftOut) {
     WhileOpen(regle, [&] {
         ASSERT_TRUE(GoTo(2));
-        // Five of every colour on the first four rows, a sixth White on row 5; 7 and 9 are no colour.
-        regle.ShowTutorialPosition(DrawnPosition({"11111", "22222", "33333", "44444", "1.7.9"}));
-        EXPECT_EQ(warnings, (std::vector<std::string>{"trop de pions blancs", "trop de pions noirs",
-                                                      "trop de pions rouges", "trop de pions bleus",
-                                                      "trop de pions blancs"}));
+        // Five of every colour on the first four rows, a sixth White on row 5.
+        const PositionReading crowded = ReadPosition(
+            "4 1 11@11 12@12 13@13 14@14 15@15 16@51 21@21 22@22 23@23 24@24 25@25 31@31 32@32 33@33 34@34 "
+            "35@35 41@41 42@42 43@43 44@44 45@45");
+        ASSERT_TRUE(crowded.position) << crowded.error;
+        regle.ShowTutorialPosition(*crowded.position);
+        EXPECT_EQ(warnings, (std::vector<std::string>{"trop de pions blancs", "trop de pions blancs",
+                                                      "trop de pions noirs", "trop de pions rouges",
+                                                      "trop de pions bleus"}));
         std::vector<SeenPlanet> expected;
         for (int colour = 1; colour <= 4; ++colour) {
             for (int i = 1; i <= 4; ++i) {

@@ -2,20 +2,21 @@
 #include "engine_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <istream>
 #include <optional>
 #include <ostream>
 
 #include "perft.h"
-#include "program_state.h"
 
 namespace orbellis {
 
 namespace {
 
-// Deeper counts run for minutes; nobody waits that long at a prompt.
-constexpr int kMaxPerftDepth = 8;
+// Depth 7 from a start position takes the better part of a minute; depth 8 would take twenty.
+constexpr int kMaxPerftDepth = 7;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -51,14 +52,71 @@ bool IsDigits(std::string_view text) {
 
 }  // namespace
 
-EngineSession::EngineSession(std::ostream& out) : out_(out) {
+const std::vector<EngineSession::Command>& EngineSession::Commands() {
+    static const std::vector<Command> commands{
+        {"help", "", "every command with its arguments, one a line, then end", &EngineSession::OnHelp},
+        {"quit", "", "ends the session", nullptr},
+        {"players", "N", "a new game of N players (2 to 4) on an empty board, White to move",
+         &EngineSession::OnPlayers},
+        {"start", "", "the start position of the game's player count, White to move",
+         &EngineSession::OnStart},
+        {"position", "", "the position as one line of text", &EngineSession::OnPosition},
+        {"position", "TEXT", "sets that position and forgets the moves played", &EngineSession::OnPosition},
+        {"place", "C I R K", "puts planet I of colour C on row R, column K", &EngineSession::OnPlace},
+        {"remove", "C I", "takes planet I of colour C off the board", &EngineSession::OnRemove},
+        {"turn", "", "the colour to move, 0 when nobody can move", &EngineSession::OnTurn},
+        {"turn", "C", "gives the turn to colour C", &EngineSession::OnTurn},
+        {"moves", "C I", "the candidate paths of planet I of colour C, one a line, then end",
+         &EngineSession::OnMoves},
+        {"legal", "", "every legal path of the player to move, one a line, then end",
+         &EngineSession::OnLegal},
+        {"play", "PATH", "plays a legal path of the player to move", &EngineSession::OnPlay},
+        {"undo", "", "takes the last move of the history back", &EngineSession::OnUndo},
+        {"history", "", "the paths played since start or position, oldest first, then end",
+         &EngineSession::OnHistory},
+        {"cannotmove", "C", "yes when colour C has no move, else no", &EngineSession::OnCannotMove},
+        {"winner", "", "the colour that has won, 0 while nobody has", &EngineSession::OnWinner},
+        {"board", "", "the board as eight rows: a colour digit for a planet, . for an empty point",
+         &EngineSession::OnBoard},
+        {"perft", "D", "the number of move sequences D moves deep, D from 0 to 7", &EngineSession::OnPerft},
+        {"divide", "D", "each legal path with the perft count D-1 below it, then total N",
+         &EngineSession::OnDivide},
+    };
+    return commands;
+}
+
+std::vector<std::string> EngineSession::CommandList() {
+    std::vector<std::string> lines;
+    for (const Command& command : Commands()) {
+        std::string usage(command.name);
+        if (!command.arguments.empty()) {
+            usage += ' ';
+            usage += command.arguments;
+        }
+        usage.resize(std::max<std::size_t>(usage.size() + 1, 20), ' ');
+        lines.push_back(usage + std::string(command.meaning));
+    }
+    return lines;
+}
+
+EngineSession::EngineSession(std::ostream& out)
+    : out_(out), game_([this](const std::string& text) { out_ << "warning: " << text << '\n'; }) {
     NewGame(2);
 }
 
 void EngineSession::NewGame(int players) {
-    PlayerCount = static_cast<std::uint8_t>(players);
-    game_ = std::make_unique<Game>([this](const std::string& text) { out_ << "warning: " << text << '\n'; });
-    LayoutPointCircles(game_->board);
+    Position empty;
+    empty.players = players;
+    game_.SetPosition(empty);
+}
+
+void EngineSession::SetUp(const Position& position) {
+    const std::string error = game_.SetPosition(position);
+    if (error.empty()) {
+        Ok();
+    } else {
+        Error(error);
+    }
 }
 
 void EngineSession::Error(const std::string& reason) {
@@ -76,7 +134,7 @@ bool EngineSession::Execute(std::string_view line) {
         return true;
     }
     const std::string_view command = words.front();
-    const std::vector<std::string_view> args(words.begin() + 1, words.end());
+    const Args args(words.begin() + 1, words.end());
     if (command == "quit") {
         if (!args.empty()) {
             Error("quit takes no argument");
@@ -85,21 +143,8 @@ bool EngineSession::Execute(std::string_view line) {
         Ok();
         return false;
     }
-    using Handler = void (EngineSession::*)(const std::vector<std::string_view>&);
-    struct Entry {
-        std::string_view name;
-        Handler handler;
-    };
-    static constexpr Entry kCommands[] = {
-        {"players", &EngineSession::OnPlayers}, {"start", &EngineSession::OnStart},
-        {"place", &EngineSession::OnPlace},     {"remove", &EngineSession::OnRemove},
-        {"turn", &EngineSession::OnTurn},       {"moves", &EngineSession::OnMoves},
-        {"play", &EngineSession::OnPlay},       {"cannotmove", &EngineSession::OnCannotMove},
-        {"winner", &EngineSession::OnWinner},   {"board", &EngineSession::OnBoard},
-        {"perft", &EngineSession::OnPerft},
-    };
-    for (const Entry& entry : kCommands) {
-        if (entry.name == command) {
+    for (const Command& entry : Commands()) {
+        if (entry.name == command && entry.handler != nullptr) {
             (this->*entry.handler)(args);
             return true;
         }
@@ -108,7 +153,18 @@ bool EngineSession::Execute(std::string_view line) {
     return true;
 }
 
-void EngineSession::OnPlayers(const std::vector<std::string_view>& args) {
+void EngineSession::OnHelp(const Args& args) {
+    if (!args.empty()) {
+        Error("help takes no argument");
+        return;
+    }
+    for (const std::string& line : CommandList()) {
+        out_ << line << '\n';
+    }
+    out_ << "end\n";
+}
+
+void EngineSession::OnPlayers(const Args& args) {
     const auto count = args.size() == 1 ? Number(args[0], 2, 4) : std::nullopt;
     if (!count) {
         Error("players takes a count from 2 to 4");
@@ -118,164 +174,263 @@ void EngineSession::OnPlayers(const std::vector<std::string_view>& args) {
     Ok();
 }
 
-void EngineSession::OnStart(const std::vector<std::string_view>& args) {
+void EngineSession::OnStart(const Args& args) {
     if (!args.empty()) {
         Error("start takes no argument");
         return;
     }
-    NewGame(PlayerCount);
-    game_->Start();
+    game_.Start(game_.Players());
     Ok();
 }
 
-void EngineSession::OnPlace(const std::vector<std::string_view>& args) {
+void EngineSession::OnPosition(const Args& args) {
+    if (args.empty()) {
+        out_ << WritePosition(game_.GetPosition()) << '\n';
+        return;
+    }
+    std::string text;
+    for (std::string_view word : args) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text.append(word);
+    }
+    const PositionReading reading = ReadPosition(text);
+    if (!reading.position) {
+        Error(reading.error);
+        return;
+    }
+    SetUp(*reading.position);
+}
+
+void EngineSession::OnPlace(const Args& args) {
     if (args.size() != 4) {
         Error("place takes a colour, a planet, a row and a column");
         return;
     }
-    const auto colour = Number(args[0], 1, PlayerCount);
-    const auto index = Number(args[1], 1, PlanetsPerPlayer({}));
+    const int players = game_.Players();
+    const auto colour = Number(args[0], 1, players);
+    const auto index = Number(args[1], 1, PlanetsPerPlayer(players));
     const auto row = Number(args[2], 1, kBoardSize);
     const auto col = Number(args[3], 1, kBoardSize);
     if (!colour || !index) {
-        Error("no such planet in a game of " + std::to_string(PlayerCount) + " players");
+        Error("no such planet in a game of " + std::to_string(players) + " players");
         return;
     }
     if (!row || !col) {
         Error("rows and columns go from 1 to 8");
         return;
     }
-    const PlanetRef there = game_->board.PlanetAt({*row, *col});
-    if (there && there != PlanetRef{*colour, *index}) {
+    Position position = game_.GetPosition();
+    auto& planets = position.planets;
+    const auto there = std::find_if(planets.begin(), planets.end(), [&](const PlacedPlanet& planet) {
+        return planet.point == Point{*row, *col};
+    });
+    if (there != planets.end() && !(there->colour == *colour && there->index == *index)) {
         Error("point " + std::string(args[2]) + " " + std::string(args[3]) + " is taken");
         return;
     }
-    game_->board.PutPlanet(*colour, *index, {*row, *col});
-    game_->board.Planet(*colour, *index).Visible = true;
-    // Setting up a position is not playing it: nobody has won it yet.
-    game_->Winner = 0;
-    Ok();
+    std::erase_if(planets, [&](const PlacedPlanet& p) { return p.colour == *colour && p.index == *index; });
+    const PlacedPlanet placed{*colour, *index, {*row, *col}};
+    planets.insert(std::upper_bound(planets.begin(), planets.end(), placed,
+                                    [](const PlacedPlanet& a, const PlacedPlanet& b) {
+                                        return std::pair(a.colour, a.index) < std::pair(b.colour, b.index);
+                                    }),
+                   placed);
+    SetUp(position);
 }
 
-void EngineSession::OnRemove(const std::vector<std::string_view>& args) {
-    const auto colour = args.size() == 2 ? Number(args[0], 1, PlayerCount) : std::nullopt;
-    const auto index = args.size() == 2 ? Number(args[1], 1, PlanetsPerPlayer({})) : std::nullopt;
+void EngineSession::OnRemove(const Args& args) {
+    const int players = game_.Players();
+    const auto colour = args.size() == 2 ? Number(args[0], 1, players) : std::nullopt;
+    const auto index = args.size() == 2 ? Number(args[1], 1, PlanetsPerPlayer(players)) : std::nullopt;
     if (!colour || !index) {
         Error("remove takes a planet of the game: a colour and a planet number");
         return;
     }
-    PlanetRecord& planet = game_->board.Planet(*colour, *index);
-    planet.Visible = false;
-    // Off every point too, so that no search or victory test finds it where it stood.
-    planet.Top = 0;
-    planet.Left = 0;
-    game_->Winner = 0;
-    Ok();
+    Position position = game_.GetPosition();
+    std::erase_if(position.planets,
+                  [&](const PlacedPlanet& p) { return p.colour == *colour && p.index == *index; });
+    SetUp(position);
 }
 
-void EngineSession::OnTurn(const std::vector<std::string_view>& args) {
-    const auto colour = args.size() == 1 ? Number(args[0], 1, PlayerCount) : std::nullopt;
-    if (!colour) {
-        Error("turn takes a colour from 1 to " + std::to_string(PlayerCount));
+void EngineSession::OnTurn(const Args& args) {
+    if (args.empty()) {
+        out_ << game_.CurrentPlayer() << '\n';
         return;
     }
-    game_->CurrentPlayer = *colour;
-    Ok();
+    const auto colour = args.size() == 1 ? Number(args[0], 1, game_.Players()) : std::nullopt;
+    if (!colour) {
+        Error("turn takes a colour from 1 to " + std::to_string(game_.Players()));
+        return;
+    }
+    Position position = game_.GetPosition();
+    position.toMove = *colour;
+    SetUp(position);
 }
 
-void EngineSession::OnMoves(const std::vector<std::string_view>& args) {
-    const auto colour = args.size() == 2 ? Number(args[0], 1, PlayerCount) : std::nullopt;
-    const auto index = args.size() == 2 ? Number(args[1], 1, PlanetsPerPlayer({})) : std::nullopt;
+void EngineSession::OnMoves(const Args& args) {
+    const int players = game_.Players();
+    const auto colour = args.size() == 2 ? Number(args[0], 1, players) : std::nullopt;
+    const auto index = args.size() == 2 ? Number(args[1], 1, PlanetsPerPlayer(players)) : std::nullopt;
     if (!colour || !index) {
         Error("moves takes a planet of the game: a colour and a planet number");
         return;
     }
-    game_->search.ComputeMoves(*colour, *index);
-    for (const std::string& path : game_->search.Moves(*colour, *index)) {
+    // A planet off the board has nowhere to go.
+    if (game_.GetBoard().Planet(*colour, *index).Visible) {
+        for (const std::string& path : game_.ComputeMoves(*colour, *index)) {
+            out_ << path << '\n';
+        }
+    }
+    out_ << "end\n";
+}
+
+void EngineSession::OnLegal(const Args& args) {
+    if (!args.empty()) {
+        Error("legal takes no argument");
+        return;
+    }
+    for (const std::string& path : game_.LegalMoves()) {
         out_ << path << '\n';
     }
     out_ << "end\n";
 }
 
-void EngineSession::OnPlay(const std::vector<std::string_view>& args) {
-    if (args.size() != 1 || args[0].size() % kStepTextLength != 0 || !IsDigits(args[0])) {
+void EngineSession::OnPlay(const Args& args) {
+    if (args.size() != 1 || args[0].empty() || args[0].size() % kStepTextLength != 0 || !IsDigits(args[0])) {
         Error("play takes one path: whole steps of nine digits");
         return;
     }
     const std::string_view path = args[0];
     const Tarrivee first = *FirstStep(path, {});
-    if (first.MoverColour != game_->CurrentPlayer) {
-        Error("the path moves colour " + std::to_string(first.MoverColour) + " but colour " +
-              std::to_string(game_->CurrentPlayer) + " is to move");
+    if (game_.NobodyCanMove()) {
+        Error("nobody can move any more");
         return;
     }
-    if (first.MoverIndex < 1 || first.MoverIndex > PlanetsPerPlayer({}) ||
-        !game_->board.Planet(first.MoverColour, first.MoverIndex).Visible) {
+    if (first.MoverColour != game_.CurrentPlayer()) {
+        Error("the path moves colour " + std::to_string(first.MoverColour) + " but colour " +
+              std::to_string(game_.CurrentPlayer()) + " is to move");
+        return;
+    }
+    if (first.MoverIndex < 1 || first.MoverIndex > game_.GetBoard().PlanetsPerPlayer() ||
+        !game_.GetBoard().Planet(first.MoverColour, first.MoverIndex).Visible) {
         Error("the path moves no planet of the board");
         return;
     }
-    game_->search.ComputeMoves(first.MoverColour, first.MoverIndex);
-    const MovePathList& candidates = game_->search.Moves(first.MoverColour, first.MoverIndex);
-    if (std::find(candidates.begin(), candidates.end(), path) == candidates.end()) {
+    if (!game_.Play(path).played) {
         Error("not a candidate path of that planet in this position");
         return;
     }
-    game_->ApplyMovePath(path);
-    game_->PassTurn();
     Ok();
 }
 
-void EngineSession::OnCannotMove(const std::vector<std::string_view>& args) {
-    const auto colour = args.size() == 1 ? Number(args[0], 1, PlayerCount) : std::nullopt;
-    if (!colour) {
-        Error("cannotmove takes a colour from 1 to " + std::to_string(PlayerCount));
+void EngineSession::OnUndo(const Args& args) {
+    if (!args.empty()) {
+        Error("undo takes no argument");
         return;
     }
-    out_ << (game_->CannotMove(*colour) ? "yes" : "no") << '\n';
+    if (!game_.Undo()) {
+        Error("no move to take back");
+        return;
+    }
+    Ok();
 }
 
-void EngineSession::OnWinner(const std::vector<std::string_view>& args) {
+void EngineSession::OnHistory(const Args& args) {
+    if (!args.empty()) {
+        Error("history takes no argument");
+        return;
+    }
+    for (const std::string& path : game_.History()) {
+        out_ << path << '\n';
+    }
+    out_ << "end\n";
+}
+
+void EngineSession::OnCannotMove(const Args& args) {
+    const auto colour = args.size() == 1 ? Number(args[0], 1, game_.Players()) : std::nullopt;
+    if (!colour) {
+        Error("cannotmove takes a colour from 1 to " + std::to_string(game_.Players()));
+        return;
+    }
+    out_ << (game_.CannotMove(*colour) ? "yes" : "no") << '\n';
+}
+
+void EngineSession::OnWinner(const Args& args) {
     if (!args.empty()) {
         Error("winner takes no argument");
         return;
     }
-    game_->CheckVictory();
-    out_ << game_->Winner << '\n';
+    out_ << game_.Winner() << '\n';
 }
 
-void EngineSession::OnBoard(const std::vector<std::string_view>& args) {
+void EngineSession::OnBoard(const Args& args) {
     if (!args.empty()) {
         Error("board takes no argument");
         return;
     }
-    game_->board.RebuildBoardGrid();
-    for (int row = 1; row <= kBoardSize; ++row) {
-        for (int col = 1; col <= kBoardSize; ++col) {
-            const int cell = game_->board.Grid({row, col});
-            out_ << (cell == 0 ? '.' : static_cast<char>('0' + cell));
-        }
-        out_ << '\n';
+    for (const std::string& row : DrawBoard(game_.GetBoard())) {
+        out_ << row << '\n';
     }
 }
 
-void EngineSession::OnPerft(const std::vector<std::string_view>& args) {
+void EngineSession::OnPerft(const Args& args) {
     const auto depth = args.size() == 1 ? Number(args[0], 0, kMaxPerftDepth) : std::nullopt;
     if (!depth) {
         Error("perft takes a depth from 0 to " + std::to_string(kMaxPerftDepth));
         return;
     }
-    out_ << orbellis::Perft(*game_, *depth) << '\n';
+    out_ << Perft(game_, *depth) << '\n';
 }
 
-int RunEngine(std::istream& in, std::ostream& out) {
+void EngineSession::OnDivide(const Args& args) {
+    const auto depth = args.size() == 1 ? Number(args[0], 1, kMaxPerftDepth) : std::nullopt;
+    if (!depth) {
+        Error("divide takes a depth from 1 to " + std::to_string(kMaxPerftDepth));
+        return;
+    }
+    std::uint64_t total = 0;
+    for (const auto& [path, count] : Divide(game_, *depth)) {
+        out_ << path << ' ' << count << '\n';
+        total += count;
+    }
+    out_ << "total " << total << '\n';
+}
+
+namespace {
+
+void Failed(std::ostream& err, const char* what) {
+    const int error = errno;
+    err << "orbellis-engine: cannot " << what;
+    if (error != 0) {
+        err << ": " << std::strerror(error);
+    }
+    err << std::endl;
+}
+
+}  // namespace
+
+int RunEngine(std::istream& in, std::ostream& out, std::ostream& err) {
     EngineSession session(out);
     std::string line;
+    errno = 0;
     while (std::getline(in, line)) {
         const bool goOn = session.Execute(line);
         out.flush();
-        if (!goOn) {
-            break;
+        if (!out) {
+            Failed(err, "write the answers");
+            return 1;
         }
+        if (!goOn) {
+            return 0;
+        }
+        errno = 0;
+    }
+    // The end of the input ends the session; a failure to read it is not an end.
+    if (in.bad()) {
+        Failed(err, "read the commands");
+        return 1;
     }
     return 0;
 }

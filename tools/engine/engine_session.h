@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text protocol of orbellis-engine: one command a line, one answer for each.
+// The text protocol of orbellis-engine: one command a line, one answer for each. docs/engine.md describes it.
 #pragma once
 
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,28 +19,51 @@ public:
     // Answers one command line. False once the session is asked to end.
     bool Execute(std::string_view line);
 
+    // Every command with its arguments and what it does, one a line, as `help` lists them.
+    static std::vector<std::string> CommandList();
+
 private:
+    using Args = std::vector<std::string_view>;
+    using Handler = void (EngineSession::*)(const Args&);
+    struct Command {
+        std::string_view name;
+        std::string_view arguments;
+        std::string_view meaning;
+        Handler handler;  // null for quit, which ends the session
+    };
+    // One table for answering and for `help`, so that the two never disagree.
+    static const std::vector<Command>& Commands();
+
     void NewGame(int players);
     void Error(const std::string& reason);
     void Ok();
+    // Sets a position changed by hand: the moves played no longer lead to it.
+    void SetUp(const Position& position);
 
-    void OnPlayers(const std::vector<std::string_view>& args);
-    void OnStart(const std::vector<std::string_view>& args);
-    void OnPlace(const std::vector<std::string_view>& args);
-    void OnRemove(const std::vector<std::string_view>& args);
-    void OnTurn(const std::vector<std::string_view>& args);
-    void OnMoves(const std::vector<std::string_view>& args);
-    void OnPlay(const std::vector<std::string_view>& args);
-    void OnCannotMove(const std::vector<std::string_view>& args);
-    void OnWinner(const std::vector<std::string_view>& args);
-    void OnBoard(const std::vector<std::string_view>& args);
-    void OnPerft(const std::vector<std::string_view>& args);
+    void OnHelp(const Args& args);
+    void OnPlayers(const Args& args);
+    void OnStart(const Args& args);
+    void OnPosition(const Args& args);
+    void OnPlace(const Args& args);
+    void OnRemove(const Args& args);
+    void OnTurn(const Args& args);
+    void OnMoves(const Args& args);
+    void OnLegal(const Args& args);
+    void OnPlay(const Args& args);
+    void OnUndo(const Args& args);
+    void OnHistory(const Args& args);
+    void OnCannotMove(const Args& args);
+    void OnWinner(const Args& args);
+    void OnBoard(const Args& args);
+    void OnPerft(const Args& args);
+    void OnDivide(const Args& args);
 
     std::ostream& out_;
-    std::unique_ptr<Game> game_;
+    Game game_;
 };
 
-// Reads commands until the end of the input or `quit`; the exit status of the engine.
-int RunEngine(std::istream& in, std::ostream& out);
+// Reads commands until the end of the input or `quit`; the exit status of the engine: 0, or 1 when the
+// commands cannot be read or the answers cannot be written (said in one line on `err`).
+int RunEngine(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace orbellis

@@ -6,5 +6,5 @@
 
 int main() {
     std::ios::sync_with_stdio(false);
-    return orbellis::RunEngine(std::cin, std::cout);
+    return orbellis::RunEngine(std::cin, std::cout, std::cerr);
 }

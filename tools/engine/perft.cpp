@@ -7,29 +7,30 @@ std::uint64_t Perft(Game& game, int depth) {
     if (depth <= 0) {
         return 1;
     }
-    const int mover = game.CurrentPlayer;
-    const int planets = PlanetsPerPlayer(game.board.Sink());
+    const MovePathList moves = game.LegalMoves();
+    if (depth == 1) {
+        return moves.size();
+    }
     std::uint64_t total = 0;
-    for (int index = 1; index <= planets; ++index) {
-        if (!game.board.Planet(mover, index).Visible) {
-            continue;
-        }
-        game.search.ComputeMoves(mover, index);
-        if (depth == 1) {
-            total += game.search.Moves(mover, index).size();
-            continue;
-        }
-        // A copy: passing the turn searches the next player's planets and the lists change under us.
-        const MovePathList paths = game.search.Moves(mover, index);
-        for (const std::string& path : paths) {
-            game.ApplyMovePath(path);
-            game.PassTurn();
-            total += Perft(game, depth - 1);
-            game.RestoreFromPath(path);
-            game.CurrentPlayer = mover;
-        }
+    for (const std::string& path : moves) {
+        game.Play(path);
+        total += Perft(game, depth - 1);
+        game.TakeBack();
     }
     return total;
+}
+
+std::vector<std::pair<std::string, std::uint64_t>> Divide(Game& game, int depth) {
+    std::vector<std::pair<std::string, std::uint64_t>> counts;
+    if (depth <= 0) {
+        return counts;
+    }
+    for (const std::string& path : game.LegalMoves()) {
+        game.Play(path);
+        counts.emplace_back(path, Perft(game, depth - 1));
+        game.TakeBack();
+    }
+    return counts;
 }
 
 }  // namespace orbellis

@@ -3,13 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game.h"
 
 namespace orbellis {
 
-// Every candidate path of every visible planet of the player to move, in planet order, each followed
-// by the turn passing as after a played move, down to `depth` moves. The position is left as it was.
+// Every legal move of the player to move, each followed by the turn passing as after a played move, down to
+// `depth` moves; nothing is counted below a position where nobody can move. The game is left as it was.
 std::uint64_t Perft(Game& game, int depth);
+// The count below each legal first move, in the order of the legal moves; they sum to Perft(game, depth).
+std::vector<std::pair<std::string, std::uint64_t>> Divide(Game& game, int depth);
 
 }  // namespace orbellis

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board_messages.h"
+
+#include "board_model.h"
+#include "planet_colours.h"
+
+namespace orbellis::board_messages {
+
+Bilingual TurnPrompt(int player) {
+    return {QStringLiteral("Joueur ") + ColourNamesFr[player] + QStringLiteral(" à vous."),
+            ColourNamesEn[player] + QStringLiteral(" player: your turn.")};
+}
+
+Bilingual CannotBeMoved() {
+    return {QStringLiteral("Cette planète ne peut pas se déplacer."),
+            QStringLiteral("This planet cannot be moved.")};
+}
+
+Bilingual PlanetSelected() {
+    return {QStringLiteral("Choisissez maintenant votre destination.\r\n\r\nPour déselectionner : recliquer "
+                           "sur la planète."),
+            QStringLiteral("Select now your destination.\r\n\r\nTo deselect your planet: clic again on it.")};
+}
+
+Bilingual CentresShown() {
+    return {QStringLiteral("Ce sont les centres possibles."),
+            QStringLiteral("These are the possible centres.")};
+}
+
+Bilingual DestinationsShown() {
+    return {QStringLiteral("Ce sont les destinations possibles."),
+            QStringLiteral("These are the possible destinations.")};
+}
+
+Bilingual RefusedDestination() {
+    return {QStringLiteral("Destination impossible."), QStringLiteral("This is not a possible destination.")};
+}
+
+Bilingual ChooseEjectionPoint() {
+    return {QStringLiteral("Choisissez le point de destination de la planète éjectée."),
+            QStringLiteral("Select the destination point of the ejected planet.")};
+}
+
+Bilingual RefusedEjectionPoint() {
+    return {QStringLiteral("Choisissez une destination proposée."),
+            QStringLiteral("Select a highlighted point.")};
+}
+
+namespace {
+
+// "noir", "noir et blanc", "noir, blanc et rouge".
+QString NameList(const std::vector<int>& players, const std::array<QString, kColourCount + 1>& names,
+                 const QString& and_) {
+    QString list;
+    for (std::size_t k = 0; k < players.size(); ++k) {
+        if (k > 0) {
+            list += k + 1 == players.size() ? and_ : QStringLiteral(", ");
+        }
+        list += names[players[k]];
+    }
+    return list;
+}
+
+}  // namespace
+
+Bilingual CannotPlay(const std::vector<int>& passedOver, int toMove) {
+    const Bilingual prompt = TurnPrompt(toMove);
+    if (passedOver.size() == 1) {
+        // The one player who cannot play, and the mover who plays again, as the board has always said it.
+        return {QStringLiteral("Le joueur ") + ColourNamesFr[passedOver[0]] +
+                    QStringLiteral(" ne peut pas jouer\n") + prompt.french,
+                ColourNamesEn[passedOver[0]] + QStringLiteral(" player cannot play :\n") + prompt.english};
+    }
+    return {QStringLiteral("Les joueurs ") + NameList(passedOver, ColourNamesFr, QStringLiteral(" et ")) +
+                QStringLiteral(" ne peuvent pas jouer\n") + prompt.french,
+            NameList(passedOver, ColourNamesEn, QStringLiteral(" and ")) +
+                QStringLiteral(" players cannot play :\n") + prompt.english};
+}
+
+Bilingual Draw() {
+    return {QStringLiteral("Plus personne ne peut jouer : la partie est nulle."),
+            QStringLiteral("Nobody can move any more: the game is a draw.")};
+}
+
+Bilingual Victory(int winner) {
+    return {QStringLiteral("Bravo joueur ") + ColourNamesFr[winner] +
+                QStringLiteral(" vous avez gagné !!!\r\n\r\ncliquez sur Quitter"),
+            QStringLiteral("Well done, ") + ColourNamesEn[winner] +
+                QStringLiteral(" player: you WON !!!\r\n\r\nclic on QUIT")};
+}
+
+Bilingual PlayAgain(int player) {
+    return {QStringLiteral("Joueur ") + ColourNamesFr[player] +
+                QStringLiteral(" vous pouvez rejouer votre coup."),
+            ColourNamesEn[player] + QStringLiteral(" player: you can play again.")};
+}
+
+Bilingual SelectFirstForCentres() {
+    return {QStringLiteral("Selectionner d'abord une planète pour voir ses centres possibles."),
+            QStringLiteral("First select a planet to see its possible centres.")};
+}
+
+Bilingual SelectFirstForDestinations() {
+    return {QStringLiteral("Selectionner d'abord une planète pour voir ses destinations possibles."),
+            QStringLiteral("First select a planet to see its possible destinations.")};
+}
+
+std::vector<Bilingual> All() {
+    std::vector<Bilingual> all{CannotBeMoved(),         PlanetSelected(),
+                               CentresShown(),          DestinationsShown(),
+                               RefusedDestination(),    ChooseEjectionPoint(),
+                               RefusedEjectionPoint(),  Draw(),
+                               SelectFirstForCentres(), SelectFirstForDestinations()};
+    for (int player = 1; player <= kColourCount; ++player) {
+        all.push_back(TurnPrompt(player));
+        all.push_back(Victory(player));
+        all.push_back(PlayAgain(player));
+        // The longest lists of players passed over: one, the mover with the next, and three of four.
+        for (int other = 1; other <= kColourCount; ++other) {
+            if (other == player) {
+                continue;
+            }
+            all.push_back(CannotPlay({other}, player));
+            for (int third = 1; third <= kColourCount; ++third) {
+                if (third != player && third != other) {
+                    all.push_back(CannotPlay({other, third}, player));
+                    for (int fourth = 1; fourth <= kColourCount; ++fourth) {
+                        if (fourth != player && fourth != other && fourth != third) {
+                            all.push_back(CannotPlay({other, third, fourth}, player));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return all;
+}
+
+}  // namespace orbellis::board_messages

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every message of the board window's panel, in both languages, in one place: the turn controller shows
+// them and the tests lay them out.
+#pragma once
+
+#include <vector>
+
+#include "bilingual.h"
+
+namespace orbellis::board_messages {
+
+Bilingual TurnPrompt(int player);
+Bilingual CannotBeMoved();
+Bilingual PlanetSelected();
+Bilingual CentresShown();
+Bilingual DestinationsShown();
+Bilingual RefusedDestination();
+Bilingual ChooseEjectionPoint();
+Bilingual RefusedEjectionPoint();
+// The players passed over because they cannot move, in the order they were tried, then the one to move.
+Bilingual CannotPlay(const std::vector<int>& passedOver, int toMove);
+// Nobody can move any more: the game is over without a winner.
+Bilingual Draw();
+Bilingual Victory(int winner);
+Bilingual PlayAgain(int player);
+Bilingual SelectFirstForCentres();
+Bilingual SelectFirstForDestinations();
+
+// Every message the panel can show, for every colour and every way players can be passed over.
+std::vector<Bilingual> All();
+
+}  // namespace orbellis::board_messages
