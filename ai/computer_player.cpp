@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "computer_player.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orbellis::ai {
+
+namespace {
+
+struct Level {
+    int depth;
+    int noise;
+    std::chrono::milliseconds softTime;
+    std::chrono::milliseconds cap;
+    std::size_t tableEntries;
+};
+
+// The cap is the hard limit; the search aims to end well before it.
+constexpr std::array<Level, kHighestLevel + 1> kLevels{{
+    {1, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{0}, 1},
+    {1, 15, std::chrono::milliseconds{0}, std::chrono::milliseconds{100}, std::size_t{1} << 10},
+    {2, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{250}, std::size_t{1} << 14},
+    {3, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{500}, std::size_t{1} << 16},
+    {4, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{1000}, std::size_t{1} << 17},
+    {64, 0, std::chrono::milliseconds{500}, std::chrono::milliseconds{1500}, std::size_t{1} << 19},
+}};
+
+// The search stops this much before a cap: answering takes a little after the stop.
+constexpr std::chrono::milliseconds kCapMargin{20};
+
+const Level& LevelOf(int level) {
+    return kLevels[static_cast<std::size_t>(std::clamp(level, kLowestLevel, kHighestLevel))];
+}
+
+}  // namespace
+
+SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
+    const Level& chosen = LevelOf(level);
+    SearchSettings settings;
+    settings.maxDepth = chosen.depth;
+    settings.noise = chosen.noise;
+    // The gentle level errs, but never by leaving its own planets stuck.
+    settings.avoidStranding = chosen.noise > 0;
+    settings.softTime = chosen.softTime;
+    settings.hardCap = chosen.cap - kCapMargin;
+    settings.tableEntries = chosen.tableEntries;
+    settings.seed = seed;
+    (void)players;
+    return settings;
+}
+
+std::chrono::milliseconds LevelCap(int level) {
+    return LevelOf(level).cap;
+}
+
+SearchResult ChooseMove(const Game& game, int level, const std::atomic<bool>& stop, std::uint64_t seed) {
+    return Search(game, LevelSettings(level, game.Players(), seed), stop);
+}
+
+SearchResult ChooseMoveWithin(const Game& game, std::chrono::milliseconds time, const std::atomic<bool>& stop,
+                              std::uint64_t seed) {
+    SearchSettings settings = LevelSettings(kHighestLevel, game.Players(), seed);
+    settings.hardCap = std::max(std::chrono::milliseconds{1}, time - std::min(time / 10, kCapMargin));
+    // A deeper search takes several times the one before: one that starts past a third of the time
+    // would seldom end.
+    settings.softTime = settings.hardCap / 3;
+    return Search(game, settings, stop);
+}
+
+std::optional<std::string> HintMove(const Game& game, const std::atomic<bool>& stop) {
+    return ChooseMove(game, kHintLevel, stop).path;
+}
+
+}  // namespace orbellis::ai

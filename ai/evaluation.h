@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How good a position looks for one colour, without looking ahead. A planet moves only by turning around
+// an orthogonal neighbour, so getting close to the goal is not enough: a planet left alone cannot move
+// again until someone comes by, and planets far from their own kind lack the centres they need.
+#pragma once
+
+#include <array>
+
+#include "search_position.h"
+
+namespace orbellis::ai {
+
+// A win is worth more than any position can score; the search takes the nearest win first.
+inline constexpr int kWinScore = 1'000'000;
+inline constexpr int kInfinity = 2 * kWinScore;
+
+struct EvaluationWeights {
+    // Per point of a planet's distance to its goal border.
+    int distance = 10;
+    // Per point of a planet's distance to its nearest own planet, beyond touching it.
+    int cohesion = 4;
+    // For each planet off its goal border with no planet above, below, left or right of it.
+    int stranded = 30;
+    // Per point of a planet's distance to the nearest goal point its colour does not hold yet, beyond
+    // its distance to the border: a full stretch of border is no place to arrive.
+    int goalPoint = 0;
+    // Per point of the distance of the colour's last planet: the game is won only when it arrives.
+    int farthest = 0;
+};
+
+// The progress of one colour: higher is better, 0 when every planet is home and none is alone.
+int ColourProgress(const SearchPosition& position, int colour, const EvaluationWeights& weights = {});
+
+// The position from `colour`'s side: its progress less the best progress of the others.
+int Evaluate(const SearchPosition& position, int colour, const EvaluationWeights& weights = {});
+
+// True when the planet stands off its goal border with no orthogonal neighbour: it cannot move.
+bool IsStranded(const SearchPosition& position, int colour, int index);
+int StrandedPlanets(const SearchPosition& position, int colour);
+
+}  // namespace orbellis::ai

@@ -1,0 +1,423 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+#include <vector>
+
+#include "search_position.h"
+#include "transposition_table.h"
+
+namespace orbellis::ai {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxPly = 64;
+
+std::uint64_t NextRandom(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+bool IsWinScore(int score) {
+    return score > kWinScore - 1000 || score < -(kWinScore - 1000);
+}
+
+// How often each position has been reached in the game so far, the present one included.
+std::unordered_map<PositionKey, int> PositionsReached(const Game& game) {
+    std::unordered_map<PositionKey, int> counts;
+    Game past(game, {});
+    ++counts[KeyOf(past.GetPosition())];
+    while (past.TakeBack()) {
+        ++counts[KeyOf(past.GetPosition())];
+    }
+    return counts;
+}
+
+struct RootMove {
+    std::string path;
+    PathEffect effect;
+    int bonus = 0;
+    int score = -kInfinity;
+};
+
+class Searcher {
+public:
+    Searcher(const Game& game, const SearchSettings& settings, const std::atomic<bool>& stop)
+        : settings_(settings),
+          stop_(stop),
+          start_(Clock::now()),
+          position_(game.GetPosition()),
+          root_(game.CurrentPlayer()),
+          table_(settings.tableEntries),
+          game_(game) {
+        moves_.resize(kMaxPly + 1);
+        order_.resize(kMaxPly + 1);
+    }
+
+    SearchResult Run();
+
+private:
+    int AlphaBeta(int depth, int alpha, int beta, int ply);
+    int BestReply(int depth, int alpha, int beta, int ply, bool ownLayer);
+    // The worth for the searching player of the position after a move, `ply` moves from the root, when
+    // it ends the game or the search.
+    int Leaf(int ply) const;
+    // The search's worth of the position the last move made: a win ends it; otherwise a deeper search.
+    int AfterMove(int mover, int depth, int alpha, int beta, int ply);
+    void OrderMoves(int ply, int ttMove, bool descending);
+    void CountNode() {
+        ++nodes_;
+        if ((nodes_ & 15) == 0 && !aborted_) {
+            aborted_ = stop_.load(std::memory_order_relaxed) ||
+                       (settings_.hardCap.count() > 0 && Clock::now() >= deadline_);
+        }
+    }
+    std::chrono::microseconds Elapsed() const {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_);
+    }
+    bool MultiPlayer() const { return position_.Players() > 2; }
+
+    const SearchSettings& settings_;
+    const std::atomic<bool>& stop_;
+    Clock::time_point start_;
+    Clock::time_point deadline_;
+    SearchPosition position_;
+    int root_;
+    TranspositionTable table_;
+    const Game& game_;
+    std::uint64_t nodes_ = 0;
+    bool aborted_ = false;
+    std::vector<MovePathList> moves_;
+    std::vector<std::vector<std::pair<int, int>>> order_;
+};
+
+int Searcher::Leaf(int ply) const {
+    const int winner = position_.Winner();
+    if (winner != 0) {
+        return winner == root_ ? kWinScore - ply : -(kWinScore - ply);
+    }
+    return Evaluate(position_, root_, settings_.weights);
+}
+
+void Searcher::OrderMoves(int ply, int ttMove, bool descending) {
+    const MovePathList& moves = moves_[static_cast<std::size_t>(ply)];
+    auto& order = order_[static_cast<std::size_t>(ply)];
+    order.clear();
+    for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
+        const PathEffect effect = SearchPosition::EffectOf(moves[static_cast<std::size_t>(i)]);
+        position_.Apply(effect);
+        int score = Leaf(ply + 1);
+        position_.Undo(effect);
+        if (!descending) {
+            score = -score;
+        }
+        if (i == ttMove) {
+            score = kInfinity;
+        }
+        order.emplace_back(score, i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+}
+
+int Searcher::AfterMove(int mover, int depth, int alpha, int beta, int ply) {
+    if (depth <= 1 || position_.Winner() != 0) {
+        return Leaf(ply);
+    }
+    if (MultiPlayer()) {
+        return BestReply(depth - 1, alpha, beta, ply, mover != root_);
+    }
+    const int next = position_.NextToMove(mover, moves_[static_cast<std::size_t>(ply)]);
+    if (next == 0) {
+        return 0;
+    }
+    position_.SetToMove(next);
+    const int score = AlphaBeta(depth - 1, alpha, beta, ply);
+    position_.SetToMove(mover);
+    return score;
+}
+
+int Searcher::AlphaBeta(int depth, int alpha, int beta, int ply) {
+    CountNode();
+    if (aborted_) {
+        return 0;
+    }
+    const int mover = position_.ToMove();
+    const bool maximising = mover == root_;
+    const PositionKey key = position_.Key();
+    int ttMove = -1;
+    if (const TableEntry* entry = table_.Find(key)) {
+        ttMove = entry->move;
+        if (entry->depth >= depth) {
+            const int stored = FromTable(entry->score, ply);
+            if (entry->bound == Bound::kExact || (entry->bound == Bound::kLower && stored >= beta) ||
+                (entry->bound == Bound::kUpper && stored <= alpha)) {
+                return stored;
+            }
+        }
+    }
+    if (ttMove >= static_cast<int>(moves_[static_cast<std::size_t>(ply)].size())) {
+        ttMove = -1;
+    }
+    if (depth >= 2) {
+        OrderMoves(ply, ttMove, maximising);
+    } else {
+        auto& order = order_[static_cast<std::size_t>(ply)];
+        order.clear();
+        for (int i = 0; i < static_cast<int>(moves_[static_cast<std::size_t>(ply)].size()); ++i) {
+            order.emplace_back(0, i);
+        }
+    }
+    const int alphaIn = alpha;
+    const int betaIn = beta;
+    int best = maximising ? -kInfinity : kInfinity;
+    int bestMove = -1;
+    const auto& order = order_[static_cast<std::size_t>(ply)];
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const int i = order[k].second;
+        const PathEffect effect =
+            SearchPosition::EffectOf(moves_[static_cast<std::size_t>(ply)][static_cast<std::size_t>(i)]);
+        position_.Apply(effect);
+        if (depth > 1) {
+            CountNode();
+        } else {
+            ++nodes_;
+        }
+        const int score = AfterMove(mover, depth, alpha, beta, ply + 1);
+        position_.Undo(effect);
+        if (aborted_) {
+            return 0;
+        }
+        if (maximising ? score > best : score < best) {
+            best = score;
+            bestMove = i;
+        }
+        if (maximising) {
+            alpha = std::max(alpha, score);
+        } else {
+            beta = std::min(beta, score);
+        }
+        if (alpha >= beta) {
+            break;
+        }
+    }
+    const Bound bound = best <= alphaIn ? Bound::kUpper : best >= betaIn ? Bound::kLower : Bound::kExact;
+    table_.Store(key, ToTable(best, ply), depth, bound, bestMove);
+    return best;
+}
+
+int Searcher::BestReply(int depth, int alpha, int beta, int ply, bool ownLayer) {
+    CountNode();
+    if (aborted_) {
+        return 0;
+    }
+    MovePathList& moves = moves_[static_cast<std::size_t>(ply)];
+    auto layerMoves = [&](bool own) {
+        moves.clear();
+        MovePathList colourMoves;
+        for (int colour = 1; colour <= position_.Players(); ++colour) {
+            if ((colour == root_) == own) {
+                position_.CandidatesOf(colour, colourMoves);
+                moves.insert(moves.end(), colourMoves.begin(), colourMoves.end());
+            }
+        }
+    };
+    layerMoves(ownLayer);
+    if (moves.empty()) {
+        // A layer with no move passes to the other; when neither can move, nobody can.
+        ownLayer = !ownLayer;
+        layerMoves(ownLayer);
+        if (moves.empty()) {
+            return 0;
+        }
+    }
+    const PositionKey key = position_.KeyWith(ownLayer ? root_ : 0);
+    int ttMove = -1;
+    if (const TableEntry* entry = table_.Find(key)) {
+        ttMove = entry->move < static_cast<int>(moves.size()) ? entry->move : -1;
+        if (entry->depth >= depth) {
+            const int stored = FromTable(entry->score, ply);
+            if (entry->bound == Bound::kExact || (entry->bound == Bound::kLower && stored >= beta) ||
+                (entry->bound == Bound::kUpper && stored <= alpha)) {
+                return stored;
+            }
+        }
+    }
+    OrderMoves(ply, ttMove, ownLayer);
+    const int alphaIn = alpha;
+    const int betaIn = beta;
+    int best = ownLayer ? -kInfinity : kInfinity;
+    int bestMove = -1;
+    const auto& order = order_[static_cast<std::size_t>(ply)];
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const int i = order[k].second;
+        const PathEffect effect = SearchPosition::EffectOf(moves[static_cast<std::size_t>(i)]);
+        position_.Apply(effect);
+        if (depth > 1) {
+            CountNode();
+        } else {
+            ++nodes_;
+        }
+        const int score = AfterMove(ownLayer ? root_ : 0, depth, alpha, beta, ply + 1);
+        position_.Undo(effect);
+        if (aborted_) {
+            return 0;
+        }
+        if (ownLayer ? score > best : score < best) {
+            best = score;
+            bestMove = i;
+        }
+        if (ownLayer) {
+            alpha = std::max(alpha, score);
+        } else {
+            beta = std::min(beta, score);
+        }
+        if (alpha >= beta) {
+            break;
+        }
+    }
+    const Bound bound = best <= alphaIn ? Bound::kUpper : best >= betaIn ? Bound::kLower : Bound::kExact;
+    table_.Store(key, ToTable(best, ply), depth, bound, bestMove);
+    return best;
+}
+
+SearchResult Searcher::Run() {
+    SearchResult result;
+    deadline_ = start_ + settings_.hardCap;
+    if (root_ == 0) {
+        result.elapsed = Elapsed();
+        return result;
+    }
+    position_.SetToMove(root_);
+    MovePathList paths;
+    position_.CandidatesOf(root_, paths);
+    if (paths.empty()) {
+        result.elapsed = Elapsed();
+        return result;
+    }
+
+    // The order in which moves of equal worth are tried decides between them: it comes from the seed.
+    std::uint64_t random = settings_.seed;
+    for (std::size_t i = paths.size(); i > 1; --i) {
+        std::swap(paths[i - 1], paths[NextRandom(random) % i]);
+    }
+    const auto reached = PositionsReached(game_);
+    const int strandedBefore = StrandedPlanets(position_, root_);
+    std::vector<RootMove> moves;
+    std::vector<RootMove> stranding;
+    std::vector<RootMove> repeating;
+    MovePathList scratch;
+    for (std::string& path : paths) {
+        RootMove move;
+        move.effect = SearchPosition::EffectOf(path);
+        move.path = std::move(path);
+        if (settings_.noise > 0) {
+            move.bonus =
+                static_cast<int>(NextRandom(random) % static_cast<std::uint64_t>(2 * settings_.noise + 1)) -
+                settings_.noise;
+        }
+        position_.Apply(move.effect);
+        ++nodes_;
+        const bool wins = position_.Winner() == root_;
+        move.score = Leaf(1);
+        // A position the game has been through twice is never brought back while another move exists.
+        const int next = wins ? 0 : position_.NextToMove(root_, scratch);
+        const auto seen = reached.find(position_.KeyWith(next));
+        const bool strands = settings_.avoidStranding && StrandedPlanets(position_, root_) > strandedBefore;
+        position_.Undo(move.effect);
+        if (wins) {
+            result.path = move.path;
+            result.score = kWinScore - 1;
+            result.depth = 1;
+            result.nodes = nodes_;
+            result.elapsed = Elapsed();
+            return result;
+        }
+        (seen != reached.end() && seen->second >= 2 ? repeating
+         : strands                                  ? stranding
+                                                    : moves)
+            .push_back(std::move(move));
+    }
+    // Leaving a planet alone is the lesser evil, bringing a position back a third time the greater.
+    if (moves.empty()) {
+        moves = std::move(stranding);
+    }
+    if (moves.empty()) {
+        moves = std::move(repeating);
+    }
+    std::stable_sort(moves.begin(), moves.end(), [](const RootMove& a, const RootMove& b) {
+        return a.score + a.bonus > b.score + b.bonus;
+    });
+    result.path = moves.front().path;
+    result.score = moves.front().score;
+    result.depth = 1;
+    if (moves.size() == 1) {
+        result.nodes = nodes_;
+        result.elapsed = Elapsed();
+        return result;
+    }
+
+    for (int depth = 2; depth <= std::min(settings_.maxDepth, kMaxPly - 1) && !aborted_; ++depth) {
+        int best = -kInfinity;
+        std::size_t bestAt = 0;
+        std::size_t done = 0;
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            RootMove& move = moves[k];
+            position_.Apply(move.effect);
+            ++nodes_;
+            // A move can only be chosen over the best so far by beating it, bonus included.
+            const int alpha = best == -kInfinity ? -kInfinity : best - move.bonus;
+            const int score = AfterMove(root_, depth, alpha, kInfinity, 1);
+            position_.Undo(move.effect);
+            if (aborted_) {
+                break;
+            }
+            move.score = score;
+            ++done;
+            if (score + move.bonus > best) {
+                best = score + move.bonus;
+                bestAt = k;
+            }
+        }
+        if (aborted_) {
+            // The move searched first was the best of the last depth: a move that has beaten it at this
+            // depth is better still.
+            if (done > 0 && bestAt != 0) {
+                result.path = moves[bestAt].path;
+                result.score = moves[bestAt].score;
+            }
+            break;
+        }
+        result.path = moves[bestAt].path;
+        result.score = moves[bestAt].score;
+        result.depth = depth;
+        std::stable_sort(moves.begin(), moves.end(), [](const RootMove& a, const RootMove& b) {
+            return a.score + a.bonus > b.score + b.bonus;
+        });
+        if (IsWinScore(result.score)) {
+            break;
+        }
+        if (settings_.softTime.count() > 0 && Clock::now() - start_ >= settings_.softTime) {
+            break;
+        }
+    }
+    result.nodes = nodes_;
+    result.stopped = aborted_;
+    result.elapsed = Elapsed();
+    return result;
+}
+
+}  // namespace
+
+SearchResult Search(const Game& game, const SearchSettings& settings, const std::atomic<bool>& stop) {
+    Searcher searcher(game, settings, stop);
+    return searcher.Run();
+}
+
+}  // namespace orbellis::ai

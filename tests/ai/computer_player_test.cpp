@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computer players on small drawn positions: they take a win, block a win, never bring a position back
+// a third time while they have another move, and stop when asked.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "board_fixture.h"
+#include "computer_player.h"
+#include "evaluation.h"
+#include "search_position.h"
+
+namespace orbellis::ai {
+namespace {
+
+using fixture::DrawPosition;
+
+const std::atomic<bool> kNever{false};
+
+// White to move, with 12 moves: a quarter turn of the planet on (7, 6) around (8, 6) ends on (8, 5) and wins.
+constexpr fixture::Rows kWhiteWinsInOne{
+    "........",  //
+    ".......2",  //
+    ".......2",  //
+    ".......2",  //
+    "........",  //
+    "2......2",  //
+    ".2...1.2",  //
+    "1.11.111",  //
+};
+
+// White to move, with 14 moves; Black threatens to complete column 8, and one White move alone stops it.
+constexpr fixture::Rows kBlackThreatens{
+    ".....1.2",  //
+    ".......2",  //
+    ".......2",  //
+    ".......2",  //
+    "........",  //
+    "......22",  //
+    ".1.....2",  //
+    ".1..1111",  //
+};
+
+// True when the player to move of `game` wins by playing `path`.
+bool Wins(Game game, const std::string& path) {
+    const int mover = game.CurrentPlayer();
+    return game.Play(path).played && game.Winner() == mover;
+}
+
+// True when, after `path`, the opponent has no move that wins at once.
+bool StopsEveryWinInOne(Game game, const std::string& path) {
+    const int mover = game.CurrentPlayer();
+    if (!game.Play(path).played) {
+        return false;
+    }
+    if (game.CurrentPlayer() == mover || game.CurrentPlayer() == 0) {
+        return true;
+    }
+    const int opponent = game.CurrentPlayer();
+    for (const std::string& reply : game.LegalMoves()) {
+        game.Play(reply);
+        const bool lost = game.Winner() == opponent;
+        game.TakeBack();
+        if (lost) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLevel, TakesAWinInOne) {
+    Game game;
+    DrawPosition(game, kWhiteWinsInOne);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        const SearchResult choice = ChooseMove(game, GetParam(), kNever, seed);
+        ASSERT_TRUE(choice.path);
+        EXPECT_TRUE(Wins(game, *choice.path)) << *choice.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(kLowestLevel, kHighestLevel + 1));
+
+class LevelsThatLookAhead : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelsThatLookAhead, SeeTheOneMoveThatBlocksAWin) {
+    Game game;
+    DrawPosition(game, kBlackThreatens);
+    // The fixture holds what it claims: a threat that most moves leave open.
+    int blocks = 0;
+    for (const std::string& path : game.LegalMoves()) {
+        blocks += StopsEveryWinInOne(game, path) ? 1 : 0;
+    }
+    ASSERT_EQ(blocks, 1);
+    const SearchResult choice = ChooseMove(game, GetParam(), kNever);
+    ASSERT_TRUE(choice.path);
+    EXPECT_TRUE(StopsEveryWinInOne(game, *choice.path)) << *choice.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelsThatLookAhead, ::testing::Range(2, kHighestLevel));
+
+// A position in which every level plays White 5 from (7, 3) to (7, 2), a quarter turn that can be
+// turned back, as can Black 1's quarter turn from (5, 8) to (5, 7).
+constexpr char kShuffle[] =
+    "2 1 11@82 12@72 13@71 14@83 15@73 16@81 17@84 21@58 22@23 23@57 24@51 25@38 26@86 27@75";
+constexpr char kWhiteStep[] = "157372200";
+constexpr char kBlackStep[] = "215857100";
+
+std::string TurnedBack(const std::string& step) {
+    Tarrivee turned = *TextToStep(step, {});
+    const Point arrival = StepArrival(turned);
+    turned.StartRow = arrival.row;
+    turned.StartCol = arrival.col;
+    turned.Sense = -turned.Sense;
+    std::string text;
+    StepToText(turned, text, {});
+    return text;
+}
+
+TEST(RepetitionRule, APositionReachedTwiceIsNotReachedAgainWhileAnotherMoveExists) {
+    Game game;
+    ASSERT_EQ(game.SetPosition(ReadPosition(kShuffle).position.value()), "");
+    for (int level = kLowestLevel; level < kHighestLevel; ++level) {
+        ASSERT_EQ(ChooseMove(game, level, kNever).path, kWhiteStep) << "level " << level;
+    }
+    // There and back twice: the position after White's step has been reached twice.
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& path : {std::string(kWhiteStep), std::string(kBlackStep),
+                                        TurnedBack(kWhiteStep), TurnedBack(kBlackStep)}) {
+            ASSERT_TRUE(game.Play(path).played) << path;
+        }
+    }
+    ASSERT_EQ(game.GetPosition(), ReadPosition(kShuffle).position.value());
+    for (int level = kLowestLevel; level < kHighestLevel; ++level) {
+        const SearchResult choice = ChooseMove(game, level, kNever);
+        ASSERT_TRUE(choice.path);
+        EXPECT_NE(*choice.path, kWhiteStep) << "level " << level;
+        EXPECT_TRUE(game.IsLegal(*choice.path));
+    }
+}
+
+TEST(NoMove, NothingIsChosenWhenThePlayerToMoveCannotMove) {
+    Game game;
+    // Nobody has a neighbour: nobody can move.
+    DrawPosition(
+        game,
+        {"1.1.1.1.", "........", "1.1.1...", "........", "2.2.2.2.", "........", "2.2.2...", "........"}, 2,
+        0);
+    for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
+        EXPECT_FALSE(ChooseMove(game, level, kNever).path);
+    }
+    DrawPosition(
+        game,
+        {"1.1.1.1.", "........", "1.1.1...", "........", "22.2.2..", "........", "2.2.2...", "........"}, 2,
+        1);
+    EXPECT_FALSE(ChooseMove(game, 3, kNever).path);
+}
+
+// White to move; with the strand guard off, level 1 leaves a White planet alone for 13 seeds of 40.
+constexpr char kStrandingTemptation[] =
+    "2 1 11@52 12@63 13@53 14@43 15@16 16@17 17@18 21@32 22@22 23@54 24@62 25@61 26@86 27@85";
+
+// Level 1 errs on purpose, but a move that leaves one of its planets alone off its goal border, unable
+// to move, is never among its errors here, whatever the seed.
+TEST(GentleLevel, NeverStrandsItsOwnPlanets) {
+    Game game;
+    ASSERT_EQ(game.SetPosition(ReadPosition(kStrandingTemptation).position.value()), "");
+    SearchPosition position(game.GetPosition());
+    const int before = StrandedPlanets(position, kWhite);
+    int strandingMoves = 0;
+    for (const std::string& path : game.LegalMoves()) {
+        const PathEffect effect = SearchPosition::EffectOf(path);
+        position.Apply(effect);
+        strandingMoves += StrandedPlanets(position, kWhite) > before ? 1 : 0;
+        position.Undo(effect);
+    }
+    ASSERT_GT(strandingMoves, 0);
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const SearchResult choice = ChooseMove(game, 1, kNever, seed);
+        ASSERT_TRUE(choice.path);
+        const PathEffect effect = SearchPosition::EffectOf(*choice.path);
+        position.Apply(effect);
+        EXPECT_EQ(StrandedPlanets(position, kWhite), before) << "seed " << seed << ": " << *choice.path;
+        position.Undo(effect);
+    }
+}
+
+TEST(Stop, ASearchStoppedBeforeItStartsStillAnswersALegalMove) {
+    Game game;
+    game.Start(2);
+    const std::atomic<bool> stop{true};
+    const SearchResult choice = ChooseMove(game, kHighestLevel, stop);
+    ASSERT_TRUE(choice.path);
+    EXPECT_TRUE(game.IsLegal(*choice.path));
+    EXPECT_TRUE(choice.stopped);
+}
+
+TEST(Stop, ASearchOnAnotherThreadEndsSoonAfterTheFlag) {
+    Game game;
+    game.Start(4);
+    std::atomic<bool> stop{false};
+    // Left alone it would think for a minute.
+    auto search = std::async(std::launch::async, [copy = Game(game, {}), &stop] {
+        return ChooseMoveWithin(copy, std::chrono::minutes{1}, stop);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds{50});
+    const auto asked = std::chrono::steady_clock::now();
+    stop = true;
+    ASSERT_EQ(search.wait_for(std::chrono::seconds{5}), std::future_status::ready);
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    const SearchResult choice = search.get();
+    ASSERT_TRUE(choice.path);
+    EXPECT_TRUE(game.IsLegal(*choice.path));
+    EXPECT_TRUE(choice.stopped);
+    // Far more than the 10 ms it takes in a Release build, for the sanitizer builds.
+    EXPECT_LT(waited, std::chrono::seconds{1});
+}
+
+TEST(Threads, SearchesOnCopiesRunAtOnceAndAgreeWithOneAlone) {
+    Game game;
+    game.Start(3);
+    const SearchResult alone = ChooseMove(game, 2, kNever, 7);
+    auto first =
+        std::async(std::launch::async, [copy = Game(game, {})] { return ChooseMove(copy, 2, kNever, 7); });
+    auto second =
+        std::async(std::launch::async, [copy = Game(game, {})] { return ChooseMove(copy, 2, kNever, 7); });
+    EXPECT_EQ(first.get().path, alone.path);
+    EXPECT_EQ(second.get().path, alone.path);
+}
+
+TEST(Hint, IsLevelThreesMove) {
+    Game game;
+    DrawPosition(game, kBlackThreatens);
+    EXPECT_EQ(HintMove(game, kNever), ChooseMove(game, kHintLevel, kNever).path);
+}
+
+}  // namespace
+}  // namespace orbellis::ai

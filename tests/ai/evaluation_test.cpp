@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "evaluation.h"
+
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+
+namespace orbellis::ai {
+namespace {
+
+Position Drawn(const fixture::Rows& rows) {
+    return fixture::Drawn(rows);
+}
+
+// The same two White planets two rows from their goal, side by side or apart: apart, neither can move.
+TEST(Evaluation, APlanetAloneOffItsGoalIsStrandedAndCostsProgress) {
+    const SearchPosition together(Drawn(
+        {".......2", "........", "........", "........", "........", "11......", "........", "........"}));
+    const SearchPosition apart(Drawn(
+        {".......2", "........", "........", "........", "........", "1..1....", "........", "........"}));
+    EXPECT_EQ(StrandedPlanets(together, kWhite), 0);
+    EXPECT_EQ(StrandedPlanets(apart, kWhite), 2);
+    EXPECT_GT(ColourProgress(together, kWhite), ColourProgress(apart, kWhite));
+    // Black's planet stands on column 8, its goal border: home, neighbour or not.
+    EXPECT_EQ(StrandedPlanets(apart, kBlack), 0);
+}
+
+TEST(Evaluation, NearerTheGoalIsBetterAndTheSidesAreOpposite) {
+    const SearchPosition far(Drawn(
+        {"........", "........", "........", "11......", "........", "........", "........", "22......"}));
+    const SearchPosition near(Drawn(
+        {"........", "........", "........", "........", "........", "........", "11......", "22......"}));
+    EXPECT_GT(ColourProgress(near, kWhite), ColourProgress(far, kWhite));
+    EXPECT_EQ(Evaluate(near, kWhite), -Evaluate(near, kBlack));
+    EXPECT_GT(Evaluate(near, kWhite), Evaluate(far, kWhite));
+}
+
+}  // namespace
+}  // namespace orbellis::ai
