@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// orbellis-match: computer levels play each other, to show that each level beats the one below it.
+//
+// One seat plays level A, every other seat level B; the seat of level A turns through the colours, and
+// each group of games (one per seat) opens with the same few random moves, so that both sides meet the
+// same positions. A game stopped at the move limit is a draw. Level A scores 1 for a win, 1/players for a
+// draw (the fair share), 0 for a loss.
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "computer_player.h"
+#include "game.h"
+
+namespace {
+
+struct Options {
+    int players = 2;
+    int levelA = 2;
+    int levelB = 1;
+    int games = 10;
+    std::uint64_t seed = 1;
+    int maxMoves = 600;
+    int openingMoves = 2;
+    bool header = true;
+    bool quiet = false;
+};
+
+void Usage(std::ostream& out) {
+    out << "usage: orbellis-match [--players P] [--levels A,B] [--games N] [--seed S] [--max-moves M]\n"
+           "                      [--opening K] [--no-header] [--quiet]\n"
+           "One seat plays level A and every other seat level B, for N games (rounded up to a whole\n"
+           "number of rounds, one game per seat of A); each round opens with K random moves drawn from the\n"
+           "seed. Games reaching M moves count as draws. Prints one table row: A's score with its 95%\n"
+           "interval, the games' lengths and each level's median and slowest time for one move.\n"
+           "Defaults: --players 2 --levels 2,1 --games 10 --seed 1 --max-moves 600 --opening 2.\n";
+}
+
+template <typename T>
+std::optional<T> Number(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (arg == "--no-header") {
+            options.header = false;
+            continue;
+        }
+        if (arg == "--quiet") {
+            options.quiet = true;
+            continue;
+        }
+        const auto text = value();
+        if (!text) {
+            return std::nullopt;
+        }
+        if (arg == "--players") {
+            const auto n = Number<int>(*text);
+            if (!n || *n < 2 || *n > 4) {
+                return std::nullopt;
+            }
+            options.players = *n;
+        } else if (arg == "--levels") {
+            const std::size_t comma = text->find(',');
+            if (comma == std::string_view::npos) {
+                return std::nullopt;
+            }
+            const auto a = Number<int>(text->substr(0, comma));
+            const auto b = Number<int>(text->substr(comma + 1));
+            if (!a || !b || *a < orbellis::ai::kLowestLevel || *a > orbellis::ai::kHighestLevel ||
+                *b < orbellis::ai::kLowestLevel || *b > orbellis::ai::kHighestLevel) {
+                return std::nullopt;
+            }
+            options.levelA = *a;
+            options.levelB = *b;
+        } else if (arg == "--games") {
+            const auto n = Number<int>(*text);
+            if (!n || *n < 1) {
+                return std::nullopt;
+            }
+            options.games = *n;
+        } else if (arg == "--seed") {
+            const auto n = Number<std::uint64_t>(*text);
+            if (!n) {
+                return std::nullopt;
+            }
+            options.seed = *n;
+        } else if (arg == "--max-moves") {
+            const auto n = Number<int>(*text);
+            if (!n || *n < 1) {
+                return std::nullopt;
+            }
+            options.maxMoves = *n;
+        } else if (arg == "--opening") {
+            const auto n = Number<int>(*text);
+            if (!n || *n < 0) {
+                return std::nullopt;
+            }
+            options.openingMoves = *n;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+struct Times {
+    std::vector<double> ms;
+    void Add(double t) { ms.push_back(t); }
+    double Median() {
+        if (ms.empty()) {
+            return 0;
+        }
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    }
+    double Slowest() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
+
+struct GameRecord {
+    int winner = 0;  // 0: a draw
+    int moves = 0;
+};
+
+std::string Fixed(double value, int decimals) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(decimals);
+    out << value;
+    return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace orbellis;
+    const auto parsed = Parse(argc, argv);
+    if (!parsed) {
+        Usage(std::cerr);
+        return 2;
+    }
+    const Options options = *parsed;
+    const int players = options.players;
+    const int rounds = (options.games + players - 1) / players;
+    const std::atomic<bool> never{false};
+
+    std::map<int, Times> times;  // by level; a level playing itself is counted once
+    double score = 0;
+    double scoreSquares = 0;
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    std::vector<int> lengths;
+    int played = 0;
+
+    for (int round = 0; round < rounds; ++round) {
+        const std::uint64_t roundSeed = Mix(options.seed * 1000003 + static_cast<std::uint64_t>(round));
+        for (int seat = 1; seat <= players; ++seat) {
+            Game game;
+            game.Start(players);
+            // The same opening for every seat of the round.
+            std::uint64_t random = roundSeed;
+            for (int k = 0; k < options.openingMoves && game.CurrentPlayer() != 0 && game.Winner() == 0;
+                 ++k) {
+                const MovePathList moves = game.LegalMoves();
+                random = Mix(random);
+                game.Play(moves[random % moves.size()]);
+            }
+            while (game.Winner() == 0 && game.CurrentPlayer() != 0 &&
+                   static_cast<int>(game.History().size()) < options.maxMoves) {
+                const int colour = game.CurrentPlayer();
+                const int level = colour == seat ? options.levelA : options.levelB;
+                const std::uint64_t moveSeed =
+                    Mix(roundSeed ^ (static_cast<std::uint64_t>(seat) << 56) ^ game.History().size());
+                const auto begin = std::chrono::steady_clock::now();
+                const ai::SearchResult choice = ai::ChooseMove(game, level, never, moveSeed);
+                const auto end = std::chrono::steady_clock::now();
+                times[level].Add(std::chrono::duration<double, std::milli>(end - begin).count());
+                if (!choice.path || !game.Play(*choice.path).played) {
+                    std::cerr << "orbellis-match: level " << level << " gave "
+                              << (choice.path ? "the illegal path " + *choice.path : std::string("no move"))
+                              << " in position " << WritePosition(game.GetPosition()) << '\n';
+                    return 1;
+                }
+            }
+            GameRecord record;
+            record.winner = game.Winner();
+            record.moves = static_cast<int>(game.History().size());
+            lengths.push_back(record.moves);
+            double gameScore = 0;
+            if (record.winner == seat) {
+                gameScore = 1;
+                ++wins;
+            } else if (record.winner == 0) {
+                gameScore = 1.0 / players;
+                ++draws;
+            } else {
+                ++losses;
+            }
+            score += gameScore;
+            scoreSquares += gameScore * gameScore;
+            ++played;
+            if (!options.quiet) {
+                std::cerr << "game " << played << ": level " << options.levelA << " as colour " << seat
+                          << (record.winner == 0      ? " drew"
+                              : record.winner == seat ? " won"
+                                                      : " lost")
+                          << " in " << record.moves << " moves; score so far " << Fixed(score, 1) << "/"
+                          << played << '\n';
+            }
+        }
+    }
+
+    const double n = played;
+    const double mean = score / n;
+    const double variance = n > 1 ? (scoreSquares - n * mean * mean) / (n - 1) : 0;
+    const double half = 1.96 * std::sqrt(std::max(0.0, variance) / n);
+    std::sort(lengths.begin(), lengths.end());
+    const double lengthMean = std::accumulate(lengths.begin(), lengths.end(), 0.0) / n;
+    auto timeCell = [&](int level) {
+        Times& t = times[level];
+        return Fixed(t.Median(), 1) + " / " + Fixed(t.Slowest(), 0) + " (cap " +
+               std::to_string(ai::LevelCap(level).count()) + ")";
+    };
+    if (options.header) {
+        std::cout << "| players | A | B | games | A won-drew-lost | A's score | 95% interval | fair share "
+                     "| moves a game: median (range) | A ms a move: median / slowest (cap) | B ms a move: "
+                     "median / slowest (cap) |\n"
+                  << "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    }
+    std::cout << "| " << players << " | " << options.levelA << " | " << options.levelB << " | " << played
+              << " | " << wins << "-" << draws << "-" << losses << " | " << Fixed(100 * mean, 1) << "% | "
+              << Fixed(100 * (mean - half), 1) << "–" << Fixed(100 * (mean + half), 1) << "% | "
+              << Fixed(100.0 / players, 1) << "% | " << lengths[lengths.size() / 2] << " (" << lengths.front()
+              << "–" << lengths.back() << ", mean " << Fixed(lengthMean, 0) << ") | "
+              << timeCell(options.levelA) << " | "
+              << (options.levelB == options.levelA ? std::string("same") : timeCell(options.levelB))
+              << " |\n";
+    return 0;
+}
