@@ -157,6 +157,17 @@ TEST(EngineErrors, RefusedCommandsChangeNothing) {
         "perft x",
         "perft",
         "quit now",
+        "go",
+        "go level",
+        "go level 0",
+        "go level 6",
+        "go level 2 3",
+        "go movetime 0",
+        "go movetime 600001",
+        "go depth 3",
+        "seed",
+        "seed -1",
+        "seed x",
     };
     std::string script = "start\nplay 121312100\nboard\n";
     for (const char* line : refused) {
@@ -262,13 +273,47 @@ TEST(EnginePerft, DivideSumsToPerft) {
 TEST(EngineHelp, ListsEveryCommandThenEnd) {
     std::string help(1, '\n');
     help += Answers("help\n");
-    for (const char* command : {"help", "quit", "players N", "start", "position TEXT", "place C I R K",
-                                "remove C I", "turn C", "moves C I", "legal", "play PATH", "undo", "history",
-                                "cannotmove C", "winner", "board", "perft D", "divide D"}) {
+    for (const char* command :
+         {"help",   "quit",      "players N", "start",     "position TEXT", "place C I R K",  "remove C I",
+          "turn C", "moves C I", "legal",     "play PATH", "undo",          "history",        "cannotmove C",
+          "winner", "board",     "perft D",   "divide D",  "go level L",    "go movetime MS", "seed N"}) {
         EXPECT_NE(help.find(std::string("\n") + command + " "), std::string::npos) << command;
     }
     EXPECT_EQ(help.substr(0, 6), "\nhelp ");
     EXPECT_EQ(help.substr(help.size() - 4), "end\n");
+}
+
+// The computer's move is a legal path of the player to move, and the engine does not play it.
+TEST(EngineGo, AnswersALegalPathWithoutPlayingIt) {
+    for (const char* go :
+         {"go level 1", "go level 2", "go level 3", "go level 4", "go level 5", "go movetime 30"}) {
+        std::istringstream answers(
+            Answers(std::string("players 3\nstart\nseed 9\n") + go + "\nboard\nlegal\n"));
+        std::string line;
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_TRUE(std::getline(answers, line));
+            ASSERT_EQ(line, "ok");
+        }
+        ASSERT_TRUE(std::getline(answers, line));
+        ASSERT_EQ(line.rfind("bestmove ", 0), 0u) << go << " answered " << line;
+        const std::string path = line.substr(9);
+        std::string board;
+        for (int k = 0; k < 8 && std::getline(answers, line); ++k) {
+            board += line + "\n";
+        }
+        EXPECT_EQ(board, ".111111.\n2.......\n2.......\n2.......\n2.......\n2.......\n2.......\n.333333.\n")
+            << go;
+        bool listed = false;
+        while (std::getline(answers, line) && line != "end") {
+            listed = listed || line == path;
+        }
+        EXPECT_TRUE(listed) << go << " answered " << path;
+    }
+}
+
+TEST(EngineGo, AnswersNoneWhenThePlayerToMoveCannotMove) {
+    EXPECT_EQ(Answers("place 1 1 1 1\nplace 2 1 5 5\nplace 2 2 5 6\ngo level 3\ngo movetime 10\n"),
+              "ok\nok\nok\nbestmove none\nbestmove none\n");
 }
 
 // Standard streams that fail: the engine says so on the error stream and ends with a failure status.

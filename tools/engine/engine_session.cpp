@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 
+#include "computer_player.h"
 #include "perft.h"
 
 namespace orbellis {
@@ -81,6 +82,18 @@ const std::vector<EngineSession::Command>& EngineSession::Commands() {
         {"perft", "D", "the number of move sequences D moves deep, D from 0 to 7", &EngineSession::OnPerft},
         {"divide", "D", "each legal path with the perft count D-1 below it, then total N",
          &EngineSession::OnDivide},
+        {"go", "level L",
+         "bestmove PATH: the move computer level L (1 to 5) plays for the player to move, "
+         "not played; bestmove none when that player cannot move",
+         &EngineSession::OnGo},
+        {"go", "movetime MS",
+         "bestmove PATH: the move of the strongest search that ends within MS "
+         "milliseconds (1 to 600000); bestmove none when the player to move cannot move",
+         &EngineSession::OnGo},
+        {"seed", "N",
+         "the seed of the computer's choice between equal moves and of level 1's errors "
+         "(1 at first)",
+         &EngineSession::OnSeed},
     };
     return commands;
 }
@@ -396,6 +409,44 @@ void EngineSession::OnDivide(const Args& args) {
         total += count;
     }
     out_ << "total " << total << '\n';
+}
+
+void EngineSession::OnGo(const Args& args) {
+    // No more than ten minutes: a typing slip should not freeze the engine for a day.
+    constexpr int kLongestMoveTime = 600'000;
+    const std::atomic<bool> never{false};
+    ai::SearchResult choice;
+    if (args.size() == 2 && args[0] == "level") {
+        const auto level = Number(args[1], ai::kLowestLevel, ai::kHighestLevel);
+        if (!level) {
+            Error("go level takes a level from 1 to 5");
+            return;
+        }
+        choice = ai::ChooseMove(game_, *level, never, seed_);
+    } else if (args.size() == 2 && args[0] == "movetime") {
+        const auto time = Number(args[1], 1, kLongestMoveTime);
+        if (!time) {
+            Error("go movetime takes milliseconds from 1 to " + std::to_string(kLongestMoveTime));
+            return;
+        }
+        choice = ai::ChooseMoveWithin(game_, std::chrono::milliseconds{*time}, never, seed_);
+    } else {
+        Error("go takes level L or movetime MS");
+        return;
+    }
+    out_ << "bestmove " << (choice.path ? *choice.path : std::string("none")) << '\n';
+}
+
+void EngineSession::OnSeed(const Args& args) {
+    std::uint64_t seed = 0;
+    const std::string_view word = args.size() == 1 ? args[0] : std::string_view{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
+    if (args.size() != 1 || word.empty() || error != std::errc{} || end != word.data() + word.size()) {
+        Error("seed takes a whole number from 0 to 18446744073709551615");
+        return;
+    }
+    seed_ = seed;
+    Ok();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // The text protocol of orbellis-engine: one command a line, one answer for each. docs/engine.md describes it.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -57,9 +58,12 @@ private:
     void OnBoard(const Args& args);
     void OnPerft(const Args& args);
     void OnDivide(const Args& args);
+    void OnGo(const Args& args);
+    void OnSeed(const Args& args);
 
     std::ostream& out_;
     Game game_;
+    std::uint64_t seed_ = 1;
 };
 
 // Reads commands until the end of the input or `quit`; the exit status of the engine: 0, or 1 when the
