@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Speed of the computer players: positions searched per second by each level, on the two-player start and
+// on the dense four-player position, and how soon a search ends once it is told to stop.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "computer_player.h"
+#include "game.h"
+#include "position.h"
+
+namespace orbellis {
+namespace {
+
+// The same dense position as the rules' benchmarks: four players, six planets each, over the whole board.
+constexpr char kDense[] =
+    "4 1 11@17 12@26 13@27 14@46 15@75 16@84 21@22 22@24 23@53 24@62 25@66 26@77 31@31 32@37 33@55 34@64 "
+    "35@73 36@86 41@15 42@33 43@35 44@42 45@44 46@57";
+
+Game Position(int which) {
+    Game game;
+    if (which == 0) {
+        game.Start(2);
+    } else {
+        game.SetPosition(ReadPosition(kDense).position.value());
+    }
+    return game;
+}
+
+// Arguments: the level, and the position (0 the two-player start, 1 the dense four-player position).
+void LevelSearch(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    const Game game = Position(static_cast<int>(state.range(1)));
+    const std::atomic<bool> never{false};
+    std::uint64_t nodes = 0;
+    int depth = 0;
+    for (auto _ : state) {
+        const ai::SearchResult result = ai::ChooseMove(game, level, never);
+        nodes += result.nodes;
+        depth = result.depth;
+        benchmark::DoNotOptimize(result.path);
+    }
+    state.counters["positions/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["depth"] = depth;
+}
+BENCHMARK(LevelSearch)
+    ->ArgNames({"level", "dense"})
+    ->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+// From the flag to the answer, in the middle of a long search of the dense position.
+void StopLatency(benchmark::State& state) {
+    const Game game = Position(1);
+    for (auto _ : state) {
+        std::atomic<bool> stop{false};
+        std::chrono::steady_clock::time_point answered;
+        std::thread search([&] {
+            ai::ChooseMoveWithin(game, std::chrono::minutes{1}, stop);
+            answered = std::chrono::steady_clock::now();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        const auto asked = std::chrono::steady_clock::now();
+        stop = true;
+        search.join();
+        state.SetIterationTime(std::chrono::duration<double>(answered - asked).count());
+    }
+}
+BENCHMARK(StopLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+}  // namespace orbellis
