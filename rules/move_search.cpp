@@ -40,10 +40,13 @@ void MoveSearch::ComputeMoves(int colour, int index) {
 
 void MoveSearch::BuildMoveList(int colour, int index) {
     PathStack.clear();
-    MoveLists[colour][index] = MovePathList{};
+    // Emptied in place: the list keeps its room for the next search of the planet.
+    MoveLists[colour][index].clear();
+    // Only the places the last search listed hold a length: clearing them clears all.
+    for (const CandidateKey& key : keys_) {
+        ListedLength(key) = 0;
+    }
     keys_.clear();
-    plainLength_.fill(0);
-    collisionLength_.fill(0);
     usedCentres_ = 0;
     SearchStart = board_->PlanetPoint(colour, index);
     for (int direction = 0; direction < 4; ++direction) {
@@ -125,9 +128,13 @@ void MoveSearch::AppendStep(const Tarrivee& step) {
     CurrentPath.append(text, kStepTextLength);
 }
 
+std::size_t& MoveSearch::ListedLength(const CandidateKey& key) {
+    return key.collision ? collisionLength_[CollisionSlot(key.destination, key.landing)]
+                         : plainLength_[Cell(key.destination)];
+}
+
 void MoveSearch::Record(MovePathList& list, const CandidateKey& key) {
-    std::size_t& listedLength = key.collision ? collisionLength_[CollisionSlot(key.destination, key.landing)]
-                                              : plainLength_[Cell(key.destination)];
+    std::size_t& listedLength = ListedLength(key);
     // Keep the shortest path to each place; of two equal ones, the first found.
     if (listedLength != 0 && listedLength <= CurrentPath.size()) {
         return;

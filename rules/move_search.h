@@ -41,6 +41,7 @@ private:
     };
 
     void AppendStep(const Tarrivee& step);
+    std::size_t& ListedLength(const CandidateKey& key);
     void Record(MovePathList& list, const CandidateKey& key);
     void RecordPlainMove(MovePathList& list, Point arrival);
     void RecordCollisionMove(MovePathList& list, Tarrivee step);
