@@ -23,13 +23,19 @@ struct EvaluationWeights {
     int stranded = 30;
     // Per point of a planet's distance to the nearest goal point its colour does not hold yet, beyond
     // its distance to the border: a full stretch of border is no place to arrive.
-    int goalPoint = 0;
-    // Per point of the distance of the colour's last planet: the game is won only when it arrives.
-    int farthest = 0;
+    int goalPoint = 10;
+    // With three or four players, how much the leader among the others counts against the colour, in
+    // percent; the rest goes to the others' average.
+    int leaderShare = 100;
 };
 
 // The progress of one colour: higher is better, 0 when every planet is home and none is alone.
 int ColourProgress(const SearchPosition& position, int colour, const EvaluationWeights& weights = {});
+
+// The position from `colour`'s side, from every colour's progress (indexed by colour): its own less the
+// others' (their best, or with three or four players, partly their average).
+int Combine(const std::array<int, kColourCount + 1>& progress, int players, int colour,
+            const EvaluationWeights& weights = {});
 
 // The position from `colour`'s side: its progress less the best progress of the others.
 int Evaluate(const SearchPosition& position, int colour, const EvaluationWeights& weights = {});

@@ -2,6 +2,7 @@
 #include "search.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <unordered_map>
 #include <vector>
@@ -68,6 +69,7 @@ private:
     // The worth for the searching player of the position after a move, `ply` moves from the root, when
     // it ends the game or the search.
     int Leaf(int ply) const;
+    int Evaluation() const;
     // The search's worth of the position the last move made: a win ends it; otherwise a deeper search.
     int AfterMove(int mover, int depth, int alpha, int beta, int ply);
     void OrderMoves(int ply, int ttMove, bool descending);
@@ -87,7 +89,9 @@ private:
     const std::atomic<bool>& stop_;
     Clock::time_point start_;
     Clock::time_point deadline_;
-    SearchPosition position_;
+    // Mutable: evaluating a position takes note of what changed since the last evaluation.
+    mutable SearchPosition position_;
+    mutable std::array<int, kColourCount + 1> progress_{};
     int root_;
     TranspositionTable table_;
     const Game& game_;
@@ -102,7 +106,19 @@ int Searcher::Leaf(int ply) const {
     if (winner != 0) {
         return winner == root_ ? kWinScore - ply : -(kWinScore - ply);
     }
-    return Evaluate(position_, root_, settings_.weights);
+    return Evaluation();
+}
+
+int Searcher::Evaluation() const {
+    // A move changes the worth of one or two colours; the others keep theirs.
+    const unsigned changed = position_.TakeChanged();
+    for (int colour = 1; colour <= position_.Players(); ++colour) {
+        if ((changed & (1u << colour)) != 0) {
+            progress_[static_cast<std::size_t>(colour)] =
+                ColourProgress(position_, colour, settings_.weights);
+        }
+    }
+    return Combine(progress_, position_.Players(), root_, settings_.weights);
 }
 
 void Searcher::OrderMoves(int ply, int ttMove, bool descending) {

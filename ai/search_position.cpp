@@ -81,16 +81,32 @@ PositionKey SearchPosition::KeyWith(int toMove) const {
     return placementKey_ ^ kKeys.toMove[static_cast<std::size_t>(toMove)];
 }
 
+void SearchPosition::MarkChanged(int colour, Point p) {
+    changed_ |= 1u << colour;
+    for (const Point& d : DirectionTable) {
+        const int there = At({p.row + d.row, p.col + d.col});
+        if (there > 0) {
+            changed_ |= 1u << there;
+        }
+    }
+}
+
 void SearchPosition::Lift(int colour, int index) {
     const Point p = points_[colour][index];
+    MarkChanged(colour, p);
     cells_[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)] = 0;
     placementKey_ ^= PlanetKey(colour, p);
+    held_[static_cast<std::size_t>(colour)] &= ~PointBit(p);
+    held_[0] &= ~PointBit(p);
 }
 
 void SearchPosition::Put(int colour, int index, Point p) {
+    MarkChanged(colour, p);
     points_[colour][index] = p;
     cells_[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)] = colour;
     placementKey_ ^= PlanetKey(colour, p);
+    held_[static_cast<std::size_t>(colour)] |= PointBit(p);
+    held_[0] |= PointBit(p);
     board_.PutPlanet(colour, index, p);
     gridStale_ = true;
 }

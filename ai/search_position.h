@@ -47,6 +47,9 @@ public:
     int At(Point p) const { return cells_[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)]; }
     // Where a planet stands: (0, 0) when it is not on the board.
     Point PlanetPoint(int colour, int index) const { return points_[colour][index]; }
+    // The points held by a colour, and by anyone: bit 8 × (row - 1) + (column - 1).
+    std::uint64_t Held(int colour) const { return held_[static_cast<std::size_t>(colour)]; }
+    std::uint64_t Occupied() const { return held_[0]; }
 
     // Every candidate path of the colour's planets, in planet order then list order, as the game lists
     // the moves of the player to move.
@@ -58,6 +61,14 @@ public:
     void Apply(const PathEffect& effect);
     void Undo(const PathEffect& effect);
 
+    // The colours whose evaluation may have changed since the last call: those whose planets moved, and
+    // those with a planet beside a point that was left or taken.
+    unsigned TakeChanged() {
+        const unsigned changed = changed_;
+        changed_ = 0;
+        return changed;
+    }
+
     // The colour that has all its planets on its goal border, the first in colour order, or 0.
     int Winner() const;
     // The game's turn rule after `mover` moved: the next player, else the mover again, else the others in
@@ -67,6 +78,7 @@ public:
 private:
     void Lift(int colour, int index);
     void Put(int colour, int index, Point p);
+    void MarkChanged(int colour, Point p);
 
     int players_;
     int planets_;
@@ -74,10 +86,17 @@ private:
     Board board_;
     MoveSearch search_{board_};
     bool gridStale_ = true;
+    unsigned changed_ = ~0u;
     PositionKey placementKey_ = 0;
     std::array<std::array<Point, kMaxPlanets + 1>, kColourCount + 1> points_{};
     std::array<std::array<int, kBoardSize + 2>, kBoardSize + 2> cells_{};
+    // held_[0] is every planet.
+    std::array<std::uint64_t, kColourCount + 1> held_{};
 };
+
+inline std::uint64_t PointBit(Point p) {
+    return std::uint64_t{1} << ((p.row - 1) * kBoardSize + (p.col - 1));
+}
 
 // The key of a position of the game, as SearchPosition::Key gives it for the same position.
 PositionKey KeyOf(const Position& position);

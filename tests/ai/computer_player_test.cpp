@@ -103,12 +103,12 @@ TEST_P(LevelsThatLookAhead, SeeTheOneMoveThatBlocksAWin) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelsThatLookAhead, ::testing::Range(2, kHighestLevel));
 
-// A position in which every level plays White 5 from (7, 3) to (7, 2), a quarter turn that can be
-// turned back, as can Black 1's quarter turn from (5, 8) to (5, 7).
+// A position in which levels 1 to 4 play White 6 from (2, 6) around (2, 7) to (3, 7), a quarter turn that
+// can be turned back, as can Black 1's from (2, 5) around (1, 5) to (1, 4).
 constexpr char kShuffle[] =
-    "2 1 11@82 12@72 13@71 14@83 15@73 16@81 17@84 21@58 22@23 23@57 24@51 25@38 26@86 27@75";
-constexpr char kWhiteStep[] = "157372200";
-constexpr char kBlackStep[] = "215857100";
+    "2 1 11@83 12@84 13@85 14@35 15@36 16@26 17@27 21@25 22@15 23@53 24@44 25@72 26@73 27@54";
+constexpr char kWhiteStep[] = "162627200";
+constexpr char kBlackStep[] = "212515100";
 
 std::string TurnedBack(const std::string& step) {
     Tarrivee turned = *TextToStep(step, {});
