@@ -2,6 +2,7 @@
 // orbellis-engine's protocol, fed command scripts as a user or a test harness would type them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -269,6 +270,24 @@ TEST(EngineHelp, ListsEveryCommandThenEnd) {
     }
     EXPECT_EQ(help.substr(0, 6), "\nhelp ");
     EXPECT_EQ(help.substr(help.size() - 4), "end\n");
+}
+
+// `help` and docs/engine.md list the same commands with the same arguments, in the same order.
+TEST(EngineHelp, TheProtocolDocumentListsTheSameCommands) {
+    std::ifstream document(ORBELLIS_ENGINE_DOCUMENT);
+    ASSERT_TRUE(document) << ORBELLIS_ENGINE_DOCUMENT;
+    std::vector<std::string> documented;
+    std::string line;
+    while (std::getline(document, line)) {
+        if (line.rfind("| `", 0) == 0) {
+            documented.push_back(line.substr(3, line.find('`', 3) - 3));
+        }
+    }
+    std::vector<std::string> listed;
+    for (const std::string& command : EngineSession::CommandList()) {
+        listed.push_back(command.substr(0, command.find("  ")));
+    }
+    EXPECT_EQ(documented, listed);
 }
 
 // Standard streams that fail: the engine says so on the error stream and ends with a failure status.
