@@ -18,6 +18,7 @@
 #include "picture.h"
 #include "planet_stage.h"
 #include "turn_controller.h"
+#include "zoned_background.h"
 
 namespace orbellis {
 
@@ -49,8 +50,8 @@ public:
     CircleShape* PlanetCircle(int colour, int index) const { return planetCircles_[colour][index]; }
     // case1 .. case64.
     CircleShape* PointCircle(int k) const { return pointCircles_[k]; }
-    Picture& FondF() { return *fondF_; }
-    Picture& FondGB() { return *fondGB_; }
+    Picture& FondF() { return background_->French(); }
+    Picture& FondGB() { return background_->English(); }
     // c2, c3 or c4.
     Picture& Layout(int playerCount) { return *layouts_[playerCount]; }
     QLabel& VoirCentre() { return *voirCentre_; }
@@ -65,8 +66,6 @@ protected:
     void FormDeactivate() override;
 
 private:
-    void FondFMouseDown(QPoint position);
-    void FondFMouseMove(QPoint position);
     void pionmove(CircleShape* planet);
     // What a press on a circle is on the board: the planet standing there, or the point; nothing for a
     // planet that is not in the game.
@@ -79,8 +78,7 @@ private:
     Board view_;
     std::array<CircleShape*, kPointCircleCount + 1> pointCircles_{};
     PlanetStage::CircleTable planetCircles_{};
-    Picture* fondF_ = nullptr;
-    Picture* fondGB_ = nullptr;
+    ZonedBackground* background_ = nullptr;
     std::array<Picture*, 5> layouts_{};
     QLabel* voirCentre_ = nullptr;
     QLabel* voirDestination_ = nullptr;
