@@ -8,6 +8,7 @@
 #include <QString>
 #include <Qt>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ private:
     void ShowGamePosition();
 
     const MovePathList& SelectedMoves() const;
+    // Runs for the last step of each candidate path of the selected planet, in list order.
+    void ForEachLastStep(const std::function<void(const Tarrivee&)>& visit) const;
     CircleShape* PointCircle(Point point) const;
     // Flashes the centres or the destinations three times.
     void Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs, int offMs);

@@ -18,24 +18,6 @@ namespace {
 // Depth 7 from a start position takes the better part of a minute; depth 8 would take twenty.
 constexpr int kMaxPerftDepth = 7;
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t begin = line.find_first_not_of(" \t\r\n", at);
-        if (begin == std::string_view::npos) {
-            break;
-        }
-        std::size_t end = line.find_first_of(" \t\r\n", begin);
-        if (end == std::string_view::npos) {
-            end = line.size();
-        }
-        words.push_back(line.substr(begin, end - begin));
-        at = end;
-    }
-    return words;
-}
-
 // A whole word that is a number within [low, high], or nothing.
 std::optional<int> Number(std::string_view word, int low, int high) {
     int value = 0;
@@ -128,7 +110,7 @@ void EngineSession::Ok() {
 }
 
 bool EngineSession::Execute(std::string_view line) {
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) {
         Error("empty line");
         return true;
