@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 
+#include "game_record.h"
 #include "perft.h"
 
 namespace orbellis {
@@ -63,6 +64,10 @@ const std::vector<EngineSession::Command>& EngineSession::Commands() {
         {"perft", "D", "the number of move sequences D moves deep, D from 0 to 7", &EngineSession::OnPerft},
         {"divide", "D", "each legal path with the perft count D-1 below it, then total N",
          &EngineSession::OnDivide},
+        {"load", "FILE", "reads a game record and replays it: its position, history and result",
+         &EngineSession::OnLoad},
+        {"save", "FILE", "writes the game as a record: its start, its moves and its result",
+         &EngineSession::OnSave},
     };
     return commands;
 }
@@ -90,11 +95,15 @@ void EngineSession::NewGame(int players) {
     Position empty;
     empty.players = players;
     game_.SetPosition(empty);
+    start_ = empty;
+    started_ = UniversalTimeNow();
 }
 
 void EngineSession::SetUp(const Position& position) {
     const std::string error = game_.SetPosition(position);
     if (error.empty()) {
+        start_ = position;
+        started_ = UniversalTimeNow();
         Ok();
     } else {
         Error(error);
@@ -162,6 +171,8 @@ void EngineSession::OnStart(const Args& args) {
         return;
     }
     game_.Start(game_.Players());
+    start_ = game_.GetPosition();
+    started_ = UniversalTimeNow();
     Ok();
 }
 
@@ -378,6 +389,58 @@ void EngineSession::OnDivide(const Args& args) {
         total += count;
     }
     out_ << "total " << total << '\n';
+}
+
+namespace {
+
+// A file name is the rest of the line: it may hold blanks.
+std::string FileName(const std::vector<std::string_view>& args) {
+    std::string name;
+    for (std::string_view word : args) {
+        if (!name.empty()) {
+            name += ' ';
+        }
+        name.append(word);
+    }
+    return name;
+}
+
+}  // namespace
+
+void EngineSession::OnLoad(const Args& args) {
+    if (args.empty()) {
+        Error("load takes a file name");
+        return;
+    }
+    const FileReading file = ReadFileWhole(FileName(args));
+    if (!file.text) {
+        Error(file.error);
+        return;
+    }
+    RecordReading reading = ReadRecord(*file.text);
+    if (!reading.record) {
+        Error(reading.error);
+        return;
+    }
+    game_ = Game(*reading.game, game_.Sink());
+    start_ = reading.record->start;
+    started_ = reading.record->started;
+    Ok();
+}
+
+void EngineSession::OnSave(const Args& args) {
+    if (args.empty()) {
+        Error("save takes a file name");
+        return;
+    }
+    const std::vector<Seat> people(static_cast<std::size_t>(game_.Players()));
+    const std::string error =
+        WriteFileWhole(FileName(args), WriteRecord(RecordOf(game_, start_, people, "en", started_)));
+    if (!error.empty()) {
+        Error(error);
+        return;
+    }
+    Ok();
 }
 
 namespace {

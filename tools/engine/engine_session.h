@@ -57,9 +57,14 @@ private:
     void OnBoard(const Args& args);
     void OnPerft(const Args& args);
     void OnDivide(const Args& args);
+    void OnLoad(const Args& args);
+    void OnSave(const Args& args);
 
     std::ostream& out_;
     Game game_;
+    // Where the moves of the history start from, and when: what a saved record holds besides the moves.
+    Position start_;
+    std::string started_;
 };
 
 // Reads commands until the end of the input or `quit`; the exit status of the engine: 0, or 1 when the
