@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbellis-engine's protocol, fed command scripts as a user or a test harness would type them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -295,8 +296,7 @@ TEST(EngineHelp, TheProtocolDocumentListsTheSameCommands) {
 // A game saved as a record and loaded in another session is the same game: position, history, result.
 TEST(EngineRecords, SaveThenLoadGivesTheSameGameAndABadFileChangesNothing) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("orbellis-engine-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("orbellis-engine-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "a game.orbellis").string();
     const std::string played = Answers("players 3\nstart\nplay 121312100\nplay 212122200213222200\nsave " +
