@@ -105,6 +105,11 @@ Bilingual SelectFirstForDestinations() {
             QStringLiteral("First select a planet to see its possible destinations.")};
 }
 
+Bilingual CannotSave() {
+    return {QStringLiteral("(Partie non enregistrée : disque plein ou protégé.)"),
+            QStringLiteral("(This game cannot be saved: the disk is full or read-only.)")};
+}
+
 std::vector<Bilingual> All() {
     std::vector<Bilingual> all{CannotBeMoved(),         PlanetSelected(),
                                CentresShown(),          DestinationsShown(),

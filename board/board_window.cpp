@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "board_messages.h"
 #include "fonts.h"
 #include "game_setup.h"
 #include "label.h"
@@ -91,6 +92,7 @@ TFPlateau::TFPlateau(WindowSystem& system)
 
     stage_ = std::make_unique<PlanetStage>(view_, system, planetCircles_, BoardStageSettings());
     controller_ = std::make_unique<TurnController>(game_, *stage_, system, *fenetreMessage_, pointCircles_);
+    controller_->SetGameChanged([this] { KeepGame(); });
 }
 
 void TFPlateau::ShowLayout(int playerCount) {
@@ -142,12 +144,64 @@ void TFPlateau::FormActivate() {
         point->ClearFill();
         point->show();
     }
+    finishedKept_ = false;
+    saveFailureSaid_ = false;
+    if (resume_) {
+        GoOnWithResumedGame();
+    } else {
+        StartNewGame();
+    }
+    controller_->NewGame();
+}
+
+void TFPlateau::StartNewGame() {
     // The planets appear one by one.
     game_.Start(PlayerCount, [this](int, int) {
         stage_->ShowPosition(game_.GetBoard());
         System().Pause(50);
     });
-    controller_->NewGame();
+    startPosition_ = game_.GetPosition();
+    seats_.clear();
+    for (int colour = 1; colour <= game_.Players(); ++colour) {
+        seats_.push_back({SeatLevels[static_cast<std::size_t>(colour)]});
+    }
+    started_ = UniversalTimeNow();
+}
+
+void TFPlateau::GoOnWithResumedGame() {
+    const auto& [record, game] = *resume_;
+    game_ = Game(game, System().Warnings());
+    startPosition_ = record.start;
+    seats_ = record.seats;
+    started_ = record.started;
+    finishedKept_ = record.result != RecordResult::Unfinished;
+    resume_.reset();
+    stage_->ShowPosition(game_.GetBoard());
+}
+
+void TFPlateau::ResumeAtNextOpening(const GameRecord& record, const Game& game) {
+    resume_.emplace(record, game);
+}
+
+GameRecord TFPlateau::Record() const {
+    return RecordOf(game_, startPosition_, seats_, FrenchMode ? "fr" : "en", started_);
+}
+
+void TFPlateau::KeepGame() {
+    const GameRecord record = Record();
+    std::string failure = keeper_.saveCurrent ? keeper_.saveCurrent(record) : std::string();
+    if (record.result != RecordResult::Unfinished && !finishedKept_ && keeper_.keepFinished) {
+        finishedKept_ = true;
+        const std::string kept = keeper_.keepFinished(record);
+        if (failure.empty()) {
+            failure = kept;
+        }
+    }
+    // Once is enough: the players go on with their game either way.
+    if (!failure.empty() && !saveFailureSaid_) {
+        saveFailureSaid_ = true;
+        controller_->AddToMessage(board_messages::CannotSave());
+    }
 }
 
 std::string TFPlateau::SetPosition(const Position& position) {
@@ -178,6 +232,10 @@ std::optional<BoardPress> TFPlateau::PressOn(const CircleShape* circle,
 }
 
 void TFPlateau::FormDeactivate() {
+    // A game left before its first move leaves the game saved before it as it was.
+    if (!game_.History().empty() && keeper_.saveCurrent) {
+        keeper_.saveCurrent(Record());
+    }
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
             view_.Planet(colour, index).Visible = false;

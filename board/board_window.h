@@ -13,6 +13,7 @@
 #include "circle_shape.h"
 #include "form.h"
 #include "game.h"
+#include "game_record.h"
 #include "hot_zone.h"
 #include "message_panel.h"
 #include "picture.h"
@@ -37,6 +38,18 @@ public:
 
     // The game options menu shows the player layout of the chosen count before opening the board.
     void ShowLayout(int playerCount);
+
+    // Where the game is kept as it goes: the game in play after every move, every move taken back and when
+    // the board closes, and a finished game once. Each gives the reason when it could not keep the game.
+    struct GameKeeper {
+        std::function<std::string(const GameRecord&)> saveCurrent;
+        std::function<std::string(const GameRecord&)> keepFinished;
+    };
+    void SetGameKeeper(GameKeeper keeper) { keeper_ = std::move(keeper); }
+    // The next opening goes on with this game, as it was left, instead of starting a new one.
+    void ResumeAtNextOpening(const GameRecord& record, const Game& game);
+    // The game as a record: where it started, who plays each colour, its moves and how it stands.
+    GameRecord Record() const;
 
     Game& GetGame() { return game_; }
     // Puts the game of the open board in a position, as if it had just started there: nothing selected,
@@ -73,6 +86,10 @@ private:
     // Presses are handled one at a time, each against the state the one before it left.
     void HandlePress(std::function<void()> press);
     void SetCaptions();
+    // A move was played or taken back: the game in play is saved, and kept for good once finished.
+    void KeepGame();
+    void StartNewGame();
+    void GoOnWithResumedGame();
 
     Game game_;
     Board view_;
@@ -89,6 +106,15 @@ private:
     // Made once the circles exist.
     std::unique_ptr<PlanetStage> stage_;
     std::unique_ptr<TurnController> controller_;
+
+    // What a record of this game holds besides the moves.
+    Position startPosition_;
+    std::vector<Seat> seats_;
+    std::string started_;
+    std::optional<std::pair<GameRecord, Game>> resume_;
+    GameKeeper keeper_;
+    bool finishedKept_ = false;
+    bool saveFailureSaid_ = false;
 
     std::deque<std::function<void()>> pendingPresses_;
     bool handlingPress_ = false;

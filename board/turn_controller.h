@@ -75,6 +75,11 @@ public:
     // One message in the language of the game; short ones centred.
     void ShowMessage(const Bilingual& message);
     void ShowTurnPrompt(int player);
+    // Adds a line to what the panel says.
+    void AddToMessage(const Bilingual& line);
+
+    // Runs after every move played and every move taken back, once the board shows it.
+    void SetGameChanged(std::function<void()> changed) { gameChanged_ = std::move(changed); }
 
     int SelectionState() const { return selectionState_; }
     int SelectedIndex() const { return selectedIndex_; }
@@ -112,6 +117,7 @@ private:
     std::vector<std::string> candidateList_;
     std::array<CircleShape*, 2> ejectionChoices_{};
     std::string lastMove_;
+    std::function<void()> gameChanged_;
 };
 
 }  // namespace orbellis

@@ -18,6 +18,9 @@ void TurnController::UndoLastMove() {
     ShowGamePosition();
     ShowMessage(board_messages::PlayAgain(game_.CurrentPlayer()));
     lastMove_.clear();
+    if (gameChanged_) {
+        gameChanged_();
+    }
 }
 
 void TurnController::ForEachLastStep(const std::function<void(const Tarrivee&)>& visit) const {
