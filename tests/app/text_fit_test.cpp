@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text of every window fits its panel or label, in both languages, laid out as the window paints
+// it: the same font, area, margins, alignment and wrapping, at the density of the screen the suite runs
+// on (the suite runs once as it is and once scaled, where the toolkit sets text without hinting).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <functional>
+#include <string>
+
+#include "demo_script.h"
+#include "game_session.h"
+#include "message_panel.h"
+#include "planet_colours.h"
+#include "tutorial_pages.h"
+#include "ui_script.h"
+
+namespace orbellis::testing {
+namespace {
+
+// A message of the board's panel, with the colour names put in by `Fill` where a message names players.
+struct BoardText {
+    const char* french;
+    const char* english;
+};
+
+// The board's messages; "%1" and "%2" stand for colour names. More can be added here as they come.
+const BoardText kBoardTexts[] = {
+    {"Joueur %1 à vous.", "%1 player: your turn."},
+    {"Bravo joueur %1 vous avez gagné !!!\r\n\r\ncliquez sur Quitter",
+     "Well done, %1 player: you WON !!!\r\n\r\nclic on QUIT"},
+    {"Cette planète ne peut pas se déplacer.", "This planet cannot be moved."},
+    {"Choisissez maintenant votre destination.\r\n\r\nPour déselectionner : recliquer sur la planète.",
+     "Select now your destination.\r\n\r\nTo deselect your planet: clic again on it."},
+    {"Ce sont les centres possibles.", "These are the possible centres."},
+    {"Ce sont les destinations possibles.", "These are the possible destinations."},
+    {"Destination impossible.", "This is not a possible destination."},
+    {"Choisissez le point de destination de la planète éjectée.",
+     "Select the destination point of the ejected planet."},
+    {"Choisissez une destination proposée.", "Select a highlighted point."},
+    {"Le joueur %1 ne peut pas jouer\nJoueur %2 à vous.", "%1 player cannot play :\n%2 player: your turn."},
+    {"Joueur %1 vous pouvez rejouer votre coup.", "%1 player: you can play again."},
+    {"Selectionner d'abord une planète pour voir ses centres possibles.",
+     "First select a planet to see its possible centres."},
+    {"Selectionner d'abord une planète pour voir ses destinations possibles.",
+     "First select a planet to see its possible destinations."},
+};
+
+class TextFit : public ::testing::Test, protected GameSession {
+protected:
+    void ExpectFits(const std::string& where, const QWidget& widget, const QRect& area, int flags,
+                    const QString& text) {
+        QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+        device.setDevicePixelRatio(widget.devicePixelRatioF());
+        QPainter painter(&device);
+        painter.setFont(widget.font());
+        const QRect needed = painter.boundingRect(area, flags, text);
+        ++checked;
+        EXPECT_TRUE(needed.width() <= area.width() && needed.height() <= area.height())
+            << where << (FrenchMode ? " in French" : " in English") << ": \"" << text.toStdString()
+            << "\" needs " << needed.width() << " x " << needed.height() << ", has " << area.width() << " x "
+            << area.height();
+    }
+
+    void ExpectPanelFits(const std::string& where, const MessagePanel& panel) {
+        ExpectFits(where, panel, panel.TextArea(), panel.TextFlags(), MessagePanel::Displayed(panel.Text()));
+    }
+
+    void ExpectLabelFits(const std::string& where, const QLabel& label) {
+        const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+        ExpectFits(where, label, label.contentsRect(), flags, label.text());
+        EXPECT_TRUE(label.parentWidget()->rect().contains(label.geometry()))
+            << where << " runs off its window";
+    }
+
+    // Runs `steps` in `window`, opened as a modal window, in English and then in French.
+    void InEachLanguage(Form& window, const std::function<void()>& steps) {
+        for (const bool french : {false, true}) {
+            FrenchMode = french;
+            UiScript script(system);
+            script.Then([&] {
+                steps();
+                window.Close();
+            });
+            script.Run([&] { window.ShowModal(); });
+            ASSERT_FALSE(script.TimedOut());
+        }
+    }
+
+    int checked = 0;
+};
+
+TEST_F(TextFit, EveryTextOfTheRulesTutorial) {
+    InEachLanguage(windows.Fregle, [&] {
+        MessagePanel& panel = windows.Fregle.FenetreMessage();
+        ExpectPanelFits("tutorial start", panel);
+        for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
+            PressAt(&windows.Fregle, Centre(kTutorialNext));
+            ExpectPanelFits("tutorial page " + std::to_string(windows.Fregle.TutorialPage()), panel);
+        }
+        for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
+            PressAt(&windows.Fregle, Centre(kTutorialPrevious));
+            ExpectPanelFits("tutorial back to page " + std::to_string(windows.Fregle.TutorialPage()), panel);
+        }
+    });
+    EXPECT_EQ(checked, 2 * (1 + 2 * (kTutorialPageCount + 1)));
+}
+
+TEST_F(TextFit, EveryTextOfTheDemonstration) {
+    InEachLanguage(windows.FDemo, [&] {
+        MessagePanel& panel = windows.FDemo.FenetreMessage();
+        ExpectPanelFits("demonstration start", panel);
+        PressAt(&windows.FDemo, Centre(kDemoPrevious));
+        ExpectPanelFits("demonstration before the first move", panel);
+        for (int k = 1; k <= kDemoMoveCount + 1; ++k) {
+            PressAt(&windows.FDemo, Centre(kDemoNext));
+            ExpectPanelFits("demonstration move " + std::to_string(windows.FDemo.DemoMoveNumber()), panel);
+        }
+    });
+}
+
+TEST_F(TextFit, EveryTextOfTheBoardWindow) {
+    PlayerCount = 2;
+    InEachLanguage(windows.FPlateau, [&] {
+        TFPlateau& board = windows.FPlateau;
+        ExpectLabelFits("board caption centres", board.VoirCentre());
+        ExpectLabelFits("board caption destinations", board.VoirDestination());
+        ExpectLabelFits("board caption cancel", board.Annuler());
+        MessagePanel& panel = board.FenetreMessage();
+        ExpectPanelFits("board start", panel);
+        for (const BoardText& text : kBoardTexts) {
+            for (int first = 1; first <= kColourCount; ++first) {
+                const int second = first % kColourCount + 1;
+                const QString french = QString::fromUtf8(text.french)
+                                           .replace(QLatin1String("%1"), ColourNamesFr[first])
+                                           .replace(QLatin1String("%2"), ColourNamesFr[second]);
+                const QString english = QString::fromUtf8(text.english)
+                                            .replace(QLatin1String("%1"), ColourNamesEn[first])
+                                            .replace(QLatin1String("%2"), ColourNamesEn[second]);
+                ShowMessageText(panel, french, english, TurnController::kCentreLimit);
+                ExpectPanelFits("board message", panel);
+            }
+        }
+    });
+}
+
+TEST_F(TextFit, EveryPlayerCountOfTheOptions) {
+    InEachLanguage(windows.FMenuJouer, [&] {
+        const auto* count = windows.FMenuJouer.findChild<QLabel*>(QStringLiteral("LabelEquipe"));
+        ASSERT_NE(count, nullptr);
+        ExpectLabelFits("options count 2", *count);
+        PressAt(&windows.FMenuJouer, kOptionsUp);
+        ExpectLabelFits("options count 3", *count);
+        PressAt(&windows.FMenuJouer, kOptionsUp);
+        ExpectLabelFits("options count 4", *count);
+    });
+}
+
+TEST_F(TextFit, BothTextsOfTheResolutionNotice) {
+    UiScript script(system);
+    script.Then([&] {
+        // The notice is still being made: its creation runs the start chain.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* notice = dynamic_cast<TFNoirResolution*>(window)) {
+                ExpectLabelFits("notice, French", notice->LabelFr());
+                ExpectLabelFits("notice, English", notice->LabelGB());
+            }
+        }
+        system.RequestQuit();
+    });
+    script.Run([&] { windows.RunSession(); });
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(checked, 2);
+}
+
+}  // namespace
+}  // namespace orbellis::testing
