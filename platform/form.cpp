@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "screen_scale.h"
+
 #include <xcb/xcb.h>
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QWindow>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace orbellis {
 
@@ -29,15 +34,33 @@ Form::~Form() {
 }
 
 void Form::Place() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, kWidth, kHeight);
+    const QRect screen = ScreenCover();
+    const QRect target =
+        placement_ == Placement::Maximised
+            ? screen
+            : QRect(screen.center() - QPoint(kWidth / 2, kHeight / 2) + QPoint(1, 1), QSize(kWidth, kHeight));
+    if (Form* backdrop = system_.Backdrop(); backdrop != nullptr && backdrop != this) {
+        // Shown above the backdrop and belonging to it: the game is one task-bar entry, and a window
+        // manager keeps these windows above it.
+        winId();
+        windowHandle()->setTransientParent(backdrop->windowHandle());
+    }
+    setGeometry(target);
+    if (QWindow* window = windowHandle()) {
+        // A window made at another scale keeps its window-pixel size, so the toolkit would leave its
+        // screen size and its drawing surface as they were: both are set again here.
+        window->setGeometry(target);
+        if (QBackingStore* store = backingStore()) {
+            store->resize(size());
+        }
+    }
     if (placement_ == Placement::Maximised) {
-        setGeometry(area);
         showMaximized();
     } else {
-        move(area.center() - QPoint(kWidth / 2, kHeight / 2) + QPoint(1, 1));
         show();
     }
+    update();
+    FormPlaced();
     // The headless test platform has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
@@ -117,6 +140,32 @@ void Form::LeaveBlackToServer() {
     setUpdatesEnabled(false);
 }
 
+void Form::NameTaskBarEntry(const QString& name) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    auto atom = [connection](const char* atomName) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection,
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(atomName)), atomName),
+            nullptr);
+        const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return value;
+    };
+    const QByteArray utf8 = name.toUtf8();
+    const QByteArray latin1 = name.toLatin1();
+    const auto window = static_cast<xcb_window_t>(winId());
+    // The toolkit writes the caption into these when the window is made or its caption changes; the
+    // backdrop's caption never changes afterwards.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"),
+                        8, static_cast<std::uint32_t>(utf8.size()), utf8.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(latin1.size()), latin1.constData());
+    xcb_flush(connection);
+}
+
 void Form::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     // A press on a backdrop is a press on the black around the game, which a window manager has just
@@ -130,6 +179,12 @@ void Form::closeEvent(QCloseEvent* event) {
     // Closed by the window system: a modal window unwinds like a normal close, the main window ends
     // the program, and a backdrop stays.
     event->ignore();
+    // Only the newest window acts on the player's requests; closing one beneath it from a window
+    // manager would unwind the chain under the window in use.
+    if (Form* owner = system_.InputOwner(); event->spontaneous() && owner != nullptr && owner != this) {
+        system_.RestoreStacking();
+        return;
+    }
     if (modalOpen_) {
         Close();
     } else if (isVisible() && placement_ == Placement::Centred) {

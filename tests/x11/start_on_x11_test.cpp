@@ -90,9 +90,11 @@ public:
 
     Display* Get() const { return display_; }
 
-    void StartGame() {
+    // At its own size by default, where these checks measure it.
+    void StartGame(std::vector<std::string> arguments = {"--scale", "1"}) {
         const std::string display = name_;
-        game_ = Start({ORBELLIS_GAME}, [display] {
+        arguments.insert(arguments.begin(), ORBELLIS_GAME);
+        game_ = Start(arguments, [display] {
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
         });
