@@ -17,6 +17,25 @@
 
 namespace orbellis {
 
+namespace {
+
+// The connection to the X server; none on any other platform.
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
 Form::Form(WindowSystem& system, const QString& caption, Placement placement)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), system_(system), placement_(placement) {
     setWindowTitle(caption);
@@ -39,12 +58,6 @@ void Form::Place() {
         placement_ == Placement::Maximised
             ? screen
             : QRect(screen.center() - QPoint(kWidth / 2, kHeight / 2) + QPoint(1, 1), QSize(kWidth, kHeight));
-    if (Form* backdrop = system_.Backdrop(); backdrop != nullptr && backdrop != this) {
-        // Shown above the backdrop and belonging to it: the game is one task-bar entry, and a window
-        // manager keeps these windows above it.
-        winId();
-        windowHandle()->setTransientParent(backdrop->windowHandle());
-    }
     setGeometry(target);
     if (QWindow* window = windowHandle()) {
         // A window made at another scale keeps its window-pixel size, so the toolkit would leave its
@@ -58,6 +71,12 @@ void Form::Place() {
         showMaximized();
     } else {
         show();
+    }
+    if (Form* backdrop = system_.Backdrop(); backdrop != nullptr && backdrop != this) {
+        // Shown above the backdrop and belonging to it: the game is one task-bar entry, and a window
+        // manager keeps these windows above it. After showing: the toolkit clears the mark on showing
+        // an ordinary window.
+        BelongTo(*backdrop);
     }
     update();
     FormPlaced();
@@ -114,16 +133,6 @@ void Form::SetHandCursor(bool hand) {
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-namespace {
-
-// The connection to the X server; none on any other platform.
-xcb_connection_t* X11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-}  // namespace
-
 bool Form::ServerPaintsBlack() {
     return X11Connection() != nullptr;
 }
@@ -140,27 +149,31 @@ void Form::LeaveBlackToServer() {
     setUpdatesEnabled(false);
 }
 
+void Form::BelongTo(Form& owner) {
+    winId();
+    windowHandle()->setTransientParent(owner.windowHandle());
+    // The toolkit writes WM_TRANSIENT_FOR for dialogs only; these are ordinary windows that belong to
+    // the owner's task-bar entry all the same.
+    if (xcb_connection_t* connection = X11Connection()) {
+        const auto ownerWindow = static_cast<xcb_window_t>(owner.winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
+                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerWindow);
+    }
+}
+
 void Form::NameTaskBarEntry(const QString& name) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) {
         return;
     }
-    auto atom = [connection](const char* atomName) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(atomName)), atomName),
-            nullptr);
-        const xcb_atom_t value = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-        return value;
-    };
     const QByteArray utf8 = name.toUtf8();
     const QByteArray latin1 = name.toLatin1();
     const auto window = static_cast<xcb_window_t>(winId());
     // The toolkit writes the caption into these when the window is made or its caption changes; the
     // backdrop's caption never changes afterwards.
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"),
-                        8, static_cast<std::uint32_t>(utf8.size()), utf8.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, "_NET_WM_NAME"),
+                        Atom(connection, "UTF8_STRING"), 8, static_cast<std::uint32_t>(utf8.size()),
+                        utf8.constData());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         static_cast<std::uint32_t>(latin1.size()), latin1.constData());
     xcb_flush(connection);

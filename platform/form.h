@@ -58,6 +58,8 @@ protected:
 private:
     friend class WindowSystem;
     void Place();
+    // Marks the window as the owner's (transient for it): shown above it, with no task-bar entry.
+    void BelongTo(Form& owner);
 
     WindowSystem& system_;
     Placement placement_;
