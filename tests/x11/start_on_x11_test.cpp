@@ -136,6 +136,19 @@ public:
 
     bool GameRunning() const { return game_ > 0 && waitpid(game_, nullptr, WNOHANG) == 0; }
 
+    // The game's exit status once it has ended by itself within `seconds`; -1 if it has not.
+    int WaitForExit(int seconds) {
+        for (int k = 0; k < seconds * 20; ++k) {
+            int status = 0;
+            if (waitpid(game_, &status, WNOHANG) == game_) {
+                game_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
     void PressKey(KeySym key) const {
         const KeyCode code = XKeysymToKeycode(display_, key);
         XTestFakeKeyEvent(display_, code, True, CurrentTime);
@@ -492,6 +505,30 @@ TEST(StartOnX11, AWindowBeneathTheGameRaisedByTheWindowManagerActsOnNoPress) {
     EXPECT_EQ(topName(), board);
     EXPECT_EQ(display.Named("Demo du jeu ORBELLIS"), 0u);
     EXPECT_TRUE(display.GameRunning());
+}
+
+// Quit through the end menu as a player does: the program ends with status 0, and in the sanitizer
+// tree with no leak of ours and no other finding.
+TEST(StartOnX11, QuittingFromTheEndMenuEndsTheProgramCleanly) {
+    PrivateDisplay display;
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    display.StartGame();
+    ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
+    const std::string menus = "    Jouer \xC3\xA0 ORBELLIS";
+    display.Click(kBoxLeft + 320, kBoxTop + 240);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return display.Named(
+                       "D\xC3\xA9"
+                       "couvrez et jouez \xC3\xA0 ORBELLIS") != 0;
+        },
+        10));
+    display.Click(kBoxLeft + 475, kBoxTop + 365);
+    ASSERT_TRUE(WaitFor([&] { return display.Named(menus) != 0; }, 10));
+    display.Click(kBoxLeft + 600, kBoxTop + 440);
+    ASSERT_TRUE(WaitFor([&] { return display.Named("FMenuFin") != 0; }, 10));
+    display.Click(kBoxLeft + 47, kBoxTop + 435);
+    EXPECT_EQ(display.WaitForExit(60), 0);
 }
 
 }  // namespace
