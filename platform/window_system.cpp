@@ -109,12 +109,21 @@ void WindowSystem::Rescale(double scale) {
         return;
     }
     SetScreenScale(scale);
+    // Shown again rather than only moved: a window on screen keeps the drawing it had, and the
+    // toolkit does not redraw a window whose size in window pixels has not changed.
+    std::vector<Form*> shown;
     for (const std::vector<Form*>* layer : {&placed_, &chain_}) {
         for (Form* form : *layer) {
-            if (form->isVisible()) {
-                form->Place();
+            if (form->isVisible() && std::find(shown.begin(), shown.end(), form) == shown.end()) {
+                shown.push_back(form);
             }
         }
+    }
+    for (Form* form : shown) {
+        form->hide();
+    }
+    for (Form* form : shown) {
+        form->Place();
     }
     RestoreStacking();
 }

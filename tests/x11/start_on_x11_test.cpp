@@ -149,6 +149,22 @@ public:
         return -1;
     }
 
+    // Whether the screen shows anything but black in the square of `size` at (x, y).
+    bool PaintedAround(int x, int y, int size) const {
+        XImage* image =
+            XGetImage(display_, DefaultRootWindow(display_), x, y, size, size, AllPlanes, ZPixmap);
+        bool painted = false;
+        for (int j = 0; image != nullptr && j < size && !painted; ++j) {
+            for (int i = 0; i < size && !painted; ++i) {
+                painted = (XGetPixel(image, i, j) & 0xffffff) != 0;
+            }
+        }
+        if (image != nullptr) {
+            XDestroyImage(image);
+        }
+        return painted;
+    }
+
     void PressKey(KeySym key) const {
         const KeyCode code = XKeysymToKeycode(display_, key);
         XTestFakeKeyEvent(display_, code, True, CurrentTime);
@@ -449,6 +465,9 @@ TEST(StartOnX11, FillsTheScreenAtTheFittedScaleAsOneTaskBarEntry) {
             },
             5))
             << "F11 did not fill the screen";
+        // Drawn again at the new scale, not left black.
+        EXPECT_TRUE(
+            WaitFor([&] { return display.PaintedAround(screen.width / 2, screen.height / 2, 40); }, 5));
         EXPECT_TRUE(display.GameRunning());
     }
 }
