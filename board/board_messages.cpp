@@ -106,8 +106,7 @@ Bilingual SelectFirstForDestinations() {
 }
 
 Bilingual CannotSave() {
-    return {QStringLiteral("(Partie non enregistrée : disque plein ou protégé.)"),
-            QStringLiteral("(This game cannot be saved: the disk is full or read-only.)")};
+    return {QStringLiteral("(Partie non enregistrée.)"), QStringLiteral("(The game is not saved.)")};
 }
 
 std::vector<Bilingual> All() {

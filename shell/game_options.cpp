@@ -43,7 +43,7 @@ TFMenuJouer::TFMenuJouer(WindowSystem& system, Form& plateau, std::function<void
       c4p0_(MakeMiniature(this, "c4p0")),
       c2p0_(MakeMiniature(this, "c2p0")),
       c3p0_(MakeMiniature(this, "c3p0")),
-      labelEquipe_(MakeLabel(this, QStringLiteral("   2 joueurs"), QRect(160, 150, 113, 20),
+      labelEquipe_(MakeLabel(this, QStringLiteral("   2 joueurs"), QRect(160, 149, 113, 22),
                              InformalFont(19, true), Qt::white)),
       upDown_(new ArrowPair(this, QRect(144, 144, 17, 33))) {
     background_->French().setObjectName(QStringLiteral("Fond"));
