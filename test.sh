@@ -12,8 +12,11 @@ export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
 
 # Any sanitizer finding fails the test that made it; LeakSanitizer looks when each test process ends.
-# Qt leaves nothing behind at exit here, so no leak is suppressed.
+# Qt leaves nothing behind at exit here. The game started on a real X server (tests/x11) also loads the
+# system's D-Bus and fontconfig libraries, whose process-wide state tests/lsan.supp names: nothing of
+# ours is suppressed.
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Debug keeps the board's assertions; -O1 keeps the instrumented code quick enough for CI, and line
 # tables (-g1) are all a sanitizer report needs.

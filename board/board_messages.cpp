@@ -105,6 +105,10 @@ Bilingual SelectFirstForDestinations() {
             QStringLiteral("First select a planet to see its possible destinations.")};
 }
 
+Bilingual CannotSave() {
+    return {QStringLiteral("(Partie non enregistrée.)"), QStringLiteral("(The game is not saved.)")};
+}
+
 std::vector<Bilingual> All() {
     std::vector<Bilingual> all{CannotBeMoved(),         PlanetSelected(),
                                CentresShown(),          DestinationsShown(),

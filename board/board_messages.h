@@ -25,6 +25,8 @@ Bilingual Victory(int winner);
 Bilingual PlayAgain(int player);
 Bilingual SelectFirstForCentres();
 Bilingual SelectFirstForDestinations();
+// Said once a game, after what the panel says, when the game in play could not be saved.
+Bilingual CannotSave();
 
 // Every message the panel can show, for every colour and every way players can be passed over.
 std::vector<Bilingual> All();

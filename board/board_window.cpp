@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "board_messages.h"
 #include "fonts.h"
 #include "game_setup.h"
 #include "label.h"
@@ -22,9 +23,18 @@ TFPlateau::TFPlateau(WindowSystem& system)
       game_(system.Warnings()),
       view_(0, system.Warnings()) {
     setFont(SansFont(11, false));
-    const QRect whole(0, 0, kWidth, kHeight);
-    fondF_ = new Picture(this, QStringLiteral(":/pictures/plateau_fond_fr.jpg"), whole);
-    fondGB_ = new Picture(this, QStringLiteral(":/pictures/plateau_fond_en.jpg"), whole);
+    // Each zone is tested on its own, in this order; the button is not looked at.
+    background_ = new ZonedBackground(*this, QStringLiteral(":/pictures/plateau_fond_fr.jpg"),
+                                      QStringLiteral(":/pictures/plateau_fond_en.jpg"),
+                                      {{kCancelZone, [this] { controller_->UndoLastMove(); }},
+                                       {kDestinationsZone, [this] { controller_->DestinationsZone(); }},
+                                       {kCentresZone, [this] { controller_->CentresZone(); }},
+                                       {kQuitZone, [this] {
+                                            leaving_ = true;
+                                            Close();
+                                        }}});
+    background_->SetPressHandler(
+        [this](QPoint position) { HandlePress([this, position] { background_->Press(position); }); });
     const QRect layoutPlace(504, 226, 100, 100);
     for (int count : {3, 4, 2}) {
         layouts_[count] =
@@ -37,9 +47,8 @@ TFPlateau::TFPlateau(WindowSystem& system)
                                  captionFont, Qt::white);
     annuler_ =
         MakeLabel(this, QStringLiteral("Annuler le coup"), QRect(510, 371, 114, 15), captionFont, Qt::white);
-    for (QWidget* hidden :
-         std::initializer_list<QWidget*>{fondF_, fondGB_, layouts_[2], layouts_[3], layouts_[4], voirCentre_,
-                                         voirDestination_, annuler_}) {
+    for (QWidget* hidden : std::initializer_list<QWidget*>{layouts_[2], layouts_[3], layouts_[4], voirCentre_,
+                                                           voirDestination_, annuler_}) {
         hidden->hide();
     }
 
@@ -81,16 +90,9 @@ TFPlateau::TFPlateau(WindowSystem& system)
         new MessagePanel(this, QRect(470, 24, 163, 89), SansFont(12, true), MessagePanel::Frame::Flat);
     fenetreMessage_->setCursor(Qt::ArrowCursor);
 
-    for (Picture* background : {fondF_, fondGB_}) {
-        connect(background, &Picture::pressed, this,
-                [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
-                    HandlePress([this, position] { FondFMouseDown(position); });
-                });
-        connect(background, &Picture::moved, this, [this](QPoint position) { FondFMouseMove(position); });
-    }
-
     stage_ = std::make_unique<PlanetStage>(view_, system, planetCircles_, BoardStageSettings());
     controller_ = std::make_unique<TurnController>(game_, *stage_, system, *fenetreMessage_, pointCircles_);
+    controller_->SetGameChanged([this] { KeepGame(); });
 }
 
 void TFPlateau::ShowLayout(int playerCount) {
@@ -120,9 +122,7 @@ void TFPlateau::FormActivate() {
     leaving_ = false;
     pendingPresses_.clear();
     SetCaptions();
-    fondGB_->setVisible(!FrenchMode);
-    fondF_->setVisible(FrenchMode);
-    (FrenchMode ? fondF_ : fondGB_)->repaint();
+    background_->Show();
     for (QLabel* caption : {voirCentre_, voirDestination_, annuler_}) {
         caption->show();
         caption->repaint();
@@ -144,12 +144,64 @@ void TFPlateau::FormActivate() {
         point->ClearFill();
         point->show();
     }
+    finishedKept_ = false;
+    saveFailureSaid_ = false;
+    if (resume_) {
+        GoOnWithResumedGame();
+    } else {
+        StartNewGame();
+    }
+    controller_->NewGame();
+}
+
+void TFPlateau::StartNewGame() {
     // The planets appear one by one.
     game_.Start(PlayerCount, [this](int, int) {
         stage_->ShowPosition(game_.GetBoard());
         System().Pause(50);
     });
-    controller_->NewGame();
+    startPosition_ = game_.GetPosition();
+    seats_.clear();
+    for (int colour = 1; colour <= game_.Players(); ++colour) {
+        seats_.push_back({SeatLevels[static_cast<std::size_t>(colour)]});
+    }
+    started_ = UniversalTimeNow();
+}
+
+void TFPlateau::GoOnWithResumedGame() {
+    const auto& [record, game] = *resume_;
+    game_ = Game(game, System().Warnings());
+    startPosition_ = record.start;
+    seats_ = record.seats;
+    started_ = record.started;
+    finishedKept_ = record.result != RecordResult::Unfinished;
+    resume_.reset();
+    stage_->ShowPosition(game_.GetBoard());
+}
+
+void TFPlateau::ResumeAtNextOpening(const GameRecord& record, const Game& game) {
+    resume_.emplace(record, game);
+}
+
+GameRecord TFPlateau::Record() const {
+    return RecordOf(game_, startPosition_, seats_, FrenchMode ? "fr" : "en", started_);
+}
+
+void TFPlateau::KeepGame() {
+    const GameRecord record = Record();
+    std::string failure = keeper_.saveCurrent ? keeper_.saveCurrent(record) : std::string();
+    if (record.result != RecordResult::Unfinished && !finishedKept_ && keeper_.keepFinished) {
+        finishedKept_ = true;
+        const std::string kept = keeper_.keepFinished(record);
+        if (failure.empty()) {
+            failure = kept;
+        }
+    }
+    // Once is enough: the players go on with their game either way.
+    if (!failure.empty() && !saveFailureSaid_) {
+        saveFailureSaid_ = true;
+        controller_->AddToMessage(board_messages::CannotSave());
+    }
 }
 
 std::string TFPlateau::SetPosition(const Position& position) {
@@ -180,6 +232,10 @@ std::optional<BoardPress> TFPlateau::PressOn(const CircleShape* circle,
 }
 
 void TFPlateau::FormDeactivate() {
+    // A game left before its first move leaves the game saved before it as it was.
+    if (!game_.History().empty() && keeper_.saveCurrent) {
+        keeper_.saveCurrent(Record());
+    }
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
             view_.Planet(colour, index).Visible = false;
@@ -206,31 +262,6 @@ void TFPlateau::HandlePress(std::function<void()> press) {
         }
     }
     handlingPress_ = false;
-}
-
-void TFPlateau::FondFMouseDown(QPoint position) {
-    const int x = position.x();
-    const int y = position.y();
-    if (kCancelZone.Contains(x, y)) {
-        controller_->UndoLastMove();
-    }
-    if (kDestinationsZone.Contains(x, y)) {
-        controller_->DestinationsZone();
-    }
-    if (kCentresZone.Contains(x, y)) {
-        controller_->CentresZone();
-    }
-    if (kQuitZone.Contains(x, y)) {
-        leaving_ = true;
-        Close();
-    }
-}
-
-void TFPlateau::FondFMouseMove(QPoint position) {
-    const int x = position.x();
-    const int y = position.y();
-    SetHandCursor(kCancelZone.Contains(x, y) || kDestinationsZone.Contains(x, y) ||
-                  kCentresZone.Contains(x, y) || kQuitZone.Contains(x, y));
 }
 
 void TFPlateau::pionmove(CircleShape* planet) {

@@ -13,11 +13,13 @@
 #include "circle_shape.h"
 #include "form.h"
 #include "game.h"
+#include "game_record.h"
 #include "hot_zone.h"
 #include "message_panel.h"
 #include "picture.h"
 #include "planet_stage.h"
 #include "turn_controller.h"
+#include "zoned_background.h"
 
 namespace orbellis {
 
@@ -37,6 +39,18 @@ public:
     // The game options menu shows the player layout of the chosen count before opening the board.
     void ShowLayout(int playerCount);
 
+    // Where the game is kept as it goes: the game in play after every move, every move taken back and when
+    // the board closes, and a finished game once. Each gives the reason when it could not keep the game.
+    struct GameKeeper {
+        std::function<std::string(const GameRecord&)> saveCurrent;
+        std::function<std::string(const GameRecord&)> keepFinished;
+    };
+    void SetGameKeeper(GameKeeper keeper) { keeper_ = std::move(keeper); }
+    // The next opening goes on with this game, as it was left, instead of starting a new one.
+    void ResumeAtNextOpening(const GameRecord& record, const Game& game);
+    // The game as a record: where it started, who plays each colour, its moves and how it stands.
+    GameRecord Record() const;
+
     Game& GetGame() { return game_; }
     // Puts the game of the open board in a position, as if it had just started there: nothing selected,
     // nothing to undo, the turn prompt of the player to move. The reason when the position is refused.
@@ -49,8 +63,8 @@ public:
     CircleShape* PlanetCircle(int colour, int index) const { return planetCircles_[colour][index]; }
     // case1 .. case64.
     CircleShape* PointCircle(int k) const { return pointCircles_[k]; }
-    Picture& FondF() { return *fondF_; }
-    Picture& FondGB() { return *fondGB_; }
+    Picture& FondF() { return background_->French(); }
+    Picture& FondGB() { return background_->English(); }
     // c2, c3 or c4.
     Picture& Layout(int playerCount) { return *layouts_[playerCount]; }
     QLabel& VoirCentre() { return *voirCentre_; }
@@ -65,8 +79,6 @@ protected:
     void FormDeactivate() override;
 
 private:
-    void FondFMouseDown(QPoint position);
-    void FondFMouseMove(QPoint position);
     void pionmove(CircleShape* planet);
     // What a press on a circle is on the board: the planet standing there, or the point; nothing for a
     // planet that is not in the game.
@@ -74,13 +86,16 @@ private:
     // Presses are handled one at a time, each against the state the one before it left.
     void HandlePress(std::function<void()> press);
     void SetCaptions();
+    // A move was played or taken back: the game in play is saved, and kept for good once finished.
+    void KeepGame();
+    void StartNewGame();
+    void GoOnWithResumedGame();
 
     Game game_;
     Board view_;
     std::array<CircleShape*, kPointCircleCount + 1> pointCircles_{};
     PlanetStage::CircleTable planetCircles_{};
-    Picture* fondF_ = nullptr;
-    Picture* fondGB_ = nullptr;
+    ZonedBackground* background_ = nullptr;
     std::array<Picture*, 5> layouts_{};
     QLabel* voirCentre_ = nullptr;
     QLabel* voirDestination_ = nullptr;
@@ -91,6 +106,15 @@ private:
     // Made once the circles exist.
     std::unique_ptr<PlanetStage> stage_;
     std::unique_ptr<TurnController> controller_;
+
+    // What a record of this game holds besides the moves.
+    Position startPosition_;
+    std::vector<Seat> seats_;
+    std::string started_;
+    std::optional<std::pair<GameRecord, Game>> resume_;
+    GameKeeper keeper_;
+    bool finishedKept_ = false;
+    bool saveFailureSaid_ = false;
 
     std::deque<std::function<void()>> pendingPresses_;
     bool handlingPress_ = false;

@@ -31,6 +31,12 @@ void TurnController::ShowMessage(const Bilingual& message) {
     ShowMessageText(panel_, message.french, message.english, kCentreLimit);
 }
 
+void TurnController::AddToMessage(const Bilingual& line) {
+    const QString shown = panel_.Text();
+    const QString separator = shown.isEmpty() ? QString() : QStringLiteral("\r\n");
+    ShowMessage({shown + separator + line.french, shown + separator + line.english});
+}
+
 void TurnController::ShowTurnPrompt(int player) {
     ShowMessage(messages::TurnPrompt(player));
 }
@@ -254,6 +260,9 @@ void TurnController::PlayChosenPath() {
         ShowMessage(messages::CannotPlay(outcome.passedOver, game_.CurrentPlayer()));
     } else {
         ShowTurnPrompt(game_.CurrentPlayer());
+    }
+    if (gameChanged_) {
+        gameChanged_();
     }
 }
 

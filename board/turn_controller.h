@@ -8,6 +8,7 @@
 #include <QString>
 #include <Qt>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,11 @@ public:
     // One message in the language of the game; short ones centred.
     void ShowMessage(const Bilingual& message);
     void ShowTurnPrompt(int player);
+    // Adds a line to what the panel says.
+    void AddToMessage(const Bilingual& line);
+
+    // Runs after every move played and every move taken back, once the board shows it.
+    void SetGameChanged(std::function<void()> changed) { gameChanged_ = std::move(changed); }
 
     int SelectionState() const { return selectionState_; }
     int SelectedIndex() const { return selectedIndex_; }
@@ -94,6 +100,8 @@ private:
     void ShowGamePosition();
 
     const MovePathList& SelectedMoves() const;
+    // Runs for the last step of each candidate path of the selected planet, in list order.
+    void ForEachLastStep(const std::function<void(const Tarrivee&)>& visit) const;
     CircleShape* PointCircle(Point point) const;
     // Flashes the centres or the destinations three times.
     void Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs, int offMs);
@@ -109,6 +117,7 @@ private:
     std::vector<std::string> candidateList_;
     std::array<CircleShape*, 2> ejectionChoices_{};
     std::string lastMove_;
+    std::function<void()> gameChanged_;
 };
 
 }  // namespace orbellis

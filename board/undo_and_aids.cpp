@@ -18,41 +18,40 @@ void TurnController::UndoLastMove() {
     ShowGamePosition();
     ShowMessage(board_messages::PlayAgain(game_.CurrentPlayer()));
     lastMove_.clear();
+    if (gameChanged_) {
+        gameChanged_();
+    }
+}
+
+void TurnController::ForEachLastStep(const std::function<void(const Tarrivee&)>& visit) const {
+    for (const std::string& path : SelectedMoves()) {
+        if (const auto last = LastStep(path, game_.Sink())) {
+            visit(*last);
+        }
+    }
 }
 
 void TurnController::HighlightCentres() {
-    for (const std::string& path : SelectedMoves()) {
-        const auto last = LastStep(path, game_.Sink());
-        if (!last) {
-            continue;
-        }
-        const PlanetRef centre = game_.GetBoard().PlanetAt(last->Centre());
+    ForEachLastStep([this](const Tarrivee& last) {
+        const PlanetRef centre = game_.GetBoard().PlanetAt(last.Centre());
         if (CircleShape* circle = centre ? stage_.Circle(centre.colour, centre.index) : nullptr) {
             circle->SetFill(kCentreGreen);
             circle->repaint();
         }
-    }
+    });
 }
 
 void TurnController::RestoreCentres() {
-    for (const std::string& path : SelectedMoves()) {
-        const auto last = LastStep(path, game_.Sink());
-        if (!last) {
-            continue;
-        }
-        if (const PlanetRef centre = game_.GetBoard().PlanetAt(last->Centre())) {
+    ForEachLastStep([this](const Tarrivee& last) {
+        if (const PlanetRef centre = game_.GetBoard().PlanetAt(last.Centre())) {
             stage_.RestoreFill(centre.colour, centre.index);
         }
-    }
+    });
 }
 
 void TurnController::HighlightDestinations() {
-    for (const std::string& path : SelectedMoves()) {
-        const auto last = LastStep(path, game_.Sink());
-        if (!last) {
-            continue;
-        }
-        const Point destination = StepArrival(*last);
+    ForEachLastStep([this](const Tarrivee& last) {
+        const Point destination = StepArrival(last);
         const PlanetRef planet = game_.GetBoard().PlanetAt(destination);
         // A planet on the destination shows it; an empty point shows as a purple disc.
         CircleShape* circle = planet ? stage_.Circle(planet.colour, planet.index) : PointCircle(destination);
@@ -60,23 +59,19 @@ void TurnController::HighlightDestinations() {
             circle->SetFill(kDestinationPurple);
             circle->repaint();
         }
-    }
+    });
 }
 
 void TurnController::RestoreDestinations() {
-    for (const std::string& path : SelectedMoves()) {
-        const auto last = LastStep(path, game_.Sink());
-        if (!last) {
-            continue;
-        }
-        const Point destination = StepArrival(*last);
+    ForEachLastStep([this](const Tarrivee& last) {
+        const Point destination = StepArrival(last);
         if (const PlanetRef planet = game_.GetBoard().PlanetAt(destination)) {
             stage_.RestoreFill(planet.colour, planet.index);
         } else if (CircleShape* circle = PointCircle(destination)) {
             circle->ClearFill();
             circle->repaint();
         }
-    }
+    });
 }
 
 void TurnController::Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <algorithm>
@@ -44,6 +45,12 @@ void Pause(Clock& clock, int ms) {
         return;
     }
     clock.Wait(ms);
+    // Presses and close requests that came during the wait were held back, and the window system does
+    // not announce them again: the event loop is woken so that it handles them as soon as the handler
+    // under way returns, not at the next move of the mouse.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->wakeUp();
+    }
 }
 
 }  // namespace orbellis

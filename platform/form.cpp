@@ -1,16 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "screen_scale.h"
+
 #include <xcb/xcb.h>
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QWindow>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace orbellis {
+
+namespace {
+
+// The connection to the X server; none on any other platform.
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
 
 Form::Form(WindowSystem& system, const QString& caption, Placement placement)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), system_(system), placement_(placement) {
@@ -29,15 +53,33 @@ Form::~Form() {
 }
 
 void Form::Place() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, kWidth, kHeight);
+    const QRect screen = ScreenCover();
+    const QRect target =
+        placement_ == Placement::Maximised
+            ? screen
+            : QRect(screen.center() - QPoint(kWidth / 2, kHeight / 2) + QPoint(1, 1), QSize(kWidth, kHeight));
+    setGeometry(target);
+    if (QWindow* window = windowHandle()) {
+        // A window made at another scale keeps its window-pixel size, so the toolkit would leave its
+        // screen size and its drawing surface as they were: both are set again here.
+        window->setGeometry(target);
+        if (QBackingStore* store = backingStore()) {
+            store->resize(size());
+        }
+    }
     if (placement_ == Placement::Maximised) {
-        setGeometry(area);
         showMaximized();
     } else {
-        move(area.center() - QPoint(kWidth / 2, kHeight / 2) + QPoint(1, 1));
         show();
     }
+    if (Form* backdrop = system_.Backdrop(); backdrop != nullptr && backdrop != this) {
+        // Shown above the backdrop and belonging to it: the game is one task-bar entry, and a window
+        // manager keeps these windows above it. After showing: the toolkit clears the mark on showing
+        // an ordinary window.
+        BelongTo(*backdrop);
+    }
+    update();
+    FormPlaced();
     // The headless test platform has no stacking to change.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         raise();
@@ -91,16 +133,6 @@ void Form::SetHandCursor(bool hand) {
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-namespace {
-
-// The connection to the X server; none on any other platform.
-xcb_connection_t* X11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-}  // namespace
-
 bool Form::ServerPaintsBlack() {
     return X11Connection() != nullptr;
 }
@@ -117,6 +149,36 @@ void Form::LeaveBlackToServer() {
     setUpdatesEnabled(false);
 }
 
+void Form::BelongTo(Form& owner) {
+    winId();
+    windowHandle()->setTransientParent(owner.windowHandle());
+    // The toolkit writes WM_TRANSIENT_FOR for dialogs only; these are ordinary windows that belong to
+    // the owner's task-bar entry all the same.
+    if (xcb_connection_t* connection = X11Connection()) {
+        const auto ownerWindow = static_cast<xcb_window_t>(owner.winId());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()),
+                            XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerWindow);
+    }
+}
+
+void Form::NameTaskBarEntry(const QString& name) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const QByteArray utf8 = name.toUtf8();
+    const QByteArray latin1 = name.toLatin1();
+    const auto window = static_cast<xcb_window_t>(winId());
+    // The toolkit writes the caption into these when the window is made or its caption changes; the
+    // backdrop's caption never changes afterwards.
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, Atom(connection, "_NET_WM_NAME"),
+                        Atom(connection, "UTF8_STRING"), 8, static_cast<std::uint32_t>(utf8.size()),
+                        utf8.constData());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        static_cast<std::uint32_t>(latin1.size()), latin1.constData());
+    xcb_flush(connection);
+}
+
 void Form::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     // A press on a backdrop is a press on the black around the game, which a window manager has just
@@ -130,6 +192,12 @@ void Form::closeEvent(QCloseEvent* event) {
     // Closed by the window system: a modal window unwinds like a normal close, the main window ends
     // the program, and a backdrop stays.
     event->ignore();
+    // Only the newest window acts on the player's requests; closing one beneath it from a window
+    // manager would unwind the chain under the window in use.
+    if (Form* owner = system_.InputOwner(); event->spontaneous() && owner != nullptr && owner != this) {
+        system_.RestoreStacking();
+        return;
+    }
     if (modalOpen_) {
         Close();
     } else if (isVisible() && placement_ == Placement::Centred) {

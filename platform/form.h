@@ -38,6 +38,9 @@ public:
     // Elsewhere the window is painted black as usual.
     void LeaveBlackToServer();
     static bool ServerPaintsBlack();
+    // The name a task bar shows for this window, where the window system keeps one apart from the
+    // caption (X11); the caption stays the window's own.
+    void NameTaskBarEntry(const QString& name);
 
 protected:
     // Runs each time the window becomes the top of the modal chain.
@@ -46,6 +49,8 @@ protected:
     virtual void FormDeactivate() {}
     // Runs while the window closes, before it is hidden.
     virtual void FormClose() {}
+    // Runs each time the window has been placed on the screen, at start or at a new scale.
+    virtual void FormPlaced() {}
 
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -53,6 +58,8 @@ protected:
 private:
     friend class WindowSystem;
     void Place();
+    // Marks the window as the owner's (transient for it): shown above it, with no task-bar entry.
+    void BelongTo(Form& owner);
 
     WindowSystem& system_;
     Placement placement_;

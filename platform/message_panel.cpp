@@ -21,10 +21,20 @@ void MessagePanel::SetText(const QString& text, Qt::Alignment alignment) {
     update();
 }
 
+QRect MessagePanel::TextArea() const {
+    const int margin = frame_ == Frame::Sunken ? 5 : 3;
+    return rect().adjusted(margin, margin - 1, -margin, -margin);
+}
+
+QString MessagePanel::Displayed(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return shown;
+}
+
 void MessagePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    int margin = 3;
     if (frame_ == Frame::Sunken) {
         // A two-pixel sunken edge: dark above and left, light below and right.
         const QRect r = rect().adjusted(0, 0, -1, -1);
@@ -37,15 +47,10 @@ void MessagePanel::paintEvent(QPaintEvent*) {
         painter.setPen(QColor(224, 224, 224));
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
-        margin = 5;
     }
     painter.setPen(Qt::black);
     painter.setFont(font());
-    // A carriage return before a line feed is part of the line break, not a character of its own.
-    QString shown = text_;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    painter.drawText(rect().adjusted(margin, margin - 1, -margin, -margin),
-                     static_cast<int>(alignment_ | Qt::AlignTop | Qt::TextWordWrap), shown);
+    painter.drawText(TextArea(), TextFlags(), Displayed(text_));
 }
 
 void ShowMessageText(MessagePanel& panel, const QString& french, const QString& english, int centreLimit) {

@@ -19,6 +19,12 @@ public:
     Qt::Alignment TextAlignment() const { return alignment_; }
     void SetText(const QString& text, Qt::Alignment alignment);
 
+    // Where the text is written, inside the frame's margin, and how.
+    QRect TextArea() const;
+    int TextFlags() const { return static_cast<int>(alignment_ | Qt::AlignTop | Qt::TextWordWrap); }
+    // The text as written: a carriage return before a line feed is part of the line break.
+    static QString Displayed(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

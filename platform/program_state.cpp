@@ -6,5 +6,6 @@ namespace orbellis {
 bool FrenchMode = false;
 std::uint8_t PlayerCount = 0;
 std::int32_t AnimationDelay = 0;
+std::array<int, 5> SeatLevels{};
 
 }  // namespace orbellis

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <algorithm>
+#include <cmath>
 
 #include "form.h"
+#include "screen_scale.h"
 
 namespace orbellis {
 
@@ -18,7 +21,112 @@ void Remove(std::vector<Form*>& windows, Form* form) {
     windows.erase(std::remove(windows.begin(), windows.end(), form), windows.end());
 }
 
+bool SameScale(double a, double b) {
+    return std::abs(a - b) < 1e-6;
+}
+
 }  // namespace
+
+// Sees every press and key before any window of the game does. A window manager lets a player raise
+// and click any window; only the newest window of the modal chain may act, as it always has without
+// one. F11 belongs to the whole game, whichever window has the keyboard.
+class InputGate final : public QObject {
+public:
+    explicit InputGate(WindowSystem& system) : system_(system) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        bool press = false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+                press = true;
+                break;
+            case QEvent::MouseButtonRelease:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+                break;
+            default:
+                return false;
+        }
+        if (!watched->isWidgetType()) {
+            return false;
+        }
+        auto* form = qobject_cast<Form*>(static_cast<QWidget*>(watched)->window());
+        if (form == nullptr) {
+            return false;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11) {
+            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+                system_.ToggleWholeScreen();
+            }
+            return true;
+        }
+        Form* owner = system_.InputOwner();
+        if (owner == nullptr || owner == form) {
+            return false;
+        }
+        if (press) {
+            system_.RestoreStacking();
+        }
+        return true;
+    }
+
+private:
+    WindowSystem& system_;
+};
+
+WindowSystem::WindowSystem(Clock& clock) : clock_(clock) {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        gate_ = std::make_unique<InputGate>(*this);
+        application->installEventFilter(gate_.get());
+    }
+}
+
+WindowSystem::~WindowSystem() = default;
+
+Form* WindowSystem::InputOwner() const {
+    if (!chain_.empty()) {
+        return chain_.back();
+    }
+    for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
+        if ((*it)->placement_ == Form::Placement::Centred && (*it)->isVisible()) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+void WindowSystem::ToggleWholeScreen() {
+    const double whole = WholeScreenScale(ScreenPixels());
+    Rescale(SameScale(ScreenScale(), whole) ? chosenScale_ : whole);
+}
+
+void WindowSystem::Rescale(double scale) {
+    if (SameScale(ScreenScale(), scale)) {
+        return;
+    }
+    SetScreenScale(scale);
+    // Shown again rather than only moved: a window on screen keeps the drawing it had, and the
+    // toolkit does not redraw a window whose size in window pixels has not changed.
+    std::vector<Form*> shown;
+    for (const std::vector<Form*>* layer : {&placed_, &chain_}) {
+        for (Form* form : *layer) {
+            if (form->isVisible() && std::find(shown.begin(), shown.end(), form) == shown.end()) {
+                shown.push_back(form);
+            }
+        }
+    }
+    for (Form* form : shown) {
+        form->hide();
+    }
+    for (Form* form : shown) {
+        form->Place();
+    }
+    RestoreStacking();
+}
 
 void WindowSystem::RequestQuit() {
     quitRequested_ = true;
@@ -48,8 +156,9 @@ void WindowSystem::ShowWarning(const std::string& text) {
         warningHandler_(text);
         return;
     }
+    // Over the active window and belonging to it, so that it makes no task-bar entry of its own.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Avertissement"), QString::fromStdString(text),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, Top());
     box.exec();
 }
 
@@ -74,11 +183,17 @@ void WindowSystem::RestoreStacking() {
 }
 
 void WindowSystem::Placed(Form* form) {
+    if (backdrop_ == nullptr && form->placement_ == Form::Placement::Maximised) {
+        backdrop_ = form;
+    }
     Remove(placed_, form);
     placed_.push_back(form);
 }
 
 void WindowSystem::Forget(Form* form) {
+    if (backdrop_ == form) {
+        backdrop_ = nullptr;
+    }
     Remove(placed_, form);
     Remove(chain_, form);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 namespace orbellis {
 
 class Form;
+class InputGate;
 
 class WindowSystem {
 public:
-    explicit WindowSystem(Clock& clock) : clock_(clock) {}
+    explicit WindowSystem(Clock& clock);
+    ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
 
@@ -41,6 +44,20 @@ public:
     // would otherwise hide the whole game behind a black screen.
     void RestoreStacking();
 
+    // The window that acts on presses and keys: the top of the modal chain, or else the main window
+    // shown on its own; none while no window of the game is open. A press or a key on any other window
+    // of the game only puts the windows back in their order, as a press on the black around them does.
+    Form* InputOwner() const;
+    // The black backdrop every other window is shown above: the first full-screen window shown.
+    Form* Backdrop() const { return backdrop_; }
+
+    // The scale the game is shown at by choice (the fitted one, or the one asked for), and F11's
+    // switch between it and the largest scale that fits the whole screen.
+    void SetChosenScale(double scale) { chosenScale_ = scale; }
+    void ToggleWholeScreen();
+    // Shows every window at `scale`, in place and in order.
+    void Rescale(double scale);
+
     // The modal box "Avertissement" with one OK button, unless a handler takes the text instead.
     void ShowWarning(const std::string& text);
     void SetWarningHandler(std::function<void(const std::string&)> handler) {
@@ -59,6 +76,9 @@ private:
     void Forget(Form* form);
 
     Clock& clock_;
+    std::unique_ptr<InputGate> gate_;
+    Form* backdrop_ = nullptr;
+    double chosenScale_ = 1.0;
     std::vector<Form*> chain_;
     // The windows shown on their own, oldest first.
     std::vector<Form*> placed_;

@@ -161,6 +161,21 @@ MovePathList Game::LegalMoves() {
     return moves;
 }
 
+std::size_t Game::LegalMoveCount() {
+    if (current_ < 1 || current_ > board_.Players()) {
+        return 0;
+    }
+    const bool fresh = freshFor_ == current_;
+    const int planets = board_.PlanetsPerPlayer();
+    std::size_t count = 0;
+    for (int index = 1; index <= planets; ++index) {
+        if (board_.Planet(current_, index).Visible) {
+            count += (fresh ? Moves(current_, index) : ComputeMoves(current_, index)).size();
+        }
+    }
+    return count;
+}
+
 bool Game::IsLegal(std::string_view path) {
     if (path.empty() || path.size() % kStepTextLength != 0 || !IsDigits(path)) {
         return false;

@@ -58,6 +58,8 @@ public:
     bool CannotMove(int colour);
     // Every candidate path of every planet of the player to move, in planet order then list order.
     MovePathList LegalMoves();
+    // How many legal moves the player to move has: LegalMoves().size(), without the list.
+    std::size_t LegalMoveCount();
     // True when the path is a candidate of the player to move.
     bool IsLegal(std::string_view path);
     // The victory test on the position as it stands; true when a colour has won.

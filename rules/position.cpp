@@ -12,21 +12,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t begin = text.find_first_not_of(" \t\r\n", at);
-        if (begin == std::string_view::npos) {
-            break;
-        }
-        const std::size_t end = std::min(text.find_first_of(" \t\r\n", begin), text.size());
-        words.push_back(text.substr(begin, end - begin));
-        at = end;
-    }
-    return words;
-}
-
 PositionReading Refuse(std::string reason) {
     return {std::nullopt, std::move(reason)};
 }
@@ -48,6 +33,21 @@ bool OnBoard(Point p) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t begin = text.find_first_not_of(" \t\r\n", at);
+        if (begin == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \t\r\n", begin), text.size());
+        words.push_back(text.substr(begin, end - begin));
+        at = end;
+    }
+    return words;
+}
 
 std::string PositionError(const Position& position) {
     const int players = position.players;
@@ -120,7 +120,7 @@ std::string WritePosition(const Position& position) {
 }
 
 PositionReading ReadPosition(std::string_view text) {
-    const std::vector<std::string_view> words = Words(text);
+    const std::vector<std::string_view> words = SplitWords(text);
     if (words.size() < 2) {
         return Refuse("a position is the player count, the player to move, then the planets");
     }

@@ -39,6 +39,9 @@ struct PositionReading {
     std::string error;
 };
 
+// The words of a line: the runs of characters between blanks, tabs, carriage returns and line feeds.
+std::vector<std::string_view> SplitWords(std::string_view text);
+
 std::string WritePosition(const Position& position);
 // Refuses anything that is not a position a game can hold, with the reason: a count outside 2..4, a colour
 // that does not play, a planet number beyond the colour's planets, a point off the board, a planet listed

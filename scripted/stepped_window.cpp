@@ -8,18 +8,12 @@
 
 namespace orbellis {
 
-SteppedWindow::SteppedWindow(WindowSystem& system, const Frame& frame)
-    : Form(system, frame.caption), previousZone_(frame.previousZone), nextZone_(frame.nextZone) {
+SteppedWindow::SteppedWindow(WindowSystem& system, const Frame& frame) : Form(system, frame.caption) {
     setFont(SansFont(11, false));
-    fondGB_ = new Picture(this, frame.backgroundEn, QRect(0, 0, kWidth, kHeight));
-    fondF_ = new Picture(this, frame.backgroundFr, QRect(0, 0, kWidth, kHeight));
-    for (Picture* fond : {fondGB_, fondF_}) {
-        fond->hide();
-        connect(
-            fond, &Picture::pressed, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) { FondFMouseDown(position); });
-        connect(fond, &Picture::moved, this, [this](QPoint position) { FondFMouseMove(position); });
-    }
+    background_ = new ZonedBackground(*this, frame.backgroundFr, frame.backgroundEn,
+                                      {{kQuitZone, [this] { Close(); }},
+                                       {frame.previousZone, [this] { Previous(); }},
+                                       {frame.nextZone, [this] { Next(); }}});
 }
 
 void SteppedWindow::AddMessagePanel(const QRect& geometry, const QFont& font) {
@@ -38,35 +32,13 @@ QWidget* SteppedWindow::AddBoardPanel(const QRect& geometry) {
 
 void SteppedWindow::ShowBackground() {
     // Showing one picture hides the other, whatever language the window was last opened in.
-    fondF_->setVisible(FrenchMode);
-    fondGB_->setVisible(!FrenchMode);
-    (FrenchMode ? fondF_ : fondGB_)->repaint();
+    background_->Show();
     // The pointer left over the quit zone last time must not greet the user as a hand.
     SetHandCursor(false);
 }
 
 void SteppedWindow::Say(QStringView french, QStringView english) {
     ShowMessageText(*fenetreMessage_, french.toString(), english.toString(), kCentreLimit);
-}
-
-void SteppedWindow::FondFMouseDown(QPoint position) {
-    const int x = position.x();
-    const int y = position.y();
-    if (kQuitZone.Contains(x, y)) {
-        Close();
-    }
-    if (previousZone_.Contains(x, y)) {
-        Previous();
-    }
-    if (nextZone_.Contains(x, y)) {
-        Next();
-    }
-}
-
-void SteppedWindow::FondFMouseMove(QPoint position) {
-    const int x = position.x();
-    const int y = position.y();
-    SetHandCursor(kQuitZone.Contains(x, y) || previousZone_.Contains(x, y) || nextZone_.Contains(x, y));
 }
 
 }  // namespace orbellis

@@ -9,6 +9,7 @@
 
 #include "form.h"
 #include "hot_zone.h"
+#include "zoned_background.h"
 
 class QWidget;
 
@@ -46,17 +47,11 @@ protected:
     void Say(QStringView french, QStringView english);
 
 private:
-    void FondFMouseDown(QPoint position);
-    void FondFMouseMove(QPoint position);
-
     static constexpr HotZone kQuitZone{600, 440, 30};
     // Every text of these windows up to this length is shown centred.
     static constexpr int kCentreLimit = 50;
 
-    HotZone previousZone_;
-    HotZone nextZone_;
-    Picture* fondGB_ = nullptr;
-    Picture* fondF_ = nullptr;
+    ZonedBackground* background_ = nullptr;
     MessagePanel* fenetreMessage_ = nullptr;
 };
 

@@ -78,7 +78,7 @@ TFregle::TFregle(WindowSystem& system)
     settings.greyCentre = false;
     stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
 
-    AddMessagePanel(QRect(112, 24, 417, 89), SansFont(16, true));
+    AddMessagePanel(QRect(112, 24, 417, 89), SansFont(14, true));
     tutorialPage_ = 0;
 }
 

@@ -11,6 +11,7 @@ ORBELLIS_PACKAGES=(
   pkg-config
   qt6-base-dev
   qt6-base-dev-tools
+  qt6-base-private-dev
   libgl-dev
   libjpeg62-turbo-dev
   libxcb1-dev

@@ -7,6 +7,9 @@
 # The screen every figure and picture is made on; the backdrops fill it, so its size counts.
 XS_SCREEN_WIDTH=${ORBELLIS_SCREEN_WIDTH:-1024}
 XS_SCREEN_HEIGHT=${ORBELLIS_SCREEN_HEIGHT:-768}
+# The game runs at its own size, where the figures have always been taken and the presses below are in
+# its window pixels; the fitted scale would draw it larger on this screen.
+export ORBELLIS_SCALE=1
 # The 640 by 480 windows sit in the middle of the screen, one pixel right of and below its centre point.
 XS_ORIGIN_X=$(((XS_SCREEN_WIDTH - 1) / 2 - 320 + 1))
 XS_ORIGIN_Y=$(((XS_SCREEN_HEIGHT - 1) / 2 - 240 + 1))

@@ -3,13 +3,10 @@
 // that the main loop shows if the start chain ever unwinds without a quit.
 #pragma once
 
-#include <QPoint>
-
 #include "form.h"
+#include "zoned_background.h"
 
 namespace orbellis {
-
-class Picture;
 
 class TFMenuFin : public Form {
 public:
@@ -19,11 +16,7 @@ protected:
     void FormActivate() override;
 
 private:
-    void FondFMouseMove(QPoint position);
-    void FondFMouseDown(QPoint position);
-
-    Picture* fondGB_;
-    Picture* fondF_;
+    ZonedBackground* background_;
 };
 
 }  // namespace orbellis

@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include "fonts.h"
-#include "hot_zone.h"
 #include "label.h"
 #include "picture.h"
 #include "program_state.h"
@@ -33,22 +32,25 @@ TFMenuJouer::TFMenuJouer(WindowSystem& system, Form& plateau, std::function<void
     : Form(system, QStringLiteral("    Jouer à ORBELLIS")),
       plateau_(plateau),
       showLayout_(std::move(showLayout)),
-      // Created bottom first, as they are stacked.
-      fond_(new Picture(this, QStringLiteral(":/pictures/menujouer.jpg"), QRect(0, 0, kWidth, kHeight))),
+      // Created bottom first, as they are stacked. Any button on the balls.
+      background_(new ZonedBackground(*this, QStringLiteral(":/pictures/menujouer.jpg"), QString(),
+                                      {{kMenu, [this] { Close(); }},
+                                       {kGo,
+                                        [this] {
+                                            showLayout_(PlayerCount);
+                                            plateau_.ShowModal();
+                                        }}})),
       c4p0_(MakeMiniature(this, "c4p0")),
       c2p0_(MakeMiniature(this, "c2p0")),
       c3p0_(MakeMiniature(this, "c3p0")),
-      labelEquipe_(MakeLabel(this, QStringLiteral("   2 joueurs"), QRect(160, 150, 113, 20),
+      labelEquipe_(MakeLabel(this, QStringLiteral("   2 joueurs"), QRect(160, 149, 113, 22),
                              InformalFont(19, true), Qt::white)),
       upDown_(new ArrowPair(this, QRect(144, 144, 17, 33))) {
-    fond_->setObjectName(QStringLiteral("Fond"));
+    background_->French().setObjectName(QStringLiteral("Fond"));
     labelEquipe_->setObjectName(QStringLiteral("LabelEquipe"));
     labelEquipe_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     labelEquipe_->hide();
     upDown_->setObjectName(QStringLiteral("UpDown"));
-    connect(fond_, &Picture::moved, this, [this](QPoint p) { FondMouseMove(p); });
-    connect(fond_, &Picture::pressed, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint p) { FondMouseDown(p); });
     connect(upDown_, &ArrowPair::clicked, this, [this](ArrowPair::Arrow arrow) { UpDownClick(arrow); });
 }
 
@@ -56,8 +58,8 @@ void TFMenuJouer::FormActivate() {
     // Every opening, and every return from a game, starts again at two players; the arrows keep
     // their own position.
     PlayerCount = 2;
-    fond_->update();
-    fond_->repaint();
+    background_->French().update();
+    background_->French().repaint();
     ShowMiniature();
     WritePlayerCount();
     labelEquipe_->show();
@@ -90,21 +92,6 @@ void TFMenuJouer::ShowMiniature() {
         Picture* shown = miniatures[PlayerCount - 2];
         shown->show();
         shown->repaint();
-    }
-}
-
-void TFMenuJouer::FondMouseMove(QPoint p) {
-    SetHandCursor(kMenu.Contains(p.x(), p.y()) || kGo.Contains(p.x(), p.y()));
-}
-
-void TFMenuJouer::FondMouseDown(QPoint p) {
-    // Any button.
-    if (kMenu.Contains(p.x(), p.y())) {
-        Close();
-    }
-    if (kGo.Contains(p.x(), p.y())) {
-        showLayout_(PlayerCount);
-        plateau_.ShowModal();
     }
 }
 

@@ -3,11 +3,11 @@
 // layout, then GO to the board window, or back to the main menu.
 #pragma once
 
-#include <QPoint>
 #include <functional>
 
 #include "arrow_pair.h"
 #include "form.h"
+#include "zoned_background.h"
 
 class QLabel;
 
@@ -25,14 +25,12 @@ protected:
 
 private:
     void UpDownClick(ArrowPair::Arrow arrow);
-    void FondMouseMove(QPoint position);
-    void FondMouseDown(QPoint position);
     void WritePlayerCount();
     void ShowMiniature();
 
     Form& plateau_;
     std::function<void(int)> showLayout_;
-    Picture* fond_;
+    ZonedBackground* background_;
     Picture* c4p0_;
     Picture* c2p0_;
     Picture* c3p0_;

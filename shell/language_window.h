@@ -3,13 +3,10 @@
 // Closing it opens the main menu, which it waits for.
 #pragma once
 
-#include <QPoint>
-
 #include "form.h"
+#include "zoned_background.h"
 
 namespace orbellis {
-
-class Picture;
 
 class TFLangue : public Form {
 public:
@@ -20,12 +17,9 @@ protected:
     void FormClose() override;
 
 private:
-    void FondMouseMove(QPoint position);
-    void FondMouseDown(QPoint position);
-
     Form& noir_;
     Form& menu_;
-    Picture* fond_;
+    ZonedBackground* background_;
 };
 
 }  // namespace orbellis

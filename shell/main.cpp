@@ -2,14 +2,36 @@
 // Orbellis: creates its ten windows once and runs the whole game inside the creation of the last
 // one; the end menu's ball ends it.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
+#include "command_line.h"
 #include "fonts.h"
 #include "game_icon.h"
 #include "game_windows.h"
 #include "jpeg_image.h"
+#include "screen_scale.h"
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
     using namespace orbellis;
+    // The command line is answered before the toolkit starts: --help and --version need no display.
+    const LaunchRequest request = ReadLaunchRequest(std::vector<std::string_view>(argv + 1, argv + argc),
+                                                    std::getenv("ORBELLIS_SCALE"));
+    switch (request.action) {
+        case LaunchRequest::Action::Help:
+            std::fputs(UsageText().c_str(), stdout);
+            return 0;
+        case LaunchRequest::Action::Version:
+            std::fputs(VersionText().c_str(), stdout);
+            return 0;
+        case LaunchRequest::Action::Refuse:
+            std::fprintf(stderr, "%s\n", request.error.c_str());
+            return 2;
+        case LaunchRequest::Action::Play:
+            break;
+    }
     // The box picture is decoded on the second core while the toolkit connects to the display.
     PrefetchPicture(QString::fromLatin1(TFBoite::kPicture));
     UseBundledFacesOnly();
@@ -17,15 +39,22 @@ int main(int, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     }
-    // The game takes no arguments: the toolkit sees the program's name only.
+    // The game sets its own scale (below); the toolkit's global factor would multiply it.
+    qunsetenv("QT_SCALE_FACTOR");
+    // The game takes its options above: the toolkit sees the program's name only.
     int argumentCount = 1;
     QApplication app(argumentCount, argv);
     QApplication::setApplicationName(QStringLiteral("Orbellis"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orbellis.Orbellis"));
     QApplication::setWindowIcon(GameIcon());
     QApplication::setFont(PlainFont());
+    // Before any window exists: the whole game at one scale, by default the largest step that fits the
+    // screen with its panels.
+    const double scale = request.scale.value_or(FittedScale(AvailableScreenPixels()));
+    SetScreenScale(scale);
     SystemClock clock;
     WindowSystem system(clock);
+    system.SetChosenScale(scale);
     GameWindows windows(system);
     return windows.RunSession();
 }

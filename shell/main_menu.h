@@ -3,15 +3,10 @@
 // the end menu; it has no way to close itself.
 #pragma once
 
-#include <QPoint>
-#include <array>
-
 #include "form.h"
-#include "hot_zone.h"
+#include "zoned_background.h"
 
 namespace orbellis {
-
-class Picture;
 
 class TFicheMenu : public Form {
 public:
@@ -21,18 +16,7 @@ protected:
     void FormActivate() override;
 
 private:
-    void FondFrancaisMouseMove(QPoint position);
-    void FondFrancaisMouseDown(QPoint position);
-
-    // The demonstration's ball answers presses a little to the right of where it shows the hand.
-    struct Choice {
-        HotZone hover;
-        HotZone press;
-        Form* window;
-    };
-    std::array<Choice, 4> choices_;
-    Picture* fondFrancais_;
-    Picture* fondAnglais_;
+    ZonedBackground* background_;
 };
 
 }  // namespace orbellis

@@ -5,12 +5,13 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
+#include <algorithm>
 
 #include "end_menu.h"
 #include "fonts.h"
 #include "label.h"
 #include "picture_box.h"
+#include "screen_scale.h"
 
 namespace orbellis {
 
@@ -22,14 +23,14 @@ QLabel* MakeNoticeLabel(QWidget* parent, const char* name, const QString& text, 
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(alignment);
-    // The label grows with its text.
-    label->resize(width, label->heightForWidth(width));
     return label;
 }
 
-QSize ScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry().size() : QSize(Form::kWidth, Form::kHeight);
+// A label keeps its design width unless the screen, in window pixels, is narrower; its height
+// follows its text.
+void FitNoticeLabel(QLabel* label, int designWidth, int screenWidth) {
+    const int width = std::min(designWidth, screenWidth);
+    label->resize(width, label->heightForWidth(width));
 }
 
 }  // namespace
@@ -44,12 +45,12 @@ TFNoirResolution::TFNoirResolution(WindowSystem& system, TFBoite& boite)
                                          "configuration, double-cliquez sur Affichage, puis cliquez sur "
                                          "l'onglet Paramètres : choisissez alors zone d'écran 640 par 480 "
                                          "pixels "),
-                          957, Qt::AlignLeft | Qt::AlignTop)),
+                          kFrenchWidth, Qt::AlignLeft | Qt::AlignTop)),
       labelGB_(
           MakeNoticeLabel(this, "LabelGB",
                           QStringLiteral("To get a full screen view, change your screen resolution : choose "
                                          "640 by 480 pixels "),
-                          396, Qt::AlignLeft | Qt::AlignBottom)) {
+                          kEnglishWidth, Qt::AlignLeft | Qt::AlignBottom)) {
     // The window paints its own black (paintEvent), within its mask when it has one.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,10 +59,17 @@ TFNoirResolution::TFNoirResolution(WindowSystem& system, TFBoite& boite)
 }
 
 void TFNoirResolution::FormCreate() {
-    // Over the backdrop, filling the screen whatever its size.
+    // Over the backdrop, filling the screen whatever its size and scale (FormPlaced lays the texts out).
     ShowPlaced();
-    const QSize screen = ScreenSize();
+    repaint();
+    boite_.ShowModal();
+}
+
+void TFNoirResolution::FormPlaced() {
+    const QSize screen = ScreenCover().size();
     resize(screen);
+    FitNoticeLabel(labelFr_, kFrenchWidth, screen.width());
+    FitNoticeLabel(labelGB_, kEnglishWidth, screen.width());
     labelGB_->move(0, screen.height() - 40);
     labelFr_->move(0, 10);
     if (ServerPaintsBlack()) {
@@ -69,8 +77,6 @@ void TFNoirResolution::FormCreate() {
         // window's own: no full-screen picture is then painted, kept or sent.
         setMask(QRegion(labelFr_->geometry()) + QRegion(labelGB_->geometry()));
     }
-    repaint();
-    boite_.ShowModal();
 }
 
 void TFNoirResolution::paintEvent(QPaintEvent* event) {

@@ -16,10 +16,17 @@ class TFNoirResolution : public Form {
 public:
     TFNoirResolution(WindowSystem& system, TFBoite& boite);
 
+    QLabel& LabelFr() const { return *labelFr_; }
+    QLabel& LabelGB() const { return *labelGB_; }
+
 protected:
+    void FormPlaced() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int kFrenchWidth = 957;
+    static constexpr int kEnglishWidth = 396;
+
     void FormCreate();
 
     TFBoite& boite_;

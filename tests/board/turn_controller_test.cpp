@@ -243,6 +243,56 @@ TEST_P(BothLanguages, ABlockedNextPlayerGivesTheTurnBackToTheMover) {
     }
 }
 
+// A move after which the next player and the mover are both stuck: the turn goes on to the next player who can
+// move, or, when nobody can, the game ends without a winner; Cancel and Quit still work.
+TEST_P(BothLanguages, AGameThatCannotGoOnPassesTheStuckPlayersOrEndsDrawn) {
+    struct Case {
+        int players;
+        const char* position;
+        const char* path;  // the mover comes back home and runs into itself
+        int next;
+        Texts said;
+    };
+    const Case cases[] = {
+        {2, "2 1 11@33 12@54 13@53 14@22 15@15 21@55 22@35",
+         "125455100124535200123635200122535200123433100124353200125253200126353212", 0,
+         {QStringLiteral("Plus personne ne peut jouer : la partie est nulle."),
+          QStringLiteral("Nobody can move any more: the game is a draw.")}},
+        {3, "3 1 11@53 21@52 22@34 31@21 32@54 33@31 34@23 35@32",
+         "115354100114434200113534200112434200113332100114252200115152200116252211", kBlue,
+         {QStringLiteral("Les joueurs noir et blanc ne peuvent pas jouer\nJoueur bleu à vous."),
+          QStringLiteral("Black and White players cannot play :\nBlue player: your turn.")}},
+    };
+    const Texts whiteAgain = PlayAgain(QStringLiteral("blanc"), QStringLiteral("White"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.players);
+        PlayerCount = static_cast<std::uint8_t>(c.players);
+        Play([&] {
+            ASSERT_EQ(board->SetPosition(ReadPosition(c.position).position.value()), "");
+            const auto before = game().GetBoard().PlanetTable;
+            // The move enters as a path, as a move chosen by the program does, and is played as any other.
+            ASSERT_TRUE(controller().PlayPath(c.path));
+            EXPECT_EQ(game().CurrentPlayer(), c.next);
+            ExpectMessage(c.said);
+            ExpectCirclesOnRecords();
+            if (c.next == 0) {
+                // Nobody to select for; every press says the game is over.
+                PressPlanet(kBlack, 1);
+                EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
+                ExpectMessage(c.said);
+                PressPoint({8, 8});
+                ExpectMessage(c.said);
+            }
+            PressZone(TFPlateau::kCancelZone);
+            ExpectPlacesAsBefore(before);
+            EXPECT_EQ(game().CurrentPlayer(), kWhite);
+            ExpectMessage(whiteAgain);
+            ExpectCirclesOnRecords();
+        });
+        EXPECT_FALSE(board->IsModalOpen());
+    }
+}
+
 TEST_P(BothLanguages, TheVictoryIsAnnouncedAfterEveryPressAndTheGameGoesOn) {
     Play([&] {
         Arrange({".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",

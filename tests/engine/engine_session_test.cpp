@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbellis-engine's protocol, fed command scripts as a user or a test harness would type them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -274,13 +277,55 @@ TEST(EngineHelp, ListsEveryCommandThenEnd) {
     std::string help(1, '\n');
     help += Answers("help\n");
     for (const char* command :
-         {"help",   "quit",      "players N", "start",     "position TEXT", "place C I R K",  "remove C I",
-          "turn C", "moves C I", "legal",     "play PATH", "undo",          "history",        "cannotmove C",
-          "winner", "board",     "perft D",   "divide D",  "go level L",    "go movetime MS", "seed N"}) {
+         {"help",       "quit",         "players N",  "start",          "position TEXT", "place C I R K",
+          "remove C I", "turn C",       "moves C I",  "legal",          "play PATH",     "undo",
+          "history",    "cannotmove C", "winner",     "board",          "perft D",       "divide D",
+          "load FILE",  "save FILE",    "go level L", "go movetime MS", "seed N"}) {
         EXPECT_NE(help.find(std::string("\n") + command + " "), std::string::npos) << command;
     }
     EXPECT_EQ(help.substr(0, 6), "\nhelp ");
     EXPECT_EQ(help.substr(help.size() - 4), "end\n");
+}
+
+// `help` and docs/engine.md list the same commands with the same arguments, in the same order.
+TEST(EngineHelp, TheProtocolDocumentListsTheSameCommands) {
+    std::ifstream document(ORBELLIS_ENGINE_DOCUMENT);
+    ASSERT_TRUE(document) << ORBELLIS_ENGINE_DOCUMENT;
+    std::vector<std::string> documented;
+    std::string line;
+    while (std::getline(document, line)) {
+        if (line.rfind("| `", 0) == 0) {
+            documented.push_back(line.substr(3, line.find('`', 3) - 3));
+        }
+    }
+    std::vector<std::string> listed;
+    for (const std::string& command : EngineSession::CommandList()) {
+        listed.push_back(command.substr(0, command.find("  ")));
+    }
+    EXPECT_EQ(documented, listed);
+}
+
+// A game saved as a record and loaded in another session is the same game: position, history, result.
+TEST(EngineRecords, SaveThenLoadGivesTheSameGameAndABadFileChangesNothing) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orbellis-engine-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "a game.orbellis").string();
+    const std::string played = Answers("players 3\nstart\nplay 121312100\nplay 212122200213222200\nsave " +
+                                       file + "\nposition\nhistory\n");
+    const std::string answers = played.substr(played.find("ok\nok\nok\nok\nok\n") + 15);
+    EXPECT_EQ(Answers("load " + file + "\nposition\nhistory\nturn\n"), "ok\n" + answers + "3\n");
+
+    // Refused, the game goes on as it was.
+    std::ofstream(folder / "bad.orbellis") << "Orbellis game record 1\nplayers: 9\n";
+    EXPECT_EQ(
+        Answers("start\nload " + (folder / "bad.orbellis").string() + "\nload " + folder.string() +
+                "\nsave " + (folder / "no" / "such").string() + "\nhistory\nposition\n"),
+        "ok\nerror: line 3: the record is cut short: no 'seats' line\nerror: cannot read " + folder.string() +
+            ": not a file\nerror: cannot write " + (folder / "no" / "such").string() +
+            ": No such file or directory\nend\n"
+            "2 1 11@12 12@13 13@14 14@15 15@16 16@17 17@18 21@21 22@31 23@41 24@51 25@61 26@71 27@81\n");
+    std::filesystem::remove_all(folder);
 }
 
 // The computer's move is a legal path of the player to move, and the engine does not play it.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 #include "picture.h"
 #include "shell_windows.h"
@@ -64,8 +65,9 @@ TEST(ResolutionNotice, ShowsBothTextsOverTheWholeScreenBeneathThePictureBox) {
                 "To get a full screen view, change your screen resolution : choose 640 by 480 pixels "));
         EXPECT_EQ(fr->geometry().topLeft(), QPoint(0, 10));
         EXPECT_EQ(gb->geometry().topLeft(), QPoint(0, screen.height() - 40));
-        EXPECT_EQ(fr->width(), 957);
-        EXPECT_EQ(gb->width(), 396);
+        // Their design widths, but never wider than the screen (the test screen is 800 wide).
+        EXPECT_EQ(fr->width(), std::min(957, screen.width()));
+        EXPECT_EQ(gb->width(), std::min(396, screen.width()));
         for (const QLabel* label : {fr, gb}) {
             EXPECT_TRUE(label->isVisible());
             EXPECT_TRUE(label->wordWrap());

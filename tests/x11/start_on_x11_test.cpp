@@ -19,6 +19,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -57,12 +58,12 @@ struct Rgb {
 // A private X server whose root shows the old grey weave (-retro): anything nobody paints stands out.
 class PrivateDisplay {
 public:
-    PrivateDisplay() {
+    explicit PrivateDisplay(int width = kScreenWidth, int height = kScreenHeight) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) {
             return;
         }
-        const std::string size = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+        const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
         const int writeFd = pipeFds[1];
         server_ = Start({"Xvfb", "-displayfd", std::to_string(writeFd), "-screen", "0", size, "-nolisten",
                          "tcp", "-noreset", "-retro"},
@@ -90,9 +91,11 @@ public:
 
     Display* Get() const { return display_; }
 
-    void StartGame() {
+    // At its own size by default, where these checks measure it.
+    void StartGame(std::vector<std::string> arguments = {"--scale", "1"}) {
         const std::string display = name_;
-        game_ = Start({ORBELLIS_GAME}, [display] {
+        arguments.insert(arguments.begin(), ORBELLIS_GAME);
+        game_ = Start(arguments, [display] {
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
         });
@@ -132,6 +135,136 @@ public:
     }
 
     bool GameRunning() const { return game_ > 0 && waitpid(game_, nullptr, WNOHANG) == 0; }
+
+    // The game's exit status once it has ended by itself within `seconds`; -1 if it has not.
+    int WaitForExit(int seconds) {
+        for (int k = 0; k < seconds * 20; ++k) {
+            int status = 0;
+            if (waitpid(game_, &status, WNOHANG) == game_) {
+                game_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+    // Whether the screen shows anything but black in the square of `size` at (x, y).
+    bool PaintedAround(int x, int y, int size) const {
+        XImage* image =
+            XGetImage(display_, DefaultRootWindow(display_), x, y, size, size, AllPlanes, ZPixmap);
+        bool painted = false;
+        for (int j = 0; image != nullptr && j < size && !painted; ++j) {
+            for (int i = 0; i < size && !painted; ++i) {
+                painted = (XGetPixel(image, i, j) & 0xffffff) != 0;
+            }
+        }
+        if (image != nullptr) {
+            XDestroyImage(image);
+        }
+        return painted;
+    }
+
+    void PressKey(KeySym key) const {
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        XSync(display_, False);
+    }
+
+    // A window property as bytes (8-bit formats) or as 32-bit items; empty when it is not set.
+    std::vector<unsigned long> Property(Window window, const char* name) const {
+        std::vector<unsigned long> items;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, window, XInternAtom(display_, name, False), 0, 1 << 20, False,
+                               AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+            data != nullptr) {
+            for (unsigned long k = 0; k < count; ++k) {
+                items.push_back(format == 8    ? data[k]
+                                : format == 16 ? reinterpret_cast<unsigned short*>(data)[k]
+                                               : reinterpret_cast<unsigned long*>(data)[k]);
+            }
+        }
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return items;
+    }
+    std::string Text(Window window, const char* name) const {
+        std::string text;
+        for (unsigned long byte : Property(window, name)) {
+            text.push_back(static_cast<char>(byte));
+        }
+        return text;
+    }
+    bool Viewable(Window window) const {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable;
+    }
+    // Position on the screen and size.
+    std::vector<int> Geometry(Window window) const {
+        XWindowAttributes attributes;
+        Window child = 0;
+        int x = 0;
+        int y = 0;
+        if (XGetWindowAttributes(display_, window, &attributes) == 0 ||
+            !XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child)) {
+            return {};
+        }
+        return {x, y, attributes.width, attributes.height};
+    }
+    // The game's top-level windows that are on screen, bottom first: the window manager's clients when
+    // one runs, the root's children otherwise.
+    std::vector<Window> ShownWindows() const {
+        std::vector<Window> shown;
+        std::vector<Window> all;
+        if (windowManager_ > 0) {
+            for (unsigned long window : Property(DefaultRootWindow(display_), "_NET_CLIENT_LIST_STACKING")) {
+                all.push_back(window);
+            }
+        } else {
+            Window root = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
+                all.assign(children, children + count);
+                XFree(children);
+            }
+        }
+        for (Window window : all) {
+            if (Viewable(window) && !Text(window, "WM_CLASS").empty()) {
+                shown.push_back(window);
+            }
+        }
+        return shown;
+    }
+    // The first window on screen named `name`, or 0.
+    Window Named(const std::string& name) const {
+        for (Window window : ShownWindows()) {
+            if (Text(window, "_NET_WM_NAME") == name) {
+                return window;
+            }
+        }
+        return 0;
+    }
+    // What a pager does to bring a window to the front.
+    void Activate(Window window) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display_, DefaultRootWindow(display_), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(display_, False);
+    }
 
     // The whole screen as the server shows it.
     std::vector<Rgb> Screen() const {
@@ -264,6 +397,157 @@ TEST(StartOnX11, ClicksOnTheBackdropAndTheNoticeLeaveTheGameOnTopUnderAWindowMan
         EXPECT_FALSE(WaitForTheBox(display, 5).empty());
     }
     EXPECT_TRUE(display.GameRunning());
+}
+
+// Waits up to `seconds` for `condition`; true once it holds.
+bool WaitFor(const std::function<bool()>& condition, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return condition();
+}
+
+// The game fills any screen at its fitted scale, centred, and F11 fills the whole screen; a task bar
+// would list one entry, "Orbellis" with the game's icon, while every window keeps its caption.
+TEST(StartOnX11, FillsTheScreenAtTheFittedScaleAsOneTaskBarEntry) {
+    const struct {
+        int width, height;
+        int boxWidth, boxHeight;
+        int wholeWidth, wholeHeight;
+    } screens[] = {{2560, 1440, 1600, 1200, 1920, 1440}, {1024, 768, 800, 600, 1024, 768}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        PrivateDisplay display(screen.width, screen.height);
+        ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+        display.StartGame({});
+        Window box = 0;
+        ASSERT_TRUE(WaitFor([&] { return (box = display.Named("FBoite")) != 0; }, 30)) << "no box";
+        // Centred, to a screen pixel at a scale that is not whole.
+        const std::vector<int> placed = display.Geometry(box);
+        ASSERT_EQ(placed.size(), 4u);
+        EXPECT_NEAR(placed[0], (screen.width - screen.boxWidth) / 2, 1);
+        EXPECT_NEAR(placed[1], (screen.height - screen.boxHeight) / 2, 1);
+        EXPECT_EQ(placed[2], screen.boxWidth);
+        EXPECT_EQ(placed[3], screen.boxHeight);
+
+        std::vector<Window> entries;
+        for (Window window : display.ShownWindows()) {
+            if (display.Property(window, "WM_TRANSIENT_FOR").empty()) {
+                entries.push_back(window);
+            }
+        }
+        std::string listed;
+        for (Window window : entries) {
+            listed.append(1, '[').append(display.Text(window, "_NET_WM_NAME")).append(1, ']');
+        }
+        ASSERT_EQ(entries.size(), 1u) << listed;
+        EXPECT_EQ(display.Text(entries[0], "_NET_WM_NAME"), "Orbellis");
+        EXPECT_EQ(display.Text(entries[0], "WM_CLASS"), std::string("orbellis\0Orbellis\0", 18));
+        EXPECT_FALSE(display.Property(entries[0], "_NET_WM_ICON").empty());
+        // The backdrop covers the whole screen (a pixel more at a scale that is not whole).
+        const std::vector<int> backdrop = display.Geometry(entries[0]);
+        ASSERT_EQ(backdrop.size(), 4u);
+        EXPECT_TRUE(backdrop[0] == 0 && backdrop[1] == 0 && backdrop[2] >= screen.width &&
+                    backdrop[2] <= screen.width + 1 && backdrop[3] >= screen.height &&
+                    backdrop[3] <= screen.height + 1);
+        EXPECT_EQ(display.Property(box, "WM_TRANSIENT_FOR"), std::vector<unsigned long>{entries[0]});
+
+        display.PressKey(XK_F11);
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                const std::vector<int> geometry = display.Geometry(box);
+                return geometry.size() == 4 && geometry[2] == screen.wholeWidth &&
+                       geometry[3] == screen.wholeHeight;
+            },
+            5))
+            << "F11 did not fill the screen";
+        // Drawn again at the new scale, not left black.
+        EXPECT_TRUE(
+            WaitFor([&] { return display.PaintedAround(screen.width / 2, screen.height / 2, 40); }, 5));
+        EXPECT_TRUE(display.GameRunning());
+    }
+}
+
+// Under a window manager a player can raise a window beneath the game and press on it: raising the
+// main menu over a game and pressing its demonstration ball must not open the demonstration.
+TEST(StartOnX11, AWindowBeneathTheGameRaisedByTheWindowManagerActsOnNoPress) {
+    PrivateDisplay display;
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    ASSERT_TRUE(display.StartWindowManager()) << "could not start openbox (package openbox)";
+    display.StartGame();
+    ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
+    const std::string board = "Jouer \xC3\xA0 ORBELLIS";
+    const std::string menus = "    " + board;
+    auto topName = [&] {
+        const std::vector<Window> shown = display.ShownWindows();
+        return shown.empty() ? std::string() : display.Text(shown.back(), "_NET_WM_NAME");
+    };
+    auto clickAndWait = [&](int x, int y, const std::string& expectedTop) {
+        display.Click(kBoxLeft + x, kBoxTop + y);
+        return WaitFor([&] { return topName() == expectedTop; }, 10);
+    };
+    ASSERT_TRUE(clickAndWait(320, 240,
+                             "D\xC3\xA9"
+                             "couvrez et jouez \xC3\xA0 ORBELLIS"));
+    ASSERT_TRUE(clickAndWait(475, 365, menus));
+    display.Click(kBoxLeft + 460, kBoxTop + 240);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            int count = 0;
+            for (Window window : display.ShownWindows()) {
+                count += display.Text(window, "_NET_WM_NAME") == menus ? 1 : 0;
+            }
+            return count == 2;
+        },
+        10));
+    ASSERT_TRUE(clickAndWait(320, 390, board));
+
+    // The main menu is the lower of the two menus that share a caption.
+    Window mainMenu = 0;
+    for (Window window : display.ShownWindows()) {
+        if (mainMenu == 0 && display.Text(window, "_NET_WM_NAME") == menus) {
+            mainMenu = window;
+        }
+    }
+    ASSERT_NE(mainMenu, 0u);
+    display.Activate(mainMenu);
+    ASSERT_TRUE(WaitFor([&] { return display.ShownWindows().back() == mainMenu; }, 5))
+        << "openbox did not raise it";
+    display.Click(kBoxLeft + 330, kBoxTop + 240);
+    // The press only puts the game back on top.
+    EXPECT_TRUE(WaitFor([&] { return topName() == board; }, 5)) << topName();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(topName(), board);
+    EXPECT_EQ(display.Named("Demo du jeu ORBELLIS"), 0u);
+    EXPECT_TRUE(display.GameRunning());
+}
+
+// Quit through the end menu as a player does: the program ends with status 0, and in the sanitizer
+// tree with no leak of ours and no other finding.
+TEST(StartOnX11, QuittingFromTheEndMenuEndsTheProgramCleanly) {
+    PrivateDisplay display;
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    display.StartGame();
+    ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
+    const std::string menus = "    Jouer \xC3\xA0 ORBELLIS";
+    display.Click(kBoxLeft + 320, kBoxTop + 240);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return display.Named(
+                       "D\xC3\xA9"
+                       "couvrez et jouez \xC3\xA0 ORBELLIS") != 0;
+        },
+        10));
+    display.Click(kBoxLeft + 475, kBoxTop + 365);
+    ASSERT_TRUE(WaitFor([&] { return display.Named(menus) != 0; }, 10));
+    display.Click(kBoxLeft + 600, kBoxTop + 440);
+    ASSERT_TRUE(WaitFor([&] { return display.Named("FMenuFin") != 0; }, 10));
+    display.Click(kBoxLeft + 47, kBoxTop + 435);
+    EXPECT_EQ(display.WaitForExit(60), 0);
 }
 
 }  // namespace

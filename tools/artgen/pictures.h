@@ -30,6 +30,10 @@ QImage boxArt(double scale);
 QImage languageChoice(double scale);
 QImage mainMenu(double scale, Language language);
 QImage gameOptionsMenu(double scale);
+// The options window's seat ball of a colour (1 White .. 4 Red) and its resume ball with its word: each drawn
+// on its own piece of the window's sky, so that it shows only when the window shows it.
+QImage seatBall(double scale, int colour);
+QImage resumeBall(double scale, Language language);
 QImage endMenu(double scale, Language language);
 
 // Board window.

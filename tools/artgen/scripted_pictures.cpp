@@ -18,7 +18,7 @@ void paintQuitGlobe(QPainter& p, Language language) {
 QImage demoBackground(double scale, Language language) {
     SkyStyle sky = blueSky(61);
     sky.calm = {QRectF(472, 32, 147, 89), QRectF(496, 152, 100, 100), QRectF(0, 30, 450, 450),
-                QRectF(500, 312, 95, 50), QRectF(560, 400, 80, 80)};
+                QRectF(500, 312, 95, 50), QRectF(560, 400, 80, 80),   QRectF(455, 380, 100, 75)};
     QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -27,6 +27,9 @@ QImage demoBackground(double scale, Language language) {
     paintLabel(p, QPointF(320, 15), "DEMO", title);
     paintArrowButton(p, QPointF(525, 337), 18, false);
     paintArrowButton(p, QPointF(569, 337), 18, true);
+    // The player's own finished games, replayed here in turn.
+    paintSphere(p, QPointF(505, 405), 20, QColor(150, 90, 215));
+    paintLabel(p, QPointF(505, 440), pick(language, "Vos parties", "Your games"), ballLabelStyle(15));
     paintQuitGlobe(p, language);
     return image;
 }

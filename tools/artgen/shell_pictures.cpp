@@ -315,10 +315,31 @@ QImage mainMenu(double scale, Language language) {
     return image;
 }
 
+namespace {
+
+// The seats of the options window stand one under the other below the player count, White first; the resume
+// ball stands under the miniature. The window's zones are the same circles.
+QPointF SeatCentre(int colour) {
+    return {152.0, 213.0 + 33.0 * (colour - 1)};
+}
+constexpr double kSeatRadius = 13;
+const QPointF kResumeCentre(475, 280);
+constexpr double kResumeRadius = 24;
+
+// A piece of the options window's sky, as the whole picture has it, to paint a control on.
+QImage OptionsSkyPiece(double scale, const QRectF& piece) {
+    const QImage whole = gameOptionsMenu(scale);
+    QImage copy = whole.copy(QRectF(piece.topLeft() * scale, piece.size() * scale).toRect());
+    copy.setDevicePixelRatio(scale);
+    return copy;
+}
+
+}  // namespace
+
 QImage gameOptionsMenu(double scale) {
     SkyStyle sky = nightSky(31);
     sky.calm = {QRectF(135, 135, 155, 50), QRectF(415, 100, 120, 120), QRectF(270, 340, 100, 100),
-                QRectF(560, 400, 80, 80)};
+                QRectF(560, 400, 80, 80),  QRectF(135, 195, 175, 135), QRectF(425, 250, 100, 90)};
     QImage image = skyPicture(640, 480, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -328,6 +349,38 @@ QImage gameOptionsMenu(double scale) {
     paintBall(p, QPointF(320, 390), 45, QColor(220, 30, 25), "GO", 36);
     paintBall(p, QPointF(600, 440), 33, QColor(245, 130, 20), "Menu", 19);
     paintRingedPlanet(p, QPointF(110, 380), 30, QColor(150, 110, 200), -18);
+    return image;
+}
+
+QImage seatBall(double scale, int colour) {
+    const QColor fills[] = {QColor(), QColor(240, 242, 248), QColor(38, 38, 46), QColor(30, 70, 235),
+                            QColor(225, 30, 25)};
+    const QRectF piece(SeatCentre(colour) - QPointF(18, 18), QSizeF(36, 36));
+    QImage image = OptionsSkyPiece(scale, piece);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-piece.topLeft());
+    paintSphere(p, SeatCentre(colour), kSeatRadius, fills[colour]);
+    return image;
+}
+
+QImage resumeBall(double scale, Language language) {
+    const QRectF piece(kResumeCentre - QPointF(50, 35), QSizeF(100, 95));
+    QImage image = OptionsSkyPiece(scale, piece);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-piece.topLeft());
+    paintSphere(p, kResumeCentre, kResumeRadius, QColor(40, 175, 95));
+    // A play sign: the game goes on.
+    QPainterPath play;
+    play.moveTo(kResumeCentre + QPointF(-7, -11));
+    play.lineTo(kResumeCentre + QPointF(12, 0));
+    play.lineTo(kResumeCentre + QPointF(-7, 11));
+    play.closeSubpath();
+    p.setPen(QPen(QColor(10, 50, 25, 200), 2));
+    p.setBrush(QColor(250, 255, 250));
+    p.drawPath(play);
+    paintLabel(p, kResumeCentre + QPointF(0, 42), pick(language, "Reprendre", "Resume"), ballLabelStyle(17));
     return image;
 }
 

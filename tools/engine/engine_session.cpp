@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "computer_player.h"
+#include "game_record.h"
 #include "perft.h"
 
 namespace orbellis {
@@ -18,24 +19,6 @@ namespace {
 
 // Depth 7 from a start position takes the better part of a minute; depth 8 would take twenty.
 constexpr int kMaxPerftDepth = 7;
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        const std::size_t begin = line.find_first_not_of(" \t\r\n", at);
-        if (begin == std::string_view::npos) {
-            break;
-        }
-        std::size_t end = line.find_first_of(" \t\r\n", begin);
-        if (end == std::string_view::npos) {
-            end = line.size();
-        }
-        words.push_back(line.substr(begin, end - begin));
-        at = end;
-    }
-    return words;
-}
 
 // A whole word that is a number within [low, high], or nothing.
 std::optional<int> Number(std::string_view word, int low, int high) {
@@ -82,6 +65,10 @@ const std::vector<EngineSession::Command>& EngineSession::Commands() {
         {"perft", "D", "the number of move sequences D moves deep, D from 0 to 7", &EngineSession::OnPerft},
         {"divide", "D", "each legal path with the perft count D-1 below it, then total N",
          &EngineSession::OnDivide},
+        {"load", "FILE", "reads a game record and replays it: its position, history and result",
+         &EngineSession::OnLoad},
+        {"save", "FILE", "writes the game as a record: its start, its moves and its result",
+         &EngineSession::OnSave},
         {"go", "level L",
          "bestmove PATH: the move computer level L (1 to 5) plays for the player to move, "
          "not played; bestmove none when that player cannot move",
@@ -121,11 +108,15 @@ void EngineSession::NewGame(int players) {
     Position empty;
     empty.players = players;
     game_.SetPosition(empty);
+    start_ = empty;
+    started_ = UniversalTimeNow();
 }
 
 void EngineSession::SetUp(const Position& position) {
     const std::string error = game_.SetPosition(position);
     if (error.empty()) {
+        start_ = position;
+        started_ = UniversalTimeNow();
         Ok();
     } else {
         Error(error);
@@ -141,7 +132,7 @@ void EngineSession::Ok() {
 }
 
 bool EngineSession::Execute(std::string_view line) {
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) {
         Error("empty line");
         return true;
@@ -193,6 +184,8 @@ void EngineSession::OnStart(const Args& args) {
         return;
     }
     game_.Start(game_.Players());
+    start_ = game_.GetPosition();
+    started_ = UniversalTimeNow();
     Ok();
 }
 
@@ -446,6 +439,58 @@ void EngineSession::OnSeed(const Args& args) {
         return;
     }
     seed_ = seed;
+    Ok();
+}
+
+namespace {
+
+// A file name is the rest of the line: it may hold blanks.
+std::string FileName(const std::vector<std::string_view>& args) {
+    std::string name;
+    for (std::string_view word : args) {
+        if (!name.empty()) {
+            name += ' ';
+        }
+        name.append(word);
+    }
+    return name;
+}
+
+}  // namespace
+
+void EngineSession::OnLoad(const Args& args) {
+    if (args.empty()) {
+        Error("load takes a file name");
+        return;
+    }
+    const FileReading file = ReadFileWhole(FileName(args));
+    if (!file.text) {
+        Error(file.error);
+        return;
+    }
+    RecordReading reading = ReadRecord(*file.text);
+    if (!reading.record) {
+        Error(reading.error);
+        return;
+    }
+    game_ = Game(*reading.game, game_.Sink());
+    start_ = reading.record->start;
+    started_ = reading.record->started;
+    Ok();
+}
+
+void EngineSession::OnSave(const Args& args) {
+    if (args.empty()) {
+        Error("save takes a file name");
+        return;
+    }
+    const std::vector<Seat> people(static_cast<std::size_t>(game_.Players()));
+    const std::string error =
+        WriteFileWhole(FileName(args), WriteRecord(RecordOf(game_, start_, people, "en", started_)));
+    if (!error.empty()) {
+        Error(error);
+        return;
+    }
     Ok();
 }
 

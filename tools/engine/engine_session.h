@@ -58,12 +58,18 @@ private:
     void OnBoard(const Args& args);
     void OnPerft(const Args& args);
     void OnDivide(const Args& args);
+    void OnLoad(const Args& args);
+    void OnSave(const Args& args);
     void OnGo(const Args& args);
     void OnSeed(const Args& args);
 
     std::ostream& out_;
     Game game_;
+    // The seed of the computer's choices (`seed N`).
     std::uint64_t seed_ = 1;
+    // Where the moves of the history start from, and when: what a saved record holds besides the moves.
+    Position start_;
+    std::string started_;
 };
 
 // Reads commands until the end of the input or `quit`; the exit status of the engine: 0, or 1 when the

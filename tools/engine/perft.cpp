@@ -7,12 +7,11 @@ std::uint64_t Perft(Game& game, int depth) {
     if (depth <= 0) {
         return 1;
     }
-    const MovePathList moves = game.LegalMoves();
     if (depth == 1) {
-        return moves.size();
+        return game.LegalMoveCount();
     }
     std::uint64_t total = 0;
-    for (const std::string& path : moves) {
+    for (const std::string& path : game.LegalMoves()) {
         game.Play(path);
         total += Perft(game, depth - 1);
         game.TakeBack();

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "zoned_background.h"
+
+#include "form.h"
+#include "picture.h"
+#include "program_state.h"
+
+namespace orbellis {
+
+ZonedBackground::ZonedBackground(Form& form, const QString& frenchPicture, const QString& englishPicture,
+                                 std::vector<Zone> zones)
+    : QObject(&form), form_(form), zones_(std::move(zones)) {
+    const QRect whole(0, 0, Form::kWidth, Form::kHeight);
+    french_ = new Picture(&form, frenchPicture, whole);
+    english_ = englishPicture.isEmpty() ? french_ : new Picture(&form, englishPicture, whole);
+    std::vector<Picture*> pictures{french_};
+    if (english_ != french_) {
+        pictures.push_back(english_);
+    }
+    for (Picture* picture : pictures) {
+        if (pictures.size() > 1) {
+            picture->hide();
+        }
+        connect(picture, &Picture::moved, this, &ZonedBackground::Hover);
+        connect(picture, &Picture::pressed, this,
+                [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
+                    if (pressHandler_) {
+                        pressHandler_(position);
+                    } else {
+                        Press(position);
+                    }
+                });
+    }
+}
+
+void ZonedBackground::Show() {
+    Picture* shown = FrenchMode ? french_ : english_;
+    Picture* other = FrenchMode ? english_ : french_;
+    if (other != shown) {
+        other->hide();
+    }
+    shown->show();
+    shown->repaint();
+}
+
+void ZonedBackground::Press(QPoint position) {
+    // Any button. An action may open a modal window and return only once it has closed; the zones after it
+    // are tested afterwards, as they always were.
+    for (const Zone& zone : zones_) {
+        if (zone.press.Contains(position.x(), position.y())) {
+            zone.action();
+        }
+    }
+}
+
+bool ZonedBackground::InAnyZone(QPoint position) const {
+    for (const Zone& zone : zones_) {
+        if (zone.hover.Contains(position.x(), position.y())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ZonedBackground::Hover(QPoint position) {
+    form_.SetHandCursor(InAnyZone(position));
+}
+
+}  // namespace orbellis

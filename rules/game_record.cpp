@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game_record.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace orbellis {
+
+namespace {
+
+// More moves than any game would ever hold: a record that announces more is not read.
+constexpr int kMostMoves = 1'000'000;
+
+const char* const kKeys[] = {"players", "seats", "language", "started", "start", "result", "moves"};
+
+std::optional<int> WholeNumber(std::string_view text, int low, int high) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < low ||
+        value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string SeatText(const Seat& seat) {
+    return seat.IsComputer() ? "computer " + std::to_string(seat.level) : std::string("person");
+}
+
+std::optional<std::vector<Seat>> ReadSeats(std::string_view text) {
+    std::vector<Seat> seats;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        std::string_view word = text.substr(at, comma - at);
+        const std::vector<std::string_view> words = SplitWords(word);
+        if (words.size() == 1 && words[0] == "person") {
+            seats.push_back({});
+        } else if (words.size() == 2 && words[0] == "computer") {
+            const auto level = WholeNumber(words[1], 1, kComputerLevels);
+            if (!level) {
+                return std::nullopt;
+            }
+            seats.push_back({*level});
+        } else {
+            return std::nullopt;
+        }
+        at = comma + 1;
+    }
+    return seats;
+}
+
+bool IsUniversalTime(std::string_view text) {
+    // YYYY-MM-DDTHH:MM:SSZ
+    constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:ddZ";
+    if (text.size() != kShape.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < kShape.size(); ++k) {
+        const bool digit = text[k] >= '0' && text[k] <= '9';
+        if (kShape[k] == 'd' ? !digit : text[k] != kShape[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ResultText(RecordResult result, int winner) {
+    switch (result) {
+        case RecordResult::Won:
+            return "winner " + std::to_string(winner);
+        case RecordResult::Draw:
+            return "draw";
+        case RecordResult::Unfinished:
+            break;
+    }
+    return "unfinished";
+}
+
+void SetResult(GameRecord& record, const Game& game) {
+    record.winner = game.Winner();
+    record.result = game.Winner() != 0     ? RecordResult::Won
+                    : game.NobodyCanMove() ? RecordResult::Draw
+                                           : RecordResult::Unfinished;
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+RecordReading Refuse(int line, const std::string& reason) {
+    RecordReading reading;
+    reading.error = "line " + std::to_string(line) + ": " + reason;
+    return reading;
+}
+
+}  // namespace
+
+GameRecord RecordOf(const Game& game, const Position& start, std::vector<Seat> seats, std::string language,
+                    std::string started) {
+    GameRecord record;
+    record.seats = std::move(seats);
+    record.language = std::move(language);
+    record.started = std::move(started);
+    record.start = start;
+    record.moves = game.History();
+    SetResult(record, game);
+    return record;
+}
+
+std::string WriteRecord(const GameRecord& record) {
+    std::string text = std::string(kRecordHeader) + ' ' + std::to_string(kRecordVersion) + '\n';
+    text += "players: " + std::to_string(record.start.players) + '\n';
+    text += "seats: ";
+    for (std::size_t k = 0; k < record.seats.size(); ++k) {
+        text += (k > 0 ? ", " : "") + SeatText(record.seats[k]);
+    }
+    text += '\n';
+    text += "language: " + record.language + '\n';
+    text += "started: " + record.started + '\n';
+    text += "start: " + WritePosition(record.start) + '\n';
+    text += "result: " + ResultText(record.result, record.winner) + '\n';
+    text += "moves: " + std::to_string(record.moves.size()) + '\n';
+    for (const std::string& move : record.moves) {
+        text += move + '\n';
+    }
+    return text;
+}
+
+RecordReading ReadRecord(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        at = end + 1;
+    }
+
+    const std::string header(kRecordHeader);
+    if (lines.empty() || lines[0].substr(0, header.size()) != header) {
+        return Refuse(1, "not an Orbellis game record");
+    }
+    const std::string_view versionText = lines[0].substr(std::min(lines[0].size(), header.size() + 1));
+    const auto version = lines[0].size() > header.size() && lines[0][header.size()] == ' '
+                             ? WholeNumber(versionText, 1, 1'000'000)
+                             : std::nullopt;
+    if (!version) {
+        return Refuse(1, "not an Orbellis game record");
+    }
+    if (*version > kRecordVersion) {
+        return Refuse(1, "a record of version " + std::to_string(*version) +
+                             ", newer than this program reads (" + std::to_string(kRecordVersion) + ")");
+    }
+
+    // The keys, each once, up to `moves`, which the moves follow.
+    std::map<std::string, std::pair<std::string_view, int>> values;
+    std::size_t next = 1;
+    for (; next < lines.size(); ++next) {
+        const int number = static_cast<int>(next) + 1;
+        const std::string_view line = lines[next];
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string_view::npos) {
+            return Refuse(number, "expected a line 'key: value'");
+        }
+        const std::string key(line.substr(0, colon));
+        if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
+            return Refuse(number, "unknown key '" + key + "'");
+        }
+        if (!values.emplace(key, std::pair(line.substr(colon + 2), number)).second) {
+            return Refuse(number, "'" + key + "' comes twice");
+        }
+        if (key == "moves") {
+            ++next;
+            break;
+        }
+    }
+    for (const char* key : kKeys) {
+        if (values.count(key) == 0) {
+            return Refuse(static_cast<int>(next) + 1,
+                          "the record is cut short: no '" + std::string(key) + "' line");
+        }
+    }
+    auto value = [&](const char* key) { return values.at(key).first; };
+    auto lineOf = [&](const char* key) { return values.at(key).second; };
+
+    GameRecord record;
+    const auto players = WholeNumber(value("players"), 2, 4);
+    if (!players) {
+        return Refuse(lineOf("players"), "players must be 2, 3 or 4");
+    }
+    const auto seats = ReadSeats(value("seats"));
+    if (!seats || static_cast<int>(seats->size()) != *players) {
+        return Refuse(lineOf("seats"),
+                      "seats must be one 'person' or 'computer 1' to 'computer 5' for each of the " +
+                          std::to_string(*players) + " players, separated by commas");
+    }
+    record.seats = *seats;
+    if (value("language") != "fr" && value("language") != "en") {
+        return Refuse(lineOf("language"), "language must be fr or en");
+    }
+    record.language = value("language");
+    if (!IsUniversalTime(value("started"))) {
+        return Refuse(lineOf("started"), "started must be a universal time as 2026-12-17T07:31:05Z");
+    }
+    record.started = value("started");
+    const PositionReading start = ReadPosition(value("start"));
+    if (!start.position) {
+        return Refuse(lineOf("start"), "start: " + start.error);
+    }
+    if (start.position->players != *players) {
+        return Refuse(lineOf("start"),
+                      "the start position is not a game of " + std::to_string(*players) + " players");
+    }
+    record.start = *start.position;
+    const std::string_view result = value("result");
+    const auto winner =
+        result.substr(0, 7) == "winner " ? WholeNumber(result.substr(7), 1, *players) : std::optional<int>{};
+    if (result != "unfinished" && result != "draw" && !winner) {
+        return Refuse(lineOf("result"), "result must be unfinished, draw or winner and a colour that plays");
+    }
+    const auto count = WholeNumber(value("moves"), 0, kMostMoves);
+    if (!count) {
+        return Refuse(lineOf("moves"), "moves must be the number of moves that follow");
+    }
+
+    // The lines after the announced moves may only be the end of the file.
+    std::size_t end = lines.size();
+    while (end > next && lines[end - 1].empty()) {
+        --end;
+    }
+    const std::size_t found = end - next;
+    if (found < static_cast<std::size_t>(*count)) {
+        return Refuse(static_cast<int>(end) + 1, "the record is cut short: " + std::to_string(*count) +
+                                                     " moves announced, " + std::to_string(found) + " found");
+    }
+    if (found > static_cast<std::size_t>(*count)) {
+        return Refuse(static_cast<int>(next + *count) + 1,
+                      "more moves than the " + std::to_string(*count) + " announced");
+    }
+
+    Game game;
+    if (const std::string error = game.SetPosition(record.start); !error.empty()) {
+        return Refuse(lineOf("start"), "start: " + error);
+    }
+    for (std::size_t k = next; k < end; ++k) {
+        const int number = static_cast<int>(k) + 1;
+        const std::string_view move = lines[k];
+        if (!IsDigits(move) || move.size() % kStepTextLength != 0) {
+            return Refuse(number, "'" + std::string(move) + "' is not a move: whole steps of nine digits");
+        }
+        if (!game.Play(move).played) {
+            return Refuse(number, "move " + std::string(move) + " is not legal in the position reached");
+        }
+        record.moves.emplace_back(move);
+    }
+    SetResult(record, game);
+    const std::string replayed = ResultText(record.result, record.winner);
+    if (replayed != result) {
+        return Refuse(lineOf("result"),
+                      "the result says " + std::string(result) + ", but the moves end " +
+                          (record.result == RecordResult::Won
+                               ? "with colour " + std::to_string(record.winner) + " the winner"
+                           : record.result == RecordResult::Draw ? std::string("with nobody able to move")
+                                                                 : std::string("with the game going on")));
+    }
+    RecordReading reading;
+    reading.record = std::move(record);
+    reading.game = std::move(game);
+    return reading;
+}
+
+std::string UniversalTime(long long secondsSinceEpoch) {
+    const std::time_t time = static_cast<std::time_t>(secondsSinceEpoch);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+std::string UniversalTimeNow() {
+    return UniversalTime(static_cast<long long>(std::time(nullptr)));
+}
+
+std::string WriteFileWhole(const std::string& path, std::string_view text) {
+    const std::string temporary = path + ".part" + std::to_string(::getpid());
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) {
+        return std::string("cannot write ") + path + ": " + std::strerror(errno);
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+                         std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        std::remove(temporary.c_str());
+        return std::string("cannot write ") + path + ": " + std::strerror(written ? errno : writeError);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int renameError = errno;
+        std::remove(temporary.c_str());
+        return std::string("cannot write ") + path + ": " + std::strerror(renameError);
+    }
+    return {};
+}
+
+FileReading ReadFileWhole(const std::string& path, std::uintmax_t mostBytes) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error) {
+        return {std::nullopt, "cannot read " + path + ": " + error.message()};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return {std::nullopt, "cannot read " + path + ": not a file"};
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > mostBytes) {
+        return {std::nullopt,
+                "cannot read " + path + ": " + (error ? error.message() : std::string("too large"))};
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file || !file.read(text.data(), static_cast<std::streamsize>(size))) {
+        return {std::nullopt, std::string("cannot read ") + path + ": " + std::strerror(errno)};
+    }
+    return {std::move(text), {}};
+}
+
+}  // namespace orbellis

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A game kept as a small text file: who played each colour, the position it started from and every move,
+// enough to replay it exactly. docs/record.md describes the format.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game.h"
+#include "position.h"
+
+namespace orbellis {
+
+inline constexpr std::string_view kRecordHeader = "Orbellis game record";
+inline constexpr int kRecordVersion = 1;
+inline constexpr int kComputerLevels = 5;
+
+// Who plays a colour: a person, or the computer at a level 1..5.
+struct Seat {
+    int level = 0;  // 0 for a person
+    bool IsComputer() const { return level != 0; }
+    friend bool operator==(const Seat&, const Seat&) = default;
+};
+
+// How a record's game stands after its last move.
+enum class RecordResult { Unfinished, Won, Draw };
+
+struct GameRecord {
+    // One seat for each colour that plays, White first.
+    std::vector<Seat> seats;
+    // "fr" or "en": the language the game was played in.
+    std::string language = "en";
+    // When the game started, in universal time: "2026-12-17T07:31:05Z".
+    std::string started;
+    // The position the moves start from.
+    Position start;
+    std::vector<std::string> moves;
+    // How the game stands after the last move, and who has won.
+    RecordResult result = RecordResult::Unfinished;
+    int winner = 0;
+};
+
+// The record of a game: its start position and its history, with the seats, language and start time given.
+GameRecord RecordOf(const Game& game, const Position& start, std::vector<Seat> seats, std::string language,
+                    std::string started);
+std::string WriteRecord(const GameRecord& record);
+
+// A record read and replayed, or why it was refused (the reason names the line).
+struct RecordReading {
+    std::optional<GameRecord> record;
+    // The game the record replays to: its start position, then every move, as played.
+    std::optional<Game> game;
+    std::string error;
+};
+// Reads a whole record and replays it on a game of its own: a header that is not this format, a newer
+// version, a missing, repeated or unknown key, a value that does not read, a move that is not a legal move of
+// the position it reaches, a result that is not the replayed game's, or a file cut short are each refused.
+RecordReading ReadRecord(std::string_view text);
+
+// "2026-12-17T07:31:05Z" for a time in seconds since 1970, universal time.
+std::string UniversalTime(long long secondsSinceEpoch);
+// The time now, written so.
+std::string UniversalTimeNow();
+
+// Writes a file as a whole: to a temporary file beside it, then renamed into place, so that a crash leaves
+// the old file or the new one, never a cut one. The reason when it failed (nothing changed), else empty.
+std::string WriteFileWhole(const std::string& path, std::string_view text);
+// Reads a whole file of at most `mostBytes`: its text, or nothing with the reason (not a plain file, too
+// large, unreadable).
+struct FileReading {
+    std::optional<std::string> text;
+    std::string error;
+};
+FileReading ReadFileWhole(const std::string& path, std::uintmax_t mostBytes = 16 * 1024 * 1024);
+
+}  // namespace orbellis

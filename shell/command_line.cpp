@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "screen_scale.h"
+
+namespace orbellis {
+
+namespace {
+
+LaunchRequest Refuse(std::string error) {
+    LaunchRequest request;
+    request.action = LaunchRequest::Action::Refuse;
+    request.error = "orbellis: " + std::move(error);
+    return request;
+}
+
+std::string BadScale(std::string_view where, std::string_view text) {
+    return std::string("invalid ")
+        .append(where)
+        .append(" '")
+        .append(text)
+        .append("': give a number from 1 to 8, such as 1.5");
+}
+
+}  // namespace
+
+std::optional<double> ParseScale(std::string_view text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) ||
+        value < kMinimumScale || value > kMaximumScale) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+LaunchRequest ReadLaunchRequest(const std::vector<std::string_view>& arguments,
+                                const char* environmentScale) {
+    LaunchRequest request;
+    for (std::size_t k = 0; k < arguments.size(); ++k) {
+        const std::string_view argument = arguments[k];
+        if (argument == "--help" || argument == "-h") {
+            request.action = LaunchRequest::Action::Help;
+            return request;
+        }
+        if (argument == "--version") {
+            request.action = LaunchRequest::Action::Version;
+            return request;
+        }
+        std::optional<std::string_view> value;
+        if (argument == "--scale") {
+            if (k + 1 == arguments.size()) {
+                return Refuse("--scale needs a value, such as --scale 1.5");
+            }
+            value = arguments[++k];
+        } else if (argument.starts_with("--scale=")) {
+            value = argument.substr(8);
+        } else {
+            return Refuse(std::string("unknown option '").append(argument).append("' (see orbellis --help)"));
+        }
+        request.scale = ParseScale(*value);
+        if (!request.scale) {
+            return Refuse(BadScale("scale", *value));
+        }
+    }
+    if (!request.scale && environmentScale != nullptr) {
+        request.scale = ParseScale(environmentScale);
+        if (!request.scale) {
+            return Refuse(BadScale("ORBELLIS_SCALE", environmentScale));
+        }
+    }
+    return request;
+}
+
+std::string UsageText() {
+    return "Usage: orbellis [--scale X]\n"
+           "A board game of orbits for two to four players, in French or in English.\n"
+           "\n"
+           "  --scale X   show the game X times its 640 by 480 size, X from 1 to 8 (1.5, 2...);\n"
+           "              by default the largest step of 0.25 that fits in 90% of the screen\n"
+           "  --help      show this help and exit\n"
+           "  --version   show the version and exit\n"
+           "\n"
+           "The environment variable ORBELLIS_SCALE sets the scale as --scale does; --scale wins.\n"
+           "F11 switches between that scale and the largest one that fits the whole screen.\n";
+}
+
+std::string VersionText() {
+    return "orbellis " ORBELLIS_VERSION "\n";
+}
+
+}  // namespace orbellis

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Only the newest window of the modal chain acts on the player's input, and input that comes while an
+// animation runs is handled as soon as it ends.
+#include <gtest/gtest.h>
+
+#include <qpa/qwindowsysteminterface.h>
+#include <QCoreApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "demo_script.h"
+#include "game_session.h"
+#include "move_step.h"
+#include "ui_script.h"
+
+namespace orbellis::testing {
+namespace {
+
+class NewestWindow : public ::testing::Test, protected GameSession {
+protected:
+    TFPlateau& board() { return windows.FPlateau; }
+
+    // Plays the demonstration's first move on the board by presses.
+    void PlayTheFirstDemoMove() {
+        const std::string_view path = DemoScriptEntry(1);
+        const Tarrivee first = *FirstStep(path, {});
+        const Tarrivee last = *LastStep(path, {});
+        ASSERT_EQ(system.Top(), &board());
+        PressAt(&board(), CentreIn(&board(), board().PlanetCircle(first.MoverColour, first.MoverIndex)));
+        const Point arrival = StepArrival(last);
+        PressAt(&board(),
+                CentreIn(&board(), board().PointCircle((arrival.col - 1) * kBoardSize + arrival.row)));
+        EXPECT_EQ(board().Controller().LastMove(), path);
+    }
+};
+
+// Under a window manager a player can raise any window of the chain and press on it: during a
+// two-player game, the options' arrows and the main menu's demonstration ball.
+TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing) {
+    UiScript script(system);
+    script.Then([&] {
+              PressAt(&windows.FBoite, {320, 240});
+          })
+        .Then([&] { PressAt(&windows.FLangue, Centre(kEnglishFlag)); })
+        .Then([&] { PressAt(&windows.FicheMenu, Centre(kMenuOptions)); })
+        .Then([&] { PressAt(&windows.FMenuJouer, Centre(kOptionsGo)); })
+        .Then([&] {
+            ASSERT_EQ(system.Top(), &board());
+            PressAt(&windows.FMenuJouer, kOptionsUp);
+            PressAt(&windows.FMenuJouer, kOptionsUp);
+            EXPECT_EQ(PlayerCount, 2);
+            PressAt(&windows.FicheMenu, Centre(kMenuDemonstration));
+            EXPECT_FALSE(windows.FDemo.isVisible());
+            QTest::keyClick(&windows.FicheMenu, Qt::Key_Space);
+            // The window manager's close command on the options window beneath the game.
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                windows.FMenuJouer.windowHandle());
+            EXPECT_EQ(system.Top(), &board());
+            EXPECT_EQ(system.Chain().size(), 5u);
+            // The game goes on as two players' game.
+            PlayTheFirstDemoMove();
+            EXPECT_EQ(board().GetGame().CurrentPlayer(), kBlack);
+            EXPECT_TRUE(board().FenetreMessage().Text().startsWith(QStringLiteral("Black")))
+                << board().FenetreMessage().Text().toStdString();
+            PressAt(&board(), Centre(TFPlateau::kQuitZone));
+        })
+        .Then([&] {
+            // The options window is still open, and counts two players again.
+            ASSERT_EQ(system.Top(), &windows.FMenuJouer);
+            EXPECT_EQ(PlayerCount, 2);
+            system.RequestQuit();
+        });
+    script.Run([&] { windows.RunSession(); }, 60000);
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_TRUE(script.Finished());
+}
+
+enum class HeldInput { QuitPress, CloseRequest };
+
+struct HeldCase {
+    const char* name;
+    bool board;  // the board's move animation, or else the tutorial's
+    HeldInput input;
+};
+
+class InputDuringAnimation : public NewestWindow, public ::testing::WithParamInterface<HeldCase> {};
+
+// The real clock lets the window system paint while an animation waits and holds presses and close
+// requests back; the window system does not announce them again once the animation is over. The
+// tutorial's moves and the board's flashes end with a wait.
+TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent) {
+    const HeldCase& c = GetParam();
+    Form& window = c.board ? static_cast<Form&>(board()) : static_cast<Form&>(windows.Fregle);
+    AnimationDelay = 20;
+    PlayerCount = 2;
+    int waitsAfterInput = 0;
+    bool queued = false;
+    auto holdInputDuringTheWaits = [&] {
+        clock.onWait = [&](std::int64_t) {
+            QWindow* native = window.windowHandle();
+            if (!queued) {
+                queued = true;
+                if (c.input == HeldInput::CloseRequest) {
+                    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                        native);
+                } else {
+                    const QPointF quit(600, 440);
+                    const QPointF global = native->mapToGlobal(quit.toPoint());
+                    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                        native, quit, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+                    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                        native, quit, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+                }
+            } else {
+                ++waitsAfterInput;
+            }
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+    };
+    UiScript script(system);
+    if (c.board) {
+        script.Then([&] {
+            // Shift on the selecting press flashes the planet's centres.
+            const Tarrivee first = *FirstStep(DemoScriptEntry(1), {});
+            holdInputDuringTheWaits();
+            PressAt(&board(), CentreIn(&board(), board().PlanetCircle(first.MoverColour, first.MoverIndex)),
+                    Qt::LeftButton, Qt::ShiftModifier);
+            EXPECT_EQ(board().Controller().SelectionState(), TurnController::kPlanetSelected);
+        });
+    } else {
+        script.Then([&] {
+            // Page 4 turns White 1 around its neighbour.
+            for (int page = 1; page <= 3; ++page) {
+                PressAt(&windows.Fregle, Centre(kTutorialNext));
+            }
+            holdInputDuringTheWaits();
+            PressAt(&windows.Fregle, Centre(kTutorialNext));
+            EXPECT_EQ(windows.Fregle.TutorialPage(), 4);
+        });
+    }
+    // The window closes on the held input alone: nothing else happens after the animation.
+    script.Run([&] { window.ShowModal(); }, 5000);
+    clock.onWait = nullptr;
+    EXPECT_TRUE(queued);
+    EXPECT_GE(waitsAfterInput, 3) << "the input was not held during the animation";
+    EXPECT_FALSE(script.TimedOut()) << "the held input waited for another event";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.IsModalOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Animations, InputDuringAnimation,
+                         ::testing::Values(HeldCase{"TutorialQuitPress", false, HeldInput::QuitPress},
+                                           HeldCase{"TutorialCloseRequest", false, HeldInput::CloseRequest},
+                                           HeldCase{"BoardQuitPress", true, HeldInput::QuitPress},
+                                           HeldCase{"BoardCloseRequest", true, HeldInput::CloseRequest}),
+                         [](const ::testing::TestParamInfo<HeldCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace orbellis::testing

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text of every window fits its panel or label, in both languages, laid out as the window paints
+// it: the same font, area, margins, alignment and wrapping, at the density of the screen the suite runs
+// on (the suite runs once as it is and once scaled, where the toolkit sets text without hinting).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <functional>
+#include <string>
+
+#include "board_messages.h"
+#include "demo_script.h"
+#include "game_session.h"
+#include "message_panel.h"
+#include "planet_colours.h"
+#include "tutorial_pages.h"
+#include "ui_script.h"
+
+namespace orbellis::testing {
+namespace {
+
+class TextFit : public ::testing::Test, protected GameSession {
+protected:
+    void ExpectFits(const std::string& where, const QWidget& widget, const QRect& area, int flags,
+                    const QString& text) {
+        QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+        device.setDevicePixelRatio(widget.devicePixelRatioF());
+        QPainter painter(&device);
+        painter.setFont(widget.font());
+        const QRect needed = painter.boundingRect(area, flags, text);
+        ++checked;
+        EXPECT_TRUE(needed.width() <= area.width() && needed.height() <= area.height())
+            << where << (FrenchMode ? " in French" : " in English") << ": \"" << text.toStdString()
+            << "\" needs " << needed.width() << " x " << needed.height() << ", has " << area.width() << " x "
+            << area.height();
+    }
+
+    void ExpectPanelFits(const std::string& where, const MessagePanel& panel) {
+        ExpectFits(where, panel, panel.TextArea(), panel.TextFlags(), MessagePanel::Displayed(panel.Text()));
+    }
+
+    void ExpectLabelFits(const std::string& where, const QLabel& label) {
+        const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+        ExpectFits(where, label, label.contentsRect(), flags, label.text());
+        EXPECT_TRUE(label.parentWidget()->rect().contains(label.geometry()))
+            << where << " runs off its window";
+    }
+
+    // Runs `steps` in `window`, opened as a modal window, in English and then in French.
+    void InEachLanguage(Form& window, const std::function<void()>& steps) {
+        for (const bool french : {false, true}) {
+            FrenchMode = french;
+            UiScript script(system);
+            script.Then([&] {
+                steps();
+                window.Close();
+            });
+            script.Run([&] { window.ShowModal(); });
+            ASSERT_FALSE(script.TimedOut());
+        }
+    }
+
+    int checked = 0;
+};
+
+TEST_F(TextFit, EveryTextOfTheRulesTutorial) {
+    InEachLanguage(windows.Fregle, [&] {
+        MessagePanel& panel = windows.Fregle.FenetreMessage();
+        ExpectPanelFits("tutorial start", panel);
+        for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
+            PressAt(&windows.Fregle, Centre(kTutorialNext));
+            ExpectPanelFits("tutorial page " + std::to_string(windows.Fregle.TutorialPage()), panel);
+        }
+        for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
+            PressAt(&windows.Fregle, Centre(kTutorialPrevious));
+            ExpectPanelFits("tutorial back to page " + std::to_string(windows.Fregle.TutorialPage()), panel);
+        }
+    });
+    EXPECT_EQ(checked, 2 * (1 + 2 * (kTutorialPageCount + 1)));
+}
+
+TEST_F(TextFit, EveryTextOfTheDemonstration) {
+    InEachLanguage(windows.FDemo, [&] {
+        MessagePanel& panel = windows.FDemo.FenetreMessage();
+        ExpectPanelFits("demonstration start", panel);
+        PressAt(&windows.FDemo, Centre(kDemoPrevious));
+        ExpectPanelFits("demonstration before the first move", panel);
+        for (int k = 1; k <= kDemoMoveCount + 1; ++k) {
+            PressAt(&windows.FDemo, Centre(kDemoNext));
+            ExpectPanelFits("demonstration move " + std::to_string(windows.FDemo.DemoMoveNumber()), panel);
+        }
+    });
+}
+
+TEST_F(TextFit, EveryTextOfTheBoardWindow) {
+    PlayerCount = 2;
+    InEachLanguage(windows.FPlateau, [&] {
+        TFPlateau& board = windows.FPlateau;
+        ExpectLabelFits("board caption centres", board.VoirCentre());
+        ExpectLabelFits("board caption destinations", board.VoirDestination());
+        ExpectLabelFits("board caption cancel", board.Annuler());
+        MessagePanel& panel = board.FenetreMessage();
+        ExpectPanelFits("board start", panel);
+        for (const Bilingual& message : board_messages::All()) {
+            ShowMessageText(panel, message.french, message.english, TurnController::kCentreLimit);
+            ExpectPanelFits("board message", panel);
+        }
+        // The one line that is added to what the panel says: after the longest messages it says it to.
+        for (const Bilingual& said : {board_messages::TurnPrompt(kWhite), board_messages::Draw(),
+                                      board_messages::CannotPlay({kBlack}, kWhite)}) {
+            ShowMessageText(panel, said.french, said.english, TurnController::kCentreLimit);
+            board.Controller().AddToMessage(board_messages::CannotSave());
+            ExpectPanelFits("board message and the save failure", panel);
+        }
+    });
+}
+
+TEST_F(TextFit, EveryPlayerCountOfTheOptions) {
+    InEachLanguage(windows.FMenuJouer, [&] {
+        const auto* count = windows.FMenuJouer.findChild<QLabel*>(QStringLiteral("LabelEquipe"));
+        ASSERT_NE(count, nullptr);
+        ExpectLabelFits("options count 2", *count);
+        PressAt(&windows.FMenuJouer, kOptionsUp);
+        ExpectLabelFits("options count 3", *count);
+        PressAt(&windows.FMenuJouer, kOptionsUp);
+        ExpectLabelFits("options count 4", *count);
+    });
+}
+
+TEST_F(TextFit, BothTextsOfTheResolutionNotice) {
+    UiScript script(system);
+    script.Then([&] {
+        // The notice is still being made: its creation runs the start chain.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* notice = dynamic_cast<TFNoirResolution*>(window)) {
+                ExpectLabelFits("notice, French", notice->LabelFr());
+                ExpectLabelFits("notice, English", notice->LabelGB());
+            }
+        }
+        system.RequestQuit();
+    });
+    script.Run([&] { windows.RunSession(); });
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_EQ(checked, 2);
+}
+
+}  // namespace
+}  // namespace orbellis::testing

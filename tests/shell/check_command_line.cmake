@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program answers its command line before it opens any display: --help and --version on
+# standard output with status 0, anything it cannot use with one line on standard error and status 2.
+# Run as: cmake -DGAME=<path to orbellis> -P check_command_line.cmake
+set(ENV{DISPLAY} "")
+set(ENV{QT_QPA_PLATFORM} "xcb")
+function(expect arguments environment status out_regex err_regex)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ORBELLIS_SCALE ${environment} ${GAME} ${arguments}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT result EQUAL status OR NOT out MATCHES "${out_regex}" OR NOT err MATCHES "${err_regex}")
+    message(FATAL_ERROR "orbellis ${arguments} (${environment}): status ${result}, stdout [${out}], stderr [${err}]")
+  endif()
+endfunction()
+expect("--help" "" 0 "^Usage: orbellis \\[--scale X\\]\n.*--version" "^$")
+expect("--version" "" 0 "^orbellis 1\\.0\\.0\n$" "^$")
+expect("--scale;abc" "" 2 "^$" "^orbellis: invalid scale 'abc'[^\n]*\n$")
+expect("--scale;0.5" "" 2 "^$" "^orbellis: invalid scale '0.5'[^\n]*\n$")
+expect("--scale;nan" "" 2 "^$" "^orbellis: invalid scale 'nan'[^\n]*\n$")
+expect("--frobnicate" "" 2 "^$" "^orbellis: unknown option '--frobnicate'[^\n]*\n$")
+expect("" "ORBELLIS_SCALE=9" 2 "^$" "^orbellis: invalid ORBELLIS_SCALE '9'[^\n]*\n$")
