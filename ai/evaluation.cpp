@@ -2,6 +2,7 @@
 #include "evaluation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
@@ -9,67 +10,75 @@ namespace orbellis::ai {
 
 namespace {
 
-using Masks = std::array<std::uint64_t, kBoardSize * kBoardSize>;
+constexpr int kSquares = kBoardSize * kBoardSize;
 
-// For each point, the points around it: the four orthogonal ones, and all eight.
-constexpr Masks MakeMasks(bool diagonals) {
-    Masks masks{};
+// What the evaluation reads of each point, worked out once: the points around it, and for each colour its
+// distance to the goal border and its place along that border.
+struct SquareTables {
+    std::array<std::uint64_t, kSquares> orthogonal{};
+    std::array<std::uint64_t, kSquares> around{};
+    std::array<std::array<int, kSquares>, kColourCount + 1> distance{};
+    std::array<std::array<int, kSquares>, kColourCount + 1> along{};
+    // The points of each colour's goal border, in order along it.
+    std::array<std::array<int, kBoardSize>, kColourCount + 1> goal{};
+};
+
+constexpr int SquareOf(int row, int col) {
+    return (row - 1) * kBoardSize + (col - 1);
+}
+
+constexpr SquareTables MakeTables() {
+    SquareTables t;
     for (int row = 1; row <= kBoardSize; ++row) {
         for (int col = 1; col <= kBoardSize; ++col) {
-            std::uint64_t mask = 0;
+            const int square = SquareOf(row, col);
             for (int dr = -1; dr <= 1; ++dr) {
                 for (int dc = -1; dc <= 1; ++dc) {
                     const int r = row + dr;
                     const int c = col + dc;
-                    const bool orthogonal = (dr == 0) != (dc == 0);
-                    if ((orthogonal || (diagonals && dr != 0 && dc != 0)) && r >= 1 && r <= kBoardSize &&
-                        c >= 1 && c <= kBoardSize) {
-                        mask |= std::uint64_t{1} << ((r - 1) * kBoardSize + (c - 1));
+                    if ((dr != 0 || dc != 0) && r >= 1 && r <= kBoardSize && c >= 1 && c <= kBoardSize) {
+                        const std::uint64_t bit = std::uint64_t{1} << SquareOf(r, c);
+                        t.around[static_cast<std::size_t>(square)] |= bit;
+                        if (dr == 0 || dc == 0) {
+                            t.orthogonal[static_cast<std::size_t>(square)] |= bit;
+                        }
                     }
                 }
             }
-            masks[static_cast<std::size_t>((row - 1) * kBoardSize + (col - 1))] = mask;
+            for (int colour = 1; colour <= kColourCount; ++colour) {
+                t.distance[static_cast<std::size_t>(colour)][static_cast<std::size_t>(square)] =
+                    GoalDistance(colour, {row, col});
+                t.along[static_cast<std::size_t>(colour)][static_cast<std::size_t>(square)] =
+                    colour == kWhite || colour == kBlue ? col : row;
+            }
         }
     }
-    return masks;
+    for (int k = 1; k <= kBoardSize; ++k) {
+        const auto at = static_cast<std::size_t>(k - 1);
+        t.goal[kWhite][at] = SquareOf(kBoardSize, k);
+        t.goal[kBlack][at] = SquareOf(k, kBoardSize);
+        t.goal[kBlue][at] = SquareOf(1, k);
+        t.goal[kRed][at] = SquareOf(k, 1);
+    }
+    return t;
 }
 
-constexpr Masks kNeighbours = MakeMasks(false);
-constexpr Masks kAround = MakeMasks(true);
+constexpr SquareTables kTables = MakeTables();
 
 std::size_t Square(Point p) {
-    return static_cast<std::size_t>((p.row - 1) * kBoardSize + (p.col - 1));
+    return static_cast<std::size_t>(SquareOf(p.row, p.col));
 }
 
-bool HasNeighbour(const SearchPosition& position, Point p) {
-    return (position.Occupied() & kNeighbours[Square(p)]) != 0;
-}
-
-int Chebyshev(Point a, Point b) {
-    return std::max(std::abs(a.row - b.row), std::abs(a.col - b.col));
-}
-
-// The goal points the colour does not hold yet, bit k for the k-th point along its goal border.
-unsigned FreeGoalPoints(const SearchPosition& position, int colour) {
-    const std::uint64_t held = position.Held(colour);
-    unsigned free = 0;
-    for (int k = 1; k <= kBoardSize; ++k) {
-        const int square = colour == kWhite   ? (kBoardSize - 1) * kBoardSize + (k - 1)
-                           : colour == kBlack ? (k - 1) * kBoardSize + (kBoardSize - 1)
-                           : colour == kBlue  ? k - 1
-                                              : (k - 1) * kBoardSize;
-        if ((held & (std::uint64_t{1} << square)) == 0) {
-            free |= 1u << k;
-        }
-    }
-    return free;
+int Chebyshev(int a, int b) {
+    return std::max(std::abs(a / kBoardSize - b / kBoardSize), std::abs(a % kBoardSize - b % kBoardSize));
 }
 
 }  // namespace
 
 bool IsStranded(const SearchPosition& position, int colour, int index) {
     const Point p = position.PlanetPoint(colour, index);
-    return p.row != 0 && GoalDistance(colour, p) != 0 && !HasNeighbour(position, p);
+    return p.row != 0 && GoalDistance(colour, p) != 0 &&
+           (position.Occupied() & kTables.orthogonal[Square(p)]) == 0;
 }
 
 int StrandedPlanets(const SearchPosition& position, int colour) {
@@ -81,52 +90,53 @@ int StrandedPlanets(const SearchPosition& position, int colour) {
 }
 
 int ColourProgress(const SearchPosition& position, int colour, const EvaluationWeights& weights) {
-    const int planets = position.PlanetsPerPlayer();
-    std::array<Point, kMaxPlanets + 1> points{};
-    int count = 0;
-    for (int index = 1; index <= planets; ++index) {
-        const Point p = position.PlanetPoint(colour, index);
-        if (p.row != 0) {
-            points[static_cast<std::size_t>(count++)] = p;
+    const auto c = static_cast<std::size_t>(colour);
+    const std::uint64_t held = position.Held(colour);
+    const std::uint64_t occupied = position.Occupied();
+    // The goal points the colour does not hold yet, bit k for the k-th along the border; each is claimed
+    // by the first planet on its way that finds it nearest.
+    unsigned free = 0;
+    for (int k = 1; k <= kBoardSize; ++k) {
+        if ((held >> kTables.goal[c][static_cast<std::size_t>(k - 1)] & 1) == 0) {
+            free |= 1u << k;
         }
     }
-    // The goal points the colour does not hold yet, one bit each, by their place along the border; each
-    // is claimed by the first planet on its way that finds it nearest.
-    const bool goalIsRow = colour == kWhite || colour == kBlue;
-    unsigned free = FreeGoalPoints(position, colour);
     int score = 0;
-    for (int i = 0; i < count; ++i) {
-        const Point p = points[static_cast<std::size_t>(i)];
-        const int distance = GoalDistance(colour, p);
+    for (std::uint64_t planets = held; planets != 0; planets &= planets - 1) {
+        const int square = std::countr_zero(planets);
+        const auto s = static_cast<std::size_t>(square);
+        const int distance = kTables.distance[c][s];
         score -= weights.distance * distance;
-        if (distance != 0 && free != 0) {
-            // Moving one row also moves one column: the border is no nearer than `distance`.
-            const int along = goalIsRow ? p.col : p.row;
-            int k = 0;
-            for (int offset = 0; offset < kBoardSize; ++offset) {
-                if (along - offset >= 1 && (free & (1u << (along - offset))) != 0) {
-                    k = along - offset;
-                    break;
-                }
-                if (along + offset <= kBoardSize && (free & (1u << (along + offset))) != 0) {
-                    k = along + offset;
-                    break;
-                }
+        if (distance != 0) {
+            if ((occupied & kTables.orthogonal[s]) == 0) {
+                score -= weights.stranded;
             }
-            free &= ~(1u << k);
-            score -= weights.goalPoint * std::max(0, std::abs(k - along) - distance);
-        }
-        if ((position.Held(colour) & kAround[Square(p)]) == 0) {
-            int nearest = kBoardSize;
-            for (int j = 0; j < count; ++j) {
-                if (j != i) {
-                    nearest = std::min(nearest, Chebyshev(p, points[static_cast<std::size_t>(j)]));
+            if (free != 0) {
+                // Each move that gains a row may also shift a column: the nearest free goal point costs
+                // more than the border only when it lies further along than ahead.
+                const int along = kTables.along[c][s];
+                int k = along;
+                for (int offset = 0; offset < kBoardSize; ++offset) {
+                    if (along - offset >= 1 && (free >> (along - offset) & 1) != 0) {
+                        k = along - offset;
+                        break;
+                    }
+                    if (along + offset <= kBoardSize && (free >> (along + offset) & 1) != 0) {
+                        k = along + offset;
+                        break;
+                    }
                 }
+                free &= ~(1u << k);
+                score -= weights.goalPoint * std::max(0, std::abs(k - along) - distance);
+            }
+        }
+        if ((held & kTables.around[s]) == 0) {
+            int nearest = kBoardSize;
+            for (std::uint64_t others = held & ~(std::uint64_t{1} << square); others != 0;
+                 others &= others - 1) {
+                nearest = std::min(nearest, Chebyshev(square, std::countr_zero(others)));
             }
             score -= weights.cohesion * (nearest - 1);
-        }
-        if (distance != 0 && !HasNeighbour(position, p)) {
-            score -= weights.stranded;
         }
     }
     return score;

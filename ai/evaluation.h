@@ -26,7 +26,7 @@ struct EvaluationWeights {
     int goalPoint = 10;
     // With three or four players, how much the leader among the others counts against the colour, in
     // percent; the rest goes to the others' average.
-    int leaderShare = 100;
+    int leaderShare = 0;
 };
 
 // The progress of one colour: higher is better, 0 when every planet is home and none is alone.

@@ -102,7 +102,7 @@ inline std::uint64_t PointBit(Point p) {
 PositionKey KeyOf(const Position& position);
 
 // The goal border's distance of a point for a colour: 0 on the goal border.
-inline int GoalDistance(int colour, Point p) {
+constexpr int GoalDistance(int colour, Point p) {
     switch (colour) {
         case kWhite:
             return kBoardSize - p.row;

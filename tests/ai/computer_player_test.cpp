@@ -103,42 +103,48 @@ TEST_P(LevelsThatLookAhead, SeeTheOneMoveThatBlocksAWin) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelsThatLookAhead, ::testing::Range(2, kHighestLevel));
 
-// A position in which levels 1 to 4 play White 6 from (2, 6) around (2, 7) to (3, 7), a quarter turn that
-// can be turned back, as can Black 1's from (2, 5) around (1, 5) to (1, 4).
-constexpr char kShuffle[] =
-    "2 1 11@83 12@84 13@85 14@35 15@36 16@26 17@27 21@25 22@15 23@53 24@44 25@72 26@73 27@54";
-constexpr char kWhiteStep[] = "162627200";
-constexpr char kBlackStep[] = "212515100";
+// Two lone pairs: every move is a plain quarter turn or two or three around the other planet of the pair,
+// and a planet that moved can always be brought back.
+constexpr fixture::Rows kTwoPairs{
+    "........",  //
+    "........",  //
+    "...11...",  //
+    "........",  //
+    "........",  //
+    ".22.....",  //
+    "........",  //
+    "........",  //
+};
 
-std::string TurnedBack(const std::string& step) {
-    Tarrivee turned = *TextToStep(step, {});
-    const Point arrival = StepArrival(turned);
-    turned.StartRow = arrival.row;
-    turned.StartCol = arrival.col;
-    turned.Sense = -turned.Sense;
-    std::string text;
-    StepToText(turned, text, {});
-    return text;
+// The move of the player to move that brings the planet `path` moved back to where it started.
+std::string WayBack(Game& game, const std::string& path) {
+    const Tarrivee first = *FirstStep(path, {});
+    for (const std::string& candidate : game.LegalMoves()) {
+        const Tarrivee step = *FirstStep(candidate, {});
+        if (step.MoverIndex == first.MoverIndex && StepArrival(*LastStep(candidate, {})) == first.Start()) {
+            return candidate;
+        }
+    }
+    return {};
 }
 
 TEST(RepetitionRule, APositionReachedTwiceIsNotReachedAgainWhileAnotherMoveExists) {
-    Game game;
-    ASSERT_EQ(game.SetPosition(ReadPosition(kShuffle).position.value()), "");
     for (int level = kLowestLevel; level < kHighestLevel; ++level) {
-        ASSERT_EQ(ChooseMove(game, level, kNever).path, kWhiteStep) << "level " << level;
-    }
-    // There and back twice: the position after White's step has been reached twice.
-    for (int round = 0; round < 2; ++round) {
-        for (const std::string& path : {std::string(kWhiteStep), std::string(kBlackStep),
-                                        TurnedBack(kWhiteStep), TurnedBack(kBlackStep)}) {
-            ASSERT_TRUE(game.Play(path).played) << path;
+        Game game;
+        DrawPosition(game, kTwoPairs);
+        const std::string chosen = ChooseMove(game, level, kNever).path.value();
+        // There and back twice, Black doing the same: the position after `chosen` has been reached twice.
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(game.Play(chosen).played);
+            const std::string reply = game.LegalMoves().front();
+            ASSERT_TRUE(game.Play(reply).played);
+            ASSERT_TRUE(game.Play(WayBack(game, chosen)).played);
+            ASSERT_TRUE(game.Play(WayBack(game, reply)).played);
         }
-    }
-    ASSERT_EQ(game.GetPosition(), ReadPosition(kShuffle).position.value());
-    for (int level = kLowestLevel; level < kHighestLevel; ++level) {
+        ASSERT_EQ(game.GetPosition(), fixture::Drawn(kTwoPairs));
         const SearchResult choice = ChooseMove(game, level, kNever);
         ASSERT_TRUE(choice.path);
-        EXPECT_NE(*choice.path, kWhiteStep) << "level " << level;
+        EXPECT_NE(*choice.path, chosen) << "level " << level;
         EXPECT_TRUE(game.IsLegal(*choice.path));
     }
 }
