@@ -66,6 +66,8 @@ public:
 private:
     int AlphaBeta(int depth, int alpha, int beta, int ply);
     int BestReply(int depth, int alpha, int beta, int ply, bool ownLayer);
+    // The moves listed for `ply`, made by `mover` (0 for the opponents' layer), searched by alpha-beta.
+    int SearchMoves(int depth, int alpha, int beta, int ply, bool maximising, int mover, PositionKey key);
     // The worth for the searching player of the position after a move, `ply` moves from the root, when
     // it ends the game or the search.
     int Leaf(int ply) const;
@@ -98,6 +100,7 @@ private:
     std::uint64_t nodes_ = 0;
     bool aborted_ = false;
     std::vector<MovePathList> moves_;
+    MovePathList scratch_;
     std::vector<std::vector<std::pair<int, int>>> order_;
 };
 
@@ -165,67 +168,7 @@ int Searcher::AlphaBeta(int depth, int alpha, int beta, int ply) {
         return 0;
     }
     const int mover = position_.ToMove();
-    const bool maximising = mover == root_;
-    const PositionKey key = position_.Key();
-    int ttMove = -1;
-    if (const TableEntry* entry = table_.Find(key)) {
-        ttMove = entry->move;
-        if (entry->depth >= depth) {
-            const int stored = FromTable(entry->score, ply);
-            if (entry->bound == Bound::kExact || (entry->bound == Bound::kLower && stored >= beta) ||
-                (entry->bound == Bound::kUpper && stored <= alpha)) {
-                return stored;
-            }
-        }
-    }
-    if (ttMove >= static_cast<int>(moves_[static_cast<std::size_t>(ply)].size())) {
-        ttMove = -1;
-    }
-    if (depth >= 2) {
-        OrderMoves(ply, ttMove, maximising);
-    } else {
-        auto& order = order_[static_cast<std::size_t>(ply)];
-        order.clear();
-        for (int i = 0; i < static_cast<int>(moves_[static_cast<std::size_t>(ply)].size()); ++i) {
-            order.emplace_back(0, i);
-        }
-    }
-    const int alphaIn = alpha;
-    const int betaIn = beta;
-    int best = maximising ? -kInfinity : kInfinity;
-    int bestMove = -1;
-    const auto& order = order_[static_cast<std::size_t>(ply)];
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        const int i = order[k].second;
-        const PathEffect effect =
-            SearchPosition::EffectOf(moves_[static_cast<std::size_t>(ply)][static_cast<std::size_t>(i)]);
-        position_.Apply(effect);
-        if (depth > 1) {
-            CountNode();
-        } else {
-            ++nodes_;
-        }
-        const int score = AfterMove(mover, depth, alpha, beta, ply + 1);
-        position_.Undo(effect);
-        if (aborted_) {
-            return 0;
-        }
-        if (maximising ? score > best : score < best) {
-            best = score;
-            bestMove = i;
-        }
-        if (maximising) {
-            alpha = std::max(alpha, score);
-        } else {
-            beta = std::min(beta, score);
-        }
-        if (alpha >= beta) {
-            break;
-        }
-    }
-    const Bound bound = best <= alphaIn ? Bound::kUpper : best >= betaIn ? Bound::kLower : Bound::kExact;
-    table_.Store(key, ToTable(best, ply), depth, bound, bestMove);
-    return best;
+    return SearchMoves(depth, alpha, beta, ply, mover == root_, mover, position_.Key());
 }
 
 int Searcher::BestReply(int depth, int alpha, int beta, int ply, bool ownLayer) {
@@ -236,7 +179,7 @@ int Searcher::BestReply(int depth, int alpha, int beta, int ply, bool ownLayer) 
     MovePathList& moves = moves_[static_cast<std::size_t>(ply)];
     auto layerMoves = [&](bool own) {
         moves.clear();
-        MovePathList colourMoves;
+        MovePathList& colourMoves = scratch_;
         for (int colour = 1; colour <= position_.Players(); ++colour) {
             if ((colour == root_) == own) {
                 position_.CandidatesOf(colour, colourMoves);
@@ -253,7 +196,14 @@ int Searcher::BestReply(int depth, int alpha, int beta, int ply, bool ownLayer) 
             return 0;
         }
     }
-    const PositionKey key = position_.KeyWith(ownLayer ? root_ : 0);
+    // The opponents' layer moves as one player, colour 0.
+    return SearchMoves(depth, alpha, beta, ply, ownLayer, ownLayer ? root_ : 0,
+                       position_.KeyWith(ownLayer ? root_ : 0));
+}
+
+int Searcher::SearchMoves(int depth, int alpha, int beta, int ply, bool maximising, int mover,
+                          PositionKey key) {
+    const MovePathList& moves = moves_[static_cast<std::size_t>(ply)];
     int ttMove = -1;
     if (const TableEntry* entry = table_.Find(key)) {
         ttMove = entry->move < static_cast<int>(moves.size()) ? entry->move : -1;
@@ -265,31 +215,54 @@ int Searcher::BestReply(int depth, int alpha, int beta, int ply, bool ownLayer) 
             }
         }
     }
-    OrderMoves(ply, ttMove, ownLayer);
+    auto& order = order_[static_cast<std::size_t>(ply)];
+    if (depth >= 2) {
+        OrderMoves(ply, ttMove, maximising);
+    } else {
+        order.clear();
+        for (int i = 0; i < static_cast<int>(moves.size()); ++i) {
+            order.emplace_back(0, i);
+        }
+    }
     const int alphaIn = alpha;
     const int betaIn = beta;
-    int best = ownLayer ? -kInfinity : kInfinity;
+    int best = maximising ? -kInfinity : kInfinity;
     int bestMove = -1;
-    const auto& order = order_[static_cast<std::size_t>(ply)];
     for (std::size_t k = 0; k < order.size(); ++k) {
         const int i = order[k].second;
         const PathEffect effect = SearchPosition::EffectOf(moves[static_cast<std::size_t>(i)]);
         position_.Apply(effect);
-        if (depth > 1) {
-            CountNode();
-        } else {
+        int score = 0;
+        if (depth <= 1) {
             ++nodes_;
+            score = AfterMove(mover, depth, alpha, beta, ply + 1);
+        } else {
+            CountNode();
+            // The first move is searched in full; the others only to show they are no better, and again
+            // in full when one is.
+            if (k == 0) {
+                score = AfterMove(mover, depth, alpha, beta, ply + 1);
+            } else if (maximising) {
+                score = AfterMove(mover, depth, alpha, alpha + 1, ply + 1);
+                if (score > alpha && score < beta && !aborted_) {
+                    score = AfterMove(mover, depth, alpha, beta, ply + 1);
+                }
+            } else {
+                score = AfterMove(mover, depth, beta - 1, beta, ply + 1);
+                if (score < beta && score > alpha && !aborted_) {
+                    score = AfterMove(mover, depth, alpha, beta, ply + 1);
+                }
+            }
         }
-        const int score = AfterMove(ownLayer ? root_ : 0, depth, alpha, beta, ply + 1);
         position_.Undo(effect);
         if (aborted_) {
             return 0;
         }
-        if (ownLayer ? score > best : score < best) {
+        if (maximising ? score > best : score < best) {
             best = score;
             bestMove = i;
         }
-        if (ownLayer) {
+        if (maximising) {
             alpha = std::max(alpha, score);
         } else {
             beta = std::min(beta, score);
