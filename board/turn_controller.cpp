@@ -210,7 +210,7 @@ void TurnController::PressOnEjectionChoice(const BoardPress& press) {
     PlayChosenPath();
 }
 
-bool TurnController::PlayPath(const std::string& path) {
+bool TurnController::PlayPath(std::string_view path) {
     if (!game_.IsLegal(path)) {
         return false;
     }
@@ -224,7 +224,7 @@ bool TurnController::PlayPath(const std::string& path) {
         }
         Deselect();
     }
-    candidateList_ = {path};
+    candidateList_ = {std::string(path)};
     PlayChosenPath();
     return true;
 }

@@ -55,7 +55,7 @@ public:
     void Press(const BoardPress& press);
     // Plays a candidate path of the player to move as if it had been chosen by presses: whatever was
     // selected is let go, the move is animated and the turn passes. False (nothing done) for any other path.
-    bool PlayPath(const std::string& path);
+    bool PlayPath(std::string_view path);
 
     // The cancel zone: the last move taken back at once.
     void UndoLastMove();

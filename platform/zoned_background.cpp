@@ -47,7 +47,7 @@ void ZonedBackground::Press(QPoint position) {
     // Any button. An action may open a modal window and return only once it has closed; the zones after it
     // are tested afterwards, as they always were.
     for (const Zone& zone : zones_) {
-        if (zone.press.Contains(position.x(), position.y())) {
+        if (zone.Shown() && zone.press.Contains(position.x(), position.y())) {
             zone.action();
         }
     }
@@ -55,7 +55,7 @@ void ZonedBackground::Press(QPoint position) {
 
 bool ZonedBackground::InAnyZone(QPoint position) const {
     for (const Zone& zone : zones_) {
-        if (zone.hover.Contains(position.x(), position.y())) {
+        if (zone.Shown() && zone.hover.Contains(position.x(), position.y())) {
             return true;
         }
     }

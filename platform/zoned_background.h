@@ -25,10 +25,15 @@ public:
         HotZone hover;
         HotZone press;
         std::function<void()> action;
+        // A zone of a control that is not always shown: it acts, and shows the hand, only while this holds.
+        std::function<bool()> shown;
 
         Zone(HotZone zone, std::function<void()> run) : hover(zone), press(zone), action(std::move(run)) {}
         Zone(HotZone hoverZone, HotZone pressZone, std::function<void()> run)
             : hover(hoverZone), press(pressZone), action(std::move(run)) {}
+        Zone(HotZone zone, std::function<void()> run, std::function<bool()> whileShown)
+            : hover(zone), press(zone), action(std::move(run)), shown(std::move(whileShown)) {}
+        bool Shown() const { return !shown || shown(); }
     };
 
     // Two pictures, both hidden until Show(); with `englishPicture` empty, one picture for both languages,

@@ -10,10 +10,11 @@ namespace orbellis {
 
 SteppedWindow::SteppedWindow(WindowSystem& system, const Frame& frame) : Form(system, frame.caption) {
     setFont(SansFont(11, false));
-    background_ = new ZonedBackground(*this, frame.backgroundFr, frame.backgroundEn,
-                                      {{kQuitZone, [this] { Close(); }},
-                                       {frame.previousZone, [this] { Previous(); }},
-                                       {frame.nextZone, [this] { Next(); }}});
+    std::vector<ZonedBackground::Zone> zones{{kQuitZone, [this] { Close(); }},
+                                             {frame.previousZone, [this] { Previous(); }},
+                                             {frame.nextZone, [this] { Next(); }}};
+    zones.insert(zones.end(), frame.moreZones.begin(), frame.moreZones.end());
+    background_ = new ZonedBackground(*this, frame.backgroundFr, frame.backgroundEn, std::move(zones));
 }
 
 void SteppedWindow::AddMessagePanel(const QRect& geometry, const QFont& font) {

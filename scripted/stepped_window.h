@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <vector>
 
 #include "form.h"
 #include "hot_zone.h"
@@ -27,6 +28,8 @@ public:
         QString backgroundEn;
         HotZone previousZone;
         HotZone nextZone;
+        // Zones a window adds to these three, tested after them.
+        std::vector<ZonedBackground::Zone> moreZones = {};
     };
 
     MessagePanel& FenetreMessage() const { return *fenetreMessage_; }
