@@ -11,6 +11,19 @@ UiScript& UiScript::Then(std::function<void()> step) {
     return *this;
 }
 
+UiScript& UiScript::ThenWaitFor(std::function<bool()> condition) {
+    steps_.push_back([this, condition] { WaitOnce(condition); });
+    return *this;
+}
+
+void UiScript::WaitOnce(const std::function<bool()>& condition) {
+    if (!condition()) {
+        // Again before the steps after it; a short rest lets the threads that work for the windows go on.
+        QTest::qSleep(1);
+        steps_.push_front([this, condition] { WaitOnce(condition); });
+    }
+}
+
 void UiScript::ScheduleNext() {
     if (steps_.empty()) {
         return;

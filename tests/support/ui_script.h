@@ -19,6 +19,9 @@ public:
     explicit UiScript(WindowSystem& system) : system_(system) {}
 
     UiScript& Then(std::function<void()> step);
+    // A step that lets the windows go on (and other threads post what they have found) until `condition`
+    // holds, for what happens in real time.
+    UiScript& ThenWaitFor(std::function<bool()> condition);
     // Starts the steps from the current loop; `entry` usually opens the first window and returns
     // when the steps have unwound everything.
     void Run(const std::function<void()>& entry, int watchdogMs = 20000);
@@ -28,6 +31,7 @@ public:
 
 private:
     void ScheduleNext();
+    void WaitOnce(const std::function<bool()>& condition);
 
     WindowSystem& system_;
     std::deque<std::function<void()>> steps_;
