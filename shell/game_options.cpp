@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "fonts.h"
+#include "key_input.h"
 #include "label.h"
 #include "picture.h"
 #include "program_state.h"
@@ -92,6 +93,25 @@ void TFMenuJouer::ShowMiniature() {
         Picture* shown = miniatures[PlayerCount - 2];
         shown->show();
         shown->repaint();
+    }
+}
+
+void TFMenuJouer::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || !IsPlainKey(*event)) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Up) {
+        upDown_->Press(ArrowPair::Arrow::Up);
+    } else if (key == Qt::Key_Down) {
+        upDown_->Press(ArrowPair::Arrow::Down);
+    } else if (IsEnterKey(key)) {
+        background_->PressCentreOf(kGo);
+    } else if (key == Qt::Key_Escape) {
+        background_->PressCentreOf(kMenu);
+    } else {
+        Form::keyPressEvent(event);
     }
 }
 
