@@ -122,12 +122,18 @@ Bilingual CannotSave() {
     return {QStringLiteral("(Partie non enregistrée.)"), QStringLiteral("(The game is not saved.)")};
 }
 
+Bilingual PressEscapeAgain() {
+    return {QStringLiteral("Appuyez encore sur Échap pour quitter la partie"),
+            QStringLiteral("Press Escape again to leave the game")};
+}
+
 std::vector<Bilingual> All() {
     std::vector<Bilingual> all{CannotBeMoved(),         PlanetSelected(),
                                CentresShown(),          DestinationsShown(),
                                RefusedDestination(),    ChooseEjectionPoint(),
                                RefusedEjectionPoint(),  Draw(),
-                               SelectFirstForCentres(), SelectFirstForDestinations()};
+                               SelectFirstForCentres(), SelectFirstForDestinations(),
+                               PressEscapeAgain()};
     for (int player = 1; player <= kColourCount; ++player) {
         all.push_back(TurnPrompt(player));
         all.push_back(ComputerThinking(player));

@@ -32,6 +32,8 @@ Bilingual SelectFirstForCentres();
 Bilingual SelectFirstForDestinations();
 // Said once a game, after what the panel says, when the game in play could not be saved.
 Bilingual CannotSave();
+// The first Escape on the board: a second one soon after leaves the game.
+Bilingual PressEscapeAgain();
 
 // Every message the panel can show, for every colour and every way players can be passed over.
 std::vector<Bilingual> All();

@@ -131,6 +131,7 @@ void TFPlateau::SetCaptions() {
 
 void TFPlateau::FormActivate() {
     leaving_ = false;
+    ForgetKeys();
     pendingPresses_.clear();
     SetCaptions();
     background_->Show();

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -92,6 +93,30 @@ public:
 protected:
     void FormActivate() override;
     void FormDeactivate() override;
+
+public:
+    // The keyboard (board_keys.cpp). A second Escape within this time leaves the game.
+    static constexpr int kEscapeAgainMs = 2000;
+    // The ring the arrow keys move over the points, hidden until the first arrow key of a game; Enter or
+    // Space presses where it stands.
+    CircleShape* Ring() const { return ring_; }
+    std::optional<Point> RingPoint() const { return ringPoint_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A new game: the ring hidden, no Escape under way.
+    void ForgetKeys();
+    void MoveRing(int rows, int cols);
+    void PutRingOn(Point point);
+    // The press the mouse makes on the ring's point, through the same signal.
+    void PressAtRing(Qt::KeyboardModifiers modifiers);
+    void EscapePressed();
+
+    CircleShape* ring_ = nullptr;
+    std::optional<Point> ringPoint_;
+    std::optional<std::int64_t> escapeAt_;
 
 private:
     void pionmove(CircleShape* planet);

@@ -23,13 +23,7 @@ ZonedBackground::ZonedBackground(Form& form, const QString& frenchPicture, const
         }
         connect(picture, &Picture::moved, this, &ZonedBackground::Hover);
         connect(picture, &Picture::pressed, this,
-                [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
-                    if (pressHandler_) {
-                        pressHandler_(position);
-                    } else {
-                        Press(position);
-                    }
-                });
+                [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) { PressAt(position); });
     }
 }
 
@@ -50,6 +44,14 @@ void ZonedBackground::Press(QPoint position) {
         if (zone.Shown() && zone.press.Contains(position.x(), position.y())) {
             zone.action();
         }
+    }
+}
+
+void ZonedBackground::PressAt(QPoint position) {
+    if (pressHandler_) {
+        pressHandler_(position);
+    } else {
+        Press(position);
     }
 }
 

@@ -48,6 +48,10 @@ public:
 
     // What a press at a window point does: the action of every zone that holds it.
     void Press(QPoint position);
+    // What a press of the mouse at a window point sets off: the press handler when there is one, else Press.
+    // A key that stands for a press goes through here, so that the two can never differ.
+    void PressAt(QPoint position);
+    void PressCentreOf(const HotZone& zone) { PressAt({zone.cx, zone.cy}); }
     // Presses go here instead (the board handles them one at a time); the handler calls Press in its turn.
     void SetPressHandler(std::function<void(QPoint)> handler) { pressHandler_ = std::move(handler); }
     bool InAnyZone(QPoint position) const;

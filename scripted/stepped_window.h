@@ -48,6 +48,8 @@ protected:
     // The picture of the chosen language, painted at once, and the arrow pointer.
     void ShowBackground();
     void Say(QStringView french, QStringView english);
+    // Left and Right: the arrows; Escape: quit.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr HotZone kQuitZone{600, 440, 30};
@@ -56,6 +58,9 @@ private:
 
     ZonedBackground* background_ = nullptr;
     MessagePanel* fenetreMessage_ = nullptr;
+    // Where the keys press.
+    HotZone previousZone_;
+    HotZone nextZone_;
 };
 
 }  // namespace orbellis

@@ -5,6 +5,7 @@
 
 #include "fonts.h"
 #include "game_record.h"
+#include "key_input.h"
 #include "label.h"
 #include "picture.h"
 #include "program_state.h"
@@ -164,6 +165,25 @@ void TFMenuJouer::Resume() {
     PlayerCount = static_cast<std::uint8_t>(players);
     showLayout_(players);
     plateau_.ShowModal();
+}
+
+void TFMenuJouer::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || !IsPlainKey(*event)) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Up) {
+        upDown_->Press(ArrowPair::Arrow::Up);
+    } else if (key == Qt::Key_Down) {
+        upDown_->Press(ArrowPair::Arrow::Down);
+    } else if (IsEnterKey(key)) {
+        background_->PressCentreOf(kGo);
+    } else if (key == Qt::Key_Escape) {
+        background_->PressCentreOf(kMenu);
+    } else {
+        Form::keyPressEvent(event);
+    }
 }
 
 }  // namespace orbellis

@@ -40,6 +40,8 @@ public:
 
 protected:
     void FormActivate() override;
+    // Up and Down: the arrows; Enter: GO; Escape: back to the menu.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpDownClick(ArrowPair::Arrow arrow);

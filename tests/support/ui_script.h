@@ -43,5 +43,8 @@ void PressAt(QWidget* window, QPoint position, Qt::MouseButton button = Qt::Left
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void ClickAt(QWidget* window, QPoint position);
 void MoveTo(QWidget* window, QPoint position);
+// A key pressed and let go on a window, as the keyboard sends it; `autoRepeat` for a key held down.
+void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              bool autoRepeat = false);
 
 }  // namespace orbellis::testing
