@@ -61,6 +61,8 @@ void TFPlateau::keyPressEvent(QKeyEvent* event) {
         background_->PressCentreOf(kCancelZone);
     } else if (key == Qt::Key_Escape && plain) {
         HandlePress([this] { EscapePressed(); });
+    } else if (key == Qt::Key_H && plain) {
+        HandlePress([this] { ShowHint(); });
     } else {
         Form::keyPressEvent(event);
     }

@@ -3,6 +3,7 @@
 // played as a person's are, and Cancel, Quit and the end of a game stop it at once.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <atomic>
 #include <thread>
 
@@ -175,7 +176,8 @@ TEST_F(ComputerPlayers, AHintShowsTheMoveWithoutPlayingIt) {
             clock.onWait = [&](std::int64_t) {
                 planetFills.push_back(board->PlanetCircle(kWhite, 2)->FillColour());
             };
-            board->ShowHint();
+            // The H key asks for it.
+            QTest::keyClick(board.get(), Qt::Key_H);
         })
         .ThenWaitFor([&] { return planetFills.size() >= 3; })
         .Then([&] {
