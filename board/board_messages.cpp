@@ -63,8 +63,7 @@ QString NameList(const std::vector<int>& players, const std::array<QString, kCol
 
 }  // namespace
 
-Bilingual CannotPlay(const std::vector<int>& passedOver, int toMove) {
-    const Bilingual prompt = TurnPrompt(toMove);
+Bilingual CannotPlay(const std::vector<int>& passedOver, const Bilingual& prompt) {
     if (passedOver.size() == 1) {
         // The one player who cannot play, and the mover who plays again, as the board has always said it.
         return {QStringLiteral("Le joueur ") + ColourNamesFr[passedOver[0]] +
@@ -75,6 +74,20 @@ Bilingual CannotPlay(const std::vector<int>& passedOver, int toMove) {
                 QStringLiteral(" ne peuvent pas jouer\n") + prompt.french,
             NameList(passedOver, ColourNamesEn, QStringLiteral(" and ")) +
                 QStringLiteral(" players cannot play :\n") + prompt.english};
+}
+
+Bilingual ComputerThinking(int player) {
+    QString french = ColourNamesFr[player];
+    if (!french.isEmpty()) {
+        french[0] = french[0].toUpper();
+    }
+    return {french + QStringLiteral(" (ordinateur) réfléchit..."),
+            ColourNamesEn[player] + QStringLiteral(" (computer) is thinking...")};
+}
+
+Bilingual Hint() {
+    return {QStringLiteral("Conseil : cette planète, vers le point qui clignote."),
+            QStringLiteral("Hint: this planet, to the flashing point.")};
 }
 
 Bilingual Draw() {
@@ -109,14 +122,21 @@ Bilingual CannotSave() {
     return {QStringLiteral("(Partie non enregistrée.)"), QStringLiteral("(The game is not saved.)")};
 }
 
+Bilingual PressEscapeAgain() {
+    return {QStringLiteral("Appuyez encore sur Échap pour quitter la partie"),
+            QStringLiteral("Press Escape again to leave the game")};
+}
+
 std::vector<Bilingual> All() {
     std::vector<Bilingual> all{CannotBeMoved(),         PlanetSelected(),
                                CentresShown(),          DestinationsShown(),
                                RefusedDestination(),    ChooseEjectionPoint(),
                                RefusedEjectionPoint(),  Draw(),
-                               SelectFirstForCentres(), SelectFirstForDestinations()};
+                               SelectFirstForCentres(), SelectFirstForDestinations(),
+                               PressEscapeAgain()};
     for (int player = 1; player <= kColourCount; ++player) {
         all.push_back(TurnPrompt(player));
+        all.push_back(ComputerThinking(player));
         all.push_back(Victory(player));
         all.push_back(PlayAgain(player));
         // The longest lists of players passed over: one, the mover with the next, and three of four.
@@ -124,13 +144,15 @@ std::vector<Bilingual> All() {
             if (other == player) {
                 continue;
             }
-            all.push_back(CannotPlay({other}, player));
-            for (int third = 1; third <= kColourCount; ++third) {
-                if (third != player && third != other) {
-                    all.push_back(CannotPlay({other, third}, player));
-                    for (int fourth = 1; fourth <= kColourCount; ++fourth) {
-                        if (fourth != player && fourth != other && fourth != third) {
-                            all.push_back(CannotPlay({other, third, fourth}, player));
+            for (const Bilingual& next : {TurnPrompt(player), ComputerThinking(player)}) {
+                all.push_back(CannotPlay({other}, next));
+                for (int third = 1; third <= kColourCount; ++third) {
+                    if (third != player && third != other) {
+                        all.push_back(CannotPlay({other, third}, next));
+                        for (int fourth = 1; fourth <= kColourCount; ++fourth) {
+                            if (fourth != player && fourth != other && fourth != third) {
+                                all.push_back(CannotPlay({other, third, fourth}, next));
+                            }
                         }
                     }
                 }

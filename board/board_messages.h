@@ -17,8 +17,13 @@ Bilingual DestinationsShown();
 Bilingual RefusedDestination();
 Bilingual ChooseEjectionPoint();
 Bilingual RefusedEjectionPoint();
-// The players passed over because they cannot move, in the order they were tried, then the one to move.
-Bilingual CannotPlay(const std::vector<int>& passedOver, int toMove);
+// The players passed over because they cannot move, in the order they were tried, then what the one to move
+// is told (his turn prompt, or that the computer is thinking for him).
+Bilingual CannotPlay(const std::vector<int>& passedOver, const Bilingual& next);
+// The turn of a colour the computer plays.
+Bilingual ComputerThinking(int player);
+// The move the computer would play for a person, shown without playing it.
+Bilingual Hint();
 // Nobody can move any more: the game is over without a winner.
 Bilingual Draw();
 Bilingual Victory(int winner);
@@ -27,6 +32,8 @@ Bilingual SelectFirstForCentres();
 Bilingual SelectFirstForDestinations();
 // Said once a game, after what the panel says, when the game in play could not be saved.
 Bilingual CannotSave();
+// The first Escape on the board: a second one soon after leaves the game.
+Bilingual PressEscapeAgain();
 
 // Every message the panel can show, for every colour and every way players can be passed over.
 std::vector<Bilingual> All();

@@ -26,7 +26,7 @@ TFPlateau::TFPlateau(WindowSystem& system)
     // Each zone is tested on its own, in this order; the button is not looked at.
     background_ = new ZonedBackground(*this, QStringLiteral(":/pictures/plateau_fond_fr.jpg"),
                                       QStringLiteral(":/pictures/plateau_fond_en.jpg"),
-                                      {{kCancelZone, [this] { controller_->UndoLastMove(); }},
+                                      {{kCancelZone, [this] { Cancel(); }},
                                        {kDestinationsZone, [this] { controller_->DestinationsZone(); }},
                                        {kCentresZone, [this] { controller_->CentresZone(); }},
                                        {kQuitZone, [this] {
@@ -64,6 +64,10 @@ TFPlateau::TFPlateau(WindowSystem& system)
 
     auto press = [this](CircleShape* circle, Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
         HandlePress([this, circle, modifiers] {
+            // While the computer is to move, the board is its own.
+            if (ComputerToMove()) {
+                return;
+            }
             if (const auto onBoard = PressOn(circle, modifiers)) {
                 controller_->Press(*onBoard);
             }
@@ -92,7 +96,14 @@ TFPlateau::TFPlateau(WindowSystem& system)
 
     stage_ = std::make_unique<PlanetStage>(view_, system, planetCircles_, BoardStageSettings());
     controller_ = std::make_unique<TurnController>(game_, *stage_, system, *fenetreMessage_, pointCircles_);
-    controller_->SetGameChanged([this] { KeepGame(); });
+    thinking_ = std::make_unique<ComputerThinking>(
+        ComputerThinking::MoveChooser{},
+        [this](int search, std::optional<std::string> move) { ComputerFound(search, move); });
+    controller_->SetGameChanged([this] {
+        KeepGame();
+        NextTurn();
+    });
+    controller_->SetComputerPlays([this](int player) { return SeatLevel(player) != 0; });
 }
 
 void TFPlateau::ShowLayout(int playerCount) {
@@ -120,6 +131,7 @@ void TFPlateau::SetCaptions() {
 
 void TFPlateau::FormActivate() {
     leaving_ = false;
+    ForgetKeys();
     pendingPresses_.clear();
     SetCaptions();
     background_->Show();
@@ -152,6 +164,93 @@ void TFPlateau::FormActivate() {
         StartNewGame();
     }
     controller_->NewGame();
+    NextTurn();
+}
+
+int TFPlateau::SeatLevel(int colour) const {
+    return colour >= 1 && colour <= static_cast<int>(seats_.size())
+               ? seats_[static_cast<std::size_t>(colour - 1)].level
+               : 0;
+}
+
+void TFPlateau::NextTurn() {
+    thinking_->Stop();
+    hintSearch_ = 0;
+    if (!IsModalOpen() || leaving_ || game_.Winner() != 0 || game_.NobodyCanMove() || !ComputerToMove()) {
+        return;
+    }
+    thinking_->Start(game_, SeatLevel(game_.CurrentPlayer()), computerPaceMs_);
+}
+
+void TFPlateau::ComputerFound(int search, const std::optional<std::string>& move) {
+    // Played in its turn, as a press would be; a move found for a game that has changed since is dropped.
+    HandlePress([this, search, move] {
+        if (search != thinking_->Latest() || !move) {
+            return;
+        }
+        if (search == hintSearch_) {
+            hintSearch_ = 0;
+            FlashHint(*move);
+            return;
+        }
+        if (ComputerToMove() && game_.Winner() == 0) {
+            controller_->PlayPath(*move);
+        }
+    });
+}
+
+void TFPlateau::Cancel() {
+    const bool computers =
+        std::any_of(seats_.begin(), seats_.end(), [](const Seat& seat) { return seat.IsComputer(); });
+    if (!computers) {
+        controller_->UndoLastMove();
+        return;
+    }
+    thinking_->Stop();
+    hintSearch_ = 0;
+    controller_->TakeBackToAPerson();
+}
+
+void TFPlateau::ShowHint() {
+    if (ComputerToMove() || thinking_->Thinking() || game_.NobodyCanMove() || !IsModalOpen()) {
+        return;
+    }
+    hintSearch_ = thinking_->Start(game_, kHintLevel, 0);
+}
+
+void TFPlateau::FlashHint(const std::string& move) {
+    const auto first = FirstStep(move, game_.Sink());
+    const auto last = LastStep(move, game_.Sink());
+    if (!first || !last || !game_.IsLegal(move)) {
+        return;
+    }
+    controller_->ShowMessage(board_messages::Hint());
+    CircleShape* planet = planetCircles_[first->MoverColour][first->MoverIndex];
+    const Point destination = StepArrival(*last);
+    const std::optional<int> k = view_.PointCircleAt(destination);
+    CircleShape* hitPlanet = stage_->CircleAt(destination);
+    CircleShape* target = hitPlanet != nullptr ? hitPlanet : (k ? pointCircles_[*k] : nullptr);
+    for (int flash = 0; flash < 2; ++flash) {
+        if (flash > 0) {
+            System().Pause(400);
+        }
+        for (CircleShape* circle : {planet, target}) {
+            if (circle != nullptr) {
+                circle->SetFill(kDestinationPurple);
+                circle->repaint();
+            }
+        }
+        System().Pause(500);
+        stage_->RestoreFill(first->MoverColour, first->MoverIndex);
+        if (hitPlanet != nullptr) {
+            const PlanetRef hit = view_.PlanetAt(destination);
+            stage_->RestoreFill(hit.colour, hit.index);
+        } else if (target != nullptr) {
+            target->ClearFill();
+            target->repaint();
+        }
+    }
+    controller_->ShowTurnPrompt(game_.CurrentPlayer());
 }
 
 void TFPlateau::StartNewGame() {
@@ -232,6 +331,8 @@ std::optional<BoardPress> TFPlateau::PressOn(const CircleShape* circle,
 }
 
 void TFPlateau::FormDeactivate() {
+    // No thinking outlives the game it was for.
+    thinking_->Stop();
     // A game left before its first move leaves the game saved before it as it was.
     if (!game_.History().empty() && keeper_.saveCurrent) {
         keeper_.saveCurrent(Record());

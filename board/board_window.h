@@ -5,12 +5,14 @@
 
 #include <QLabel>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "circle_shape.h"
+#include "computer_thinking.h"
 #include "form.h"
 #include "game.h"
 #include "game_record.h"
@@ -51,6 +53,20 @@ public:
     // The game as a record: where it started, who plays each colour, its moves and how it stands.
     GameRecord Record() const;
 
+    // How the computer players choose their moves (see ComputerThinking); none: they never move.
+    void SetMoveChooser(ComputerThinking::MoveChooser chooser) { thinking_->SetChooser(std::move(chooser)); }
+    // The least time between a computer's turn and its move, so that people can follow (half a second).
+    void SetComputerPace(int ms) { computerPaceMs_ = ms; }
+    // 0 for a colour a person plays, else the computer's level.
+    int SeatLevel(int colour) const;
+    bool ComputerToMove() const { return SeatLevel(game_.CurrentPlayer()) != 0; }
+    bool ComputerThinks() const { return thinking_->Thinking(); }
+    // The move that level 3 would play for the person to move, shown without playing it: the planet and its
+    // destination flash twice.
+    void ShowHint();
+    // The level the hint plays at.
+    static constexpr int kHintLevel = 3;
+
     Game& GetGame() { return game_; }
     // Puts the game of the open board in a position, as if it had just started there: nothing selected,
     // nothing to undo, the turn prompt of the player to move. The reason when the position is refused.
@@ -78,6 +94,30 @@ protected:
     void FormActivate() override;
     void FormDeactivate() override;
 
+public:
+    // The keyboard (board_keys.cpp). A second Escape within this time leaves the game.
+    static constexpr int kEscapeAgainMs = 2000;
+    // The ring the arrow keys move over the points, hidden until the first arrow key of a game; Enter or
+    // Space presses where it stands.
+    CircleShape* Ring() const { return ring_; }
+    std::optional<Point> RingPoint() const { return ringPoint_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // A new game: the ring hidden, no Escape under way.
+    void ForgetKeys();
+    void MoveRing(int rows, int cols);
+    void PutRingOn(Point point);
+    // The press the mouse makes on the ring's point, through the same signal.
+    void PressAtRing(Qt::KeyboardModifiers modifiers);
+    void EscapePressed();
+
+    CircleShape* ring_ = nullptr;
+    std::optional<Point> ringPoint_;
+    std::optional<std::int64_t> escapeAt_;
+
 private:
     void pionmove(CircleShape* planet);
     // What a press on a circle is on the board: the planet standing there, or the point; nothing for a
@@ -90,6 +130,11 @@ private:
     void KeepGame();
     void StartNewGame();
     void GoOnWithResumedGame();
+    // A turn has come: a computer's starts its thinking; a won game or one nobody can move in stops them all.
+    void NextTurn();
+    void ComputerFound(int search, const std::optional<std::string>& move);
+    void FlashHint(const std::string& move);
+    void Cancel();
 
     Game game_;
     Board view_;
@@ -113,6 +158,10 @@ private:
     std::string started_;
     std::optional<std::pair<GameRecord, Game>> resume_;
     GameKeeper keeper_;
+    std::unique_ptr<ComputerThinking> thinking_;
+    int computerPaceMs_ = 500;
+    // The search under way is for a hint, not for a computer's move.
+    int hintSearch_ = 0;
     bool finishedKept_ = false;
     bool saveFailureSaid_ = false;
 

@@ -37,8 +37,13 @@ void TurnController::AddToMessage(const Bilingual& line) {
     ShowMessage({shown + separator + line.french, shown + separator + line.english});
 }
 
+Bilingual TurnController::TurnLine(int player) const {
+    return computerPlays_ && computerPlays_(player) ? messages::ComputerThinking(player)
+                                                    : messages::TurnPrompt(player);
+}
+
 void TurnController::ShowTurnPrompt(int player) {
-    ShowMessage(messages::TurnPrompt(player));
+    ShowMessage(TurnLine(player));
 }
 
 const MovePathList& TurnController::SelectedMoves() const {
@@ -210,7 +215,7 @@ void TurnController::PressOnEjectionChoice(const BoardPress& press) {
     PlayChosenPath();
 }
 
-bool TurnController::PlayPath(const std::string& path) {
+bool TurnController::PlayPath(std::string_view path) {
     if (!game_.IsLegal(path)) {
         return false;
     }
@@ -224,8 +229,12 @@ bool TurnController::PlayPath(const std::string& path) {
         }
         Deselect();
     }
-    candidateList_ = {path};
+    candidateList_ = {std::string(path)};
     PlayChosenPath();
+    // As after every press: the news of a win replaces whatever the move said.
+    if (game_.CheckVictory()) {
+        ShowMessage(messages::Victory(game_.Winner()));
+    }
     return true;
 }
 
@@ -257,7 +266,7 @@ void TurnController::PlayChosenPath() {
     if (game_.NobodyCanMove()) {
         ShowMessage(messages::Draw());
     } else if (!outcome.passedOver.empty()) {
-        ShowMessage(messages::CannotPlay(outcome.passedOver, game_.CurrentPlayer()));
+        ShowMessage(messages::CannotPlay(outcome.passedOver, TurnLine(game_.CurrentPlayer())));
     } else {
         ShowTurnPrompt(game_.CurrentPlayer());
     }

@@ -55,7 +55,7 @@ public:
     void Press(const BoardPress& press);
     // Plays a candidate path of the player to move as if it had been chosen by presses: whatever was
     // selected is let go, the move is animated and the turn passes. False (nothing done) for any other path.
-    bool PlayPath(const std::string& path);
+    bool PlayPath(std::string_view path);
 
     // The cancel zone: the last move taken back at once.
     void UndoLastMove();
@@ -80,6 +80,15 @@ public:
 
     // Runs after every move played and every move taken back, once the board shows it.
     void SetGameChanged(std::function<void()> changed) { gameChanged_ = std::move(changed); }
+    // Which colours the computer plays: their turn is announced as the computer thinking.
+    void SetComputerPlays(std::function<bool(int player)> computerPlays) {
+        computerPlays_ = std::move(computerPlays);
+    }
+    // What the player to move is told when his turn comes: his prompt, or that the computer is thinking.
+    Bilingual TurnLine(int player) const;
+    // Cancel in a game with computer players: moves are taken back until a person is to move (one move when a
+    // person played last); a further press goes further back.
+    void TakeBackToAPerson();
 
     int SelectionState() const { return selectionState_; }
     int SelectedIndex() const { return selectedIndex_; }
@@ -118,6 +127,7 @@ private:
     std::array<CircleShape*, 2> ejectionChoices_{};
     std::string lastMove_;
     std::function<void()> gameChanged_;
+    std::function<bool(int)> computerPlays_;
 };
 
 }  // namespace orbellis

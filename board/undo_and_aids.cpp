@@ -23,6 +23,32 @@ void TurnController::UndoLastMove() {
     }
 }
 
+void TurnController::TakeBackToAPerson() {
+    if (game_.History().empty()) {
+        return;
+    }
+    Deselect();
+    candidateList_.clear();
+    for (CircleShape* choice : ejectionChoices_) {
+        if (choice != nullptr) {
+            choice->ClearFill();
+            choice->repaint();
+        }
+    }
+    // Exactly back: each move returns the turn to the one who made it.
+    do {
+        game_.TakeBack();
+    } while (!game_.History().empty() && computerPlays_ && computerPlays_(game_.CurrentPlayer()));
+    ShowGamePosition();
+    const int p = game_.CurrentPlayer();
+    ShowMessage(computerPlays_ && computerPlays_(p) ? board_messages::ComputerThinking(p)
+                                                    : board_messages::PlayAgain(p));
+    lastMove_.clear();
+    if (gameChanged_) {
+        gameChanged_();
+    }
+}
+
 void TurnController::ForEachLastStep(const std::function<void(const Tarrivee&)>& visit) const {
     for (const std::string& path : SelectedMoves()) {
         if (const auto last = LastStep(path, game_.Sink())) {

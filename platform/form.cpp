@@ -87,6 +87,13 @@ void Form::Place() {
     }
 }
 
+void Form::TakeKeyboard() {
+    // The headless test platform has no keyboard focus to move.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        activateWindow();
+    }
+}
+
 void Form::ShowPlaced() {
     Place();
     system_.Placed(this);

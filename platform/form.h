@@ -58,6 +58,9 @@ protected:
 private:
     friend class WindowSystem;
     void Place();
+    // The keyboard goes to this window. When the window above closes, the window system would give it to
+    // whatever lies under the pointer, often the backdrop, and the player's next key would be lost.
+    void TakeKeyboard();
     // Marks the window as the owner's (transient for it): shown above it, with no task-bar entry.
     void BelongTo(Form& owner);
 

@@ -23,13 +23,7 @@ ZonedBackground::ZonedBackground(Form& form, const QString& frenchPicture, const
         }
         connect(picture, &Picture::moved, this, &ZonedBackground::Hover);
         connect(picture, &Picture::pressed, this,
-                [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) {
-                    if (pressHandler_) {
-                        pressHandler_(position);
-                    } else {
-                        Press(position);
-                    }
-                });
+                [this](Qt::MouseButton, Qt::KeyboardModifiers, QPoint position) { PressAt(position); });
     }
 }
 
@@ -47,15 +41,23 @@ void ZonedBackground::Press(QPoint position) {
     // Any button. An action may open a modal window and return only once it has closed; the zones after it
     // are tested afterwards, as they always were.
     for (const Zone& zone : zones_) {
-        if (zone.press.Contains(position.x(), position.y())) {
+        if (zone.Shown() && zone.press.Contains(position.x(), position.y())) {
             zone.action();
         }
     }
 }
 
+void ZonedBackground::PressAt(QPoint position) {
+    if (pressHandler_) {
+        pressHandler_(position);
+    } else {
+        Press(position);
+    }
+}
+
 bool ZonedBackground::InAnyZone(QPoint position) const {
     for (const Zone& zone : zones_) {
-        if (zone.hover.Contains(position.x(), position.y())) {
+        if (zone.Shown() && zone.hover.Contains(position.x(), position.y())) {
             return true;
         }
     }

@@ -25,10 +25,15 @@ public:
         HotZone hover;
         HotZone press;
         std::function<void()> action;
+        // A zone of a control that is not always shown: it acts, and shows the hand, only while this holds.
+        std::function<bool()> shown;
 
         Zone(HotZone zone, std::function<void()> run) : hover(zone), press(zone), action(std::move(run)) {}
         Zone(HotZone hoverZone, HotZone pressZone, std::function<void()> run)
             : hover(hoverZone), press(pressZone), action(std::move(run)) {}
+        Zone(HotZone zone, std::function<void()> run, std::function<bool()> whileShown)
+            : hover(zone), press(zone), action(std::move(run)), shown(std::move(whileShown)) {}
+        bool Shown() const { return !shown || shown(); }
     };
 
     // Two pictures, both hidden until Show(); with `englishPicture` empty, one picture for both languages,
@@ -43,6 +48,10 @@ public:
 
     // What a press at a window point does: the action of every zone that holds it.
     void Press(QPoint position);
+    // What a press of the mouse at a window point sets off: the press handler when there is one, else Press.
+    // A key that stands for a press goes through here, so that the two can never differ.
+    void PressAt(QPoint position);
+    void PressCentreOf(const HotZone& zone) { PressAt({zone.cx, zone.cy}); }
     // Presses go here instead (the board handles them one at a time); the handler calls Press in its turn.
     void SetPressHandler(std::function<void(QPoint)> handler) { pressHandler_ = std::move(handler); }
     bool InAnyZone(QPoint position) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "demo_window.h"
 
+#include <QDateTime>
+
 #include "demo_script.h"
 #include "fonts.h"
 #include "game.h"
@@ -14,26 +16,43 @@ namespace orbellis {
 
 namespace {
 
-// The demonstration's own colour numbering: red is 3 and blue 4, the reverse of the game's.
-constexpr int kDemoRed = 3;
-constexpr int kDemoBlue = 4;
-
 // Its board picture draws the columns three pixels further right than the game's board.
 constexpr PixelMapping kDemoMapping{3};
 
 // The planets appear one by one at this pace, whatever the animation speed.
 constexpr int kPlacementPauseMs = 50;
 
+// "les Bleus" / "Blues": the colours as teams, in the end texts.
+const std::array<QString, kColourCount + 1> kTeamsFr{QString(), QStringLiteral("les Blancs"),
+                                                     QStringLiteral("les Noirs"), QStringLiteral("les Bleus"),
+                                                     QStringLiteral("les Rouges")};
+const std::array<QString, kColourCount + 1> kTeamsEn{QString(), QStringLiteral("Whites"),
+                                                     QStringLiteral("Blacks"), QStringLiteral("Blues"),
+                                                     QStringLiteral("Reds")};
+
+// When a recorded game started, in the player's own time.
+QString StartedLocally(const GameRecord& record) {
+    const QDateTime started = QDateTime::fromString(QString::fromStdString(record.started), Qt::ISODate);
+    return started.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
 }  // namespace
 
 TFDemo::TFDemo(WindowSystem& system)
-    : SteppedWindow(
-          system,
-          {QStringLiteral("Demo du jeu ORBELLIS"), QStringLiteral(":/pictures/demo_fond_fr.jpg"),
-           QStringLiteral(":/pictures/demo_fond_en.jpg"), HotZone{525, 337, 15}, HotZone{569, 337, 15}}),
+    : SteppedWindow(system, {QStringLiteral("Demo du jeu ORBELLIS"),
+                             QStringLiteral(":/pictures/demo_fond_fr.jpg"),
+                             QStringLiteral(":/pictures/demo_fond_en.jpg"),
+                             HotZone{525, 337, 15},
+                             HotZone{569, 337, 15},
+                             {{kSavedGamesZone, [this] { ShowNextSavedGame(); }}}}),
       board_(2, system.Warnings(), kDemoMapping) {
-    imageDirections_ =
-        new Picture(this, QStringLiteral(":/pictures/layout_c2.bmp"), QRect(496, 152, 100, 100));
+    // The start layout of the game shown: the demonstration's two players, or a saved game's count.
+    for (int players = 2; players <= 4; ++players) {
+        Picture* layout = new Picture(this, QStringLiteral(":/pictures/layout_c%1.bmp").arg(players),
+                                      QRect(496, 152, 100, 100));
+        layout->setVisible(players == 2);
+        imageDirections_[static_cast<std::size_t>(players)] = layout;
+    }
 
     panel1_ = AddBoardPanel(QRect(0, 30, 450, 450));
     imagePlateau_ =
@@ -42,17 +61,13 @@ TFDemo::TFDemo(WindowSystem& system)
     // Back to front as the board shows them when two overlap: White, Red, Black, Blue.
     PlanetStage::CircleTable circles{};
     for (const auto& [colour, look] :
-         {std::pair(kWhite, PlanetLook::White), std::pair(kDemoRed, PlanetLook::Red),
-          std::pair(kBlack, PlanetLook::Black), std::pair(kDemoBlue, PlanetLook::Blue)}) {
+         {std::pair(kWhite, PlanetLook::White), std::pair(kRed, PlanetLook::Red),
+          std::pair(kBlack, PlanetLook::Black), std::pair(kBlue, PlanetLook::Blue)}) {
         for (int i = 1; i <= kMaxPlanets; ++i) {
             circles[colour][i] = MakePlanetCircle(panel1_, look, colour, i);
         }
     }
-    StageSettings settings;
-    settings.fills = {QColor(), PlanetColours[kWhite], PlanetColours[kBlack], PlanetColours[kRed],
-                      PlanetColours[kBlue]};
-    settings.greyCentre = true;
-    stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
+    stage_ = std::make_unique<PlanetStage>(board_, system, circles, BoardStageSettings());
 
     AddMessagePanel(QRect(472, 32, 147, 89), InformalFont(16, true));
 }
@@ -64,18 +79,42 @@ void TFDemo::FormActivate() {
     imagePlateau_->repaint();
     // A game of two, as far as the rest of the program can tell.
     PlayerCount = 2;
+    savedGameShown_ = -1;
+    if (openOn_) {
+        GameRecord record = std::move(*openOn_);
+        openOn_.reset();
+        Show({record.moves, record.start, record});
+        return;
+    }
+    replay_ = {};
+    board_.SetPlayers(2);
+    for (int players = 2; players <= 4; ++players) {
+        imageDirections_[static_cast<std::size_t>(players)]->setVisible(players == 2);
+    }
     PlaceDemoPlanets();
     SayPlaying();
     LoadDemoScript();
 }
 
 void TFDemo::FormClose() {
+    HidePlanets();
+}
+
+void TFDemo::HidePlanets() {
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
             stage_->SetVisible(colour, index, false);
             stage_->ResetOutline(colour, index);
         }
     }
+}
+
+std::string_view TFDemo::Entry(int k) const {
+    if (!replay_.record) {
+        return DemoScriptEntry(k);
+    }
+    return k >= 1 && k <= static_cast<int>(replay_.moves.size()) ? std::string_view(replay_.moves[k - 1])
+                                                                 : std::string_view();
 }
 
 void TFDemo::PlaceDemoPlanets() {
@@ -91,8 +130,47 @@ void TFDemo::LoadDemoScript() {
     MarkMover(1);
 }
 
+void TFDemo::Show(Replay replay) {
+    replay_ = std::move(replay);
+    HidePlanets();
+    const int players = replay_.start.players;
+    for (int count = 2; count <= 4; ++count) {
+        imageDirections_[static_cast<std::size_t>(count)]->setVisible(count == players);
+    }
+    PlacePosition(board_, replay_.start);
+    stage_->MirrorAll();
+    demoMoveNumber_ = 0;
+    MarkMover(1);
+    SayPlaying();
+}
+
+void TFDemo::ShowNextSavedGame() {
+    const std::vector<std::string> files = savedGames_ ? savedGames_() : std::vector<std::string>();
+    // The next one that reads, older each time; past the oldest, the demonstration again.
+    for (int k = savedGameShown_ + 1; k < static_cast<int>(files.size()); ++k) {
+        const FileReading file = ReadFileWhole(files[static_cast<std::size_t>(k)]);
+        RecordReading reading = file.text ? ReadRecord(*file.text) : RecordReading{};
+        if (reading.record) {
+            UnmarkMover(demoMoveNumber_ + 1);
+            savedGameShown_ = k;
+            Show({reading.record->moves, reading.record->start, std::move(reading.record)});
+            return;
+        }
+    }
+    if (savedGameShown_ < 0) {
+        // Nothing to show yet: the demonstration stays where it is.
+        Say(u"Aucune partie terminée pour l'instant.", u"No finished game yet.");
+        return;
+    }
+    UnmarkMover(demoMoveNumber_ + 1);
+    savedGameShown_ = -1;
+    Game start;
+    start.Start(2);
+    Show({{}, start.GetPosition(), std::nullopt});
+}
+
 void TFDemo::MarkMover(int k) {
-    const std::string_view entry = DemoScriptEntry(k);
+    const std::string_view entry = Entry(k);
     if (entry.empty()) {
         return;
     }
@@ -106,8 +184,10 @@ void TFDemo::MarkMover(int k) {
 }
 
 void TFDemo::UnmarkMover(int k) {
-    const auto step = FirstStep(DemoScriptEntry(k), board_.Sink());
-    if (step) {
+    if (Entry(k).empty()) {
+        return;
+    }
+    if (const auto step = FirstStep(Entry(k), board_.Sink())) {
         stage_->ResetOutline(step->MoverColour, step->MoverIndex);
     }
 }
@@ -129,30 +209,68 @@ void TFDemo::UndoDemoMove(std::string_view path) {
 }
 
 void TFDemo::SayPlaying() {
-    Say(u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
+    if (!replay_.record) {
+        Say(u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
+        return;
+    }
+    const QString when = StartedLocally(*replay_.record);
+    const QString count = QStringLiteral("%1 / %2").arg(demoMoveNumber_).arg(replay_.moves.size());
+    Say(QStringLiteral("Votre partie du %1\r\ncoup %2").arg(when, count),
+        QStringLiteral("Your game of %1\r\nmove %2").arg(when, count));
 }
 
-void TFDemo::DemoNext() {
-    if (demoMoveNumber_ > 0 && DemoScriptEntry(demoMoveNumber_ + 1).empty()) {
+void TFDemo::SayBeginning() {
+    if (!replay_.record) {
+        Say(u"Début de la démo", u"Beginning of the Demo");
+    } else {
+        Say(u"Début de la partie", u"Beginning of the game");
+    }
+}
+
+void TFDemo::SayEnd() {
+    if (!replay_.record) {
         Say(u"Fin de la démo : les Blancs ont gagné !!!", u"End of the demo: Whites won !!!");
         return;
     }
+    switch (replay_.record->result) {
+        case RecordResult::Won: {
+            const int w = replay_.record->winner;
+            Say(QStringLiteral("Fin de la partie : %1 ont gagné !!!").arg(kTeamsFr[w]),
+                QStringLiteral("End of the game: %1 won !!!").arg(kTeamsEn[w]));
+            break;
+        }
+        case RecordResult::Draw:
+            Say(u"Fin de la partie : personne ne peut plus jouer.",
+                u"End of the game: nobody can move any more.");
+            break;
+        case RecordResult::Unfinished:
+            Say(u"Fin de la partie enregistrée.", u"End of the recorded game.");
+            break;
+    }
+}
+
+void TFDemo::DemoNext() {
+    // The demonstration's end shows once a move has been played; a game of no moves ends at once.
+    const bool atEnd =
+        Entry(demoMoveNumber_ + 1).empty() && (demoMoveNumber_ > 0 || replay_.record.has_value());
+    if (atEnd) {
+        SayEnd();
+        return;
+    }
     ++demoMoveNumber_;
-    PlayDemoMove(DemoScriptEntry(demoMoveNumber_));
+    PlayDemoMove(Entry(demoMoveNumber_));
     MarkMover(demoMoveNumber_ + 1);
     SayPlaying();
 }
 
 void TFDemo::DemoPrevious() {
-    if (!DemoScriptEntry(demoMoveNumber_ + 1).empty()) {
-        UnmarkMover(demoMoveNumber_ + 1);
-    }
+    UnmarkMover(demoMoveNumber_ + 1);
     if (demoMoveNumber_ < 1) {
-        Say(u"Début de la démo", u"Beginning of the Demo");
+        SayBeginning();
     } else {
-        SayPlaying();
-        UndoDemoMove(DemoScriptEntry(demoMoveNumber_));
+        UndoDemoMove(Entry(demoMoveNumber_));
         --demoMoveNumber_;
+        SayPlaying();
     }
     MarkMover(demoMoveNumber_ + 1);
 }

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstration: White and Black replay a fixed game on a board of their own, one move per press
-// on the right arrow, one move taken back per press on the left arrow. The shell creates the one
-// instance, FDemo, and opens it from the main menu.
+// on the right arrow, one move taken back per press on the left arrow. Its "your games" ball switches it to
+// the player's own finished games, newest first, replayed the same way, and back to the demonstration after
+// the oldest. The shell creates the one instance, FDemo, and opens it from the main menu.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "board_model.h"
+#include "game_record.h"
 #include "planet_stage.h"
 #include "stepped_window.h"
 
@@ -23,13 +29,26 @@ public:
     explicit TFDemo(WindowSystem& system);
     ~TFDemo() override;
 
-    // The planet controls by this window's colour numbers: 1 White, 2 Black, 3 Red, 4 Blue.
+    static constexpr HotZone kSavedGamesZone{505, 405, 20};
+
+    // The planet controls by colour number: 1 White, 2 Black, 3 Blue, 4 Red.
     CircleShape* Planet(int colour, int index) const { return stage_->Circle(colour, index); }
-    // How many moves of the script stand played.
+    // How many moves of the game shown stand played.
     int DemoMoveNumber() const { return demoMoveNumber_; }
+    // Which game is shown: -1 for the demonstration, else the index of the saved game (0 the newest).
+    int SavedGameShown() const { return savedGameShown_; }
 
     void DemoNext();
     void DemoPrevious();
+    // The "your games" ball: the next saved game, older each time, then the demonstration again.
+    void ShowNextSavedGame();
+
+    // The files of the player's finished games, newest first.
+    void SetSavedGames(std::function<std::vector<std::string>()> savedGames) {
+        savedGames_ = std::move(savedGames);
+    }
+    // The next opening shows this game rather than the demonstration.
+    void OpenOnRecord(GameRecord record) { openOn_ = std::move(record); }
 
 protected:
     void FormActivate() override;
@@ -38,20 +57,37 @@ protected:
     void Next() override { DemoNext(); }
 
 private:
+    // What the window replays: the demonstration's script, or a recorded game.
+    struct Replay {
+        std::vector<std::string> moves;
+        Position start;
+        std::optional<GameRecord> record;  // none for the demonstration
+    };
+
+    // Move k (1..), or the empty text past the last one, which is how the end of a game is seen.
+    std::string_view Entry(int k) const;
+    void Show(Replay replay);
     void SayPlaying();
+    void SayBeginning();
+    void SayEnd();
     void PlaceDemoPlanets();
     void LoadDemoScript();
     void MarkMover(int k);
     void UnmarkMover(int k);
     void PlayDemoMove(std::string_view path);
     void UndoDemoMove(std::string_view path);
+    void HidePlanets();
 
     Board board_;
-    Picture* imageDirections_ = nullptr;
+    std::array<Picture*, 5> imageDirections_{};
     QWidget* panel1_ = nullptr;
     Picture* imagePlateau_ = nullptr;
     std::unique_ptr<PlanetStage> stage_;
+    Replay replay_;
     int demoMoveNumber_ = 0;
+    int savedGameShown_ = -1;
+    std::function<std::vector<std::string>()> savedGames_;
+    std::optional<GameRecord> openOn_;
 };
 
 }  // namespace orbellis

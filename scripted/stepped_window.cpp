@@ -2,18 +2,21 @@
 #include "stepped_window.h"
 
 #include "fonts.h"
+#include "key_input.h"
 #include "message_panel.h"
 #include "picture.h"
 #include "program_state.h"
 
 namespace orbellis {
 
-SteppedWindow::SteppedWindow(WindowSystem& system, const Frame& frame) : Form(system, frame.caption) {
+SteppedWindow::SteppedWindow(WindowSystem& system, const Frame& frame)
+    : Form(system, frame.caption), previousZone_(frame.previousZone), nextZone_(frame.nextZone) {
     setFont(SansFont(11, false));
-    background_ = new ZonedBackground(*this, frame.backgroundFr, frame.backgroundEn,
-                                      {{kQuitZone, [this] { Close(); }},
-                                       {frame.previousZone, [this] { Previous(); }},
-                                       {frame.nextZone, [this] { Next(); }}});
+    std::vector<ZonedBackground::Zone> zones{{kQuitZone, [this] { Close(); }},
+                                             {frame.previousZone, [this] { Previous(); }},
+                                             {frame.nextZone, [this] { Next(); }}};
+    zones.insert(zones.end(), frame.moreZones.begin(), frame.moreZones.end());
+    background_ = new ZonedBackground(*this, frame.backgroundFr, frame.backgroundEn, std::move(zones));
 }
 
 void SteppedWindow::AddMessagePanel(const QRect& geometry, const QFont& font) {
@@ -39,6 +42,27 @@ void SteppedWindow::ShowBackground() {
 
 void SteppedWindow::Say(QStringView french, QStringView english) {
     ShowMessageText(*fenetreMessage_, french.toString(), english.toString(), kCentreLimit);
+}
+
+void SteppedWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || !IsPlainKey(*event)) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+            background_->PressCentreOf(previousZone_);
+            break;
+        case Qt::Key_Right:
+            background_->PressCentreOf(nextZone_);
+            break;
+        case Qt::Key_Escape:
+            background_->PressCentreOf(kQuitZone);
+            break;
+        default:
+            Form::keyPressEvent(event);
+            break;
+    }
 }
 
 }  // namespace orbellis

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <vector>
 
 #include "form.h"
 #include "hot_zone.h"
@@ -27,6 +28,8 @@ public:
         QString backgroundEn;
         HotZone previousZone;
         HotZone nextZone;
+        // Zones a window adds to these three, tested after them.
+        std::vector<ZonedBackground::Zone> moreZones = {};
     };
 
     MessagePanel& FenetreMessage() const { return *fenetreMessage_; }
@@ -45,6 +48,8 @@ protected:
     // The picture of the chosen language, painted at once, and the arrow pointer.
     void ShowBackground();
     void Say(QStringView french, QStringView english);
+    // Left and Right: the arrows; Escape: quit.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static constexpr HotZone kQuitZone{600, 440, 30};
@@ -53,6 +58,9 @@ private:
 
     ZonedBackground* background_ = nullptr;
     MessagePanel* fenetreMessage_ = nullptr;
+    // Where the keys press.
+    HotZone previousZone_;
+    HotZone nextZone_;
 };
 
 }  // namespace orbellis

@@ -51,6 +51,17 @@ LaunchRequest ReadLaunchRequest(const std::vector<std::string_view>& arguments,
             request.action = LaunchRequest::Action::Version;
             return request;
         }
+        if (argument == "--replay" || argument.starts_with("--replay=")) {
+            if (argument == "--replay" && k + 1 == arguments.size()) {
+                return Refuse("--replay needs a game record file, such as --replay game.orbellis");
+            }
+            const std::string_view file = argument == "--replay" ? arguments[++k] : argument.substr(9);
+            if (file.empty()) {
+                return Refuse("--replay needs a game record file, such as --replay game.orbellis");
+            }
+            request.replayFile = std::string(file);
+            continue;
+        }
         std::optional<std::string_view> value;
         if (argument == "--scale") {
             if (k + 1 == arguments.size()) {
@@ -77,13 +88,14 @@ LaunchRequest ReadLaunchRequest(const std::vector<std::string_view>& arguments,
 }
 
 std::string UsageText() {
-    return "Usage: orbellis [--scale X]\n"
+    return "Usage: orbellis [--scale X] [--replay FILE]\n"
            "A board game of orbits for two to four players, in French or in English.\n"
            "\n"
-           "  --scale X   show the game X times its 640 by 480 size, X from 1 to 8 (1.5, 2...);\n"
-           "              by default the largest step of 0.25 that fits in 90% of the screen\n"
-           "  --help      show this help and exit\n"
-           "  --version   show the version and exit\n"
+           "  --scale X       show the game X times its 640 by 480 size, X from 1 to 8 (1.5, 2...);\n"
+           "                  by default the largest step of 0.25 that fits in 90% of the screen\n"
+           "  --replay FILE   watch the game recorded in FILE again, move by move, and nothing else\n"
+           "  --help          show this help and exit\n"
+           "  --version       show the version and exit\n"
            "\n"
            "The environment variable ORBELLIS_SCALE sets the scale as --scale does; --scale wins.\n"
            "F11 switches between that scale and the largest one that fits the whole screen.\n";

@@ -1,22 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "end_menu.h"
 
+#include "key_input.h"
 #include "picture.h"
 
 namespace orbellis {
+
+namespace {
+
+constexpr HotZone kQuit{47, 435, 27};
+
+}  // namespace
 
 TFMenuFin::TFMenuFin(WindowSystem& system)
     : Form(system, QStringLiteral("FMenuFin")),
       // Any button; there is no way back to the menu from here.
       background_(new ZonedBackground(*this, QStringLiteral(":/pictures/menufin_fr.jpg"),
                                       QStringLiteral(":/pictures/menufin_en.jpg"),
-                                      {{{47, 435, 27}, [this] { System().RequestQuit(); }}})) {
+                                      {{kQuit, [this] { System().RequestQuit(); }}})) {
     background_->English().setObjectName(QStringLiteral("FondGB"));
     background_->French().setObjectName(QStringLiteral("FondF"));
 }
 
 void TFMenuFin::FormActivate() {
     background_->Show();
+}
+
+void TFMenuFin::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (!event->isAutoRepeat() && IsPlainKey(*event) && (IsEnterKey(key) || key == Qt::Key_Escape)) {
+        background_->PressCentreOf(kQuit);
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 }  // namespace orbellis

@@ -14,6 +14,8 @@ public:
 
 protected:
     void FormActivate() override;
+    // Enter or Escape: the quit ball.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ZonedBackground* background_;

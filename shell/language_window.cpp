@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language_window.h"
 
+#include <QCursor>
+
 #include "hot_zone.h"
+#include "key_input.h"
 #include "picture.h"
 #include "program_state.h"
 
@@ -39,6 +42,24 @@ void TFLangue::FormActivate() {
 void TFLangue::FormClose() {
     SetHandCursor(false);
     menu_.ShowModal();
+}
+
+void TFLangue::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || !IsPlainKey(*event)) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Left || key == Qt::Key_F) {
+        background_->PressCentreOf(kFrenchFlag);
+    } else if (key == Qt::Key_Right || key == Qt::Key_E) {
+        background_->PressCentreOf(kEnglishFlag);
+    } else if (IsEnterKey(key)) {
+        // The flag that shows the hand; beside both flags (or off the window) the language stays as it is.
+        background_->PressAt(mapFromGlobal(QCursor::pos()));
+    } else {
+        Form::keyPressEvent(event);
+    }
 }
 
 }  // namespace orbellis

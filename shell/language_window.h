@@ -15,6 +15,8 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
+    // Left or F: French; Right or E: English; Enter: the flag under the pointer, as a press there.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Form& noir_;

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "command_line.h"
 #include "fonts.h"
 #include "game_icon.h"
+#include "game_record.h"
 #include "game_windows.h"
 #include "jpeg_image.h"
 #include "screen_scale.h"
@@ -31,6 +33,22 @@ int main(int argc, char** argv) {
             return 2;
         case LaunchRequest::Action::Play:
             break;
+    }
+    // A record to replay is read whole before any window opens: a bad one ends here, in one line.
+    std::optional<GameRecord> replay;
+    if (request.replayFile) {
+        const FileReading file = ReadFileWhole(*request.replayFile);
+        if (!file.text) {
+            std::fprintf(stderr, "orbellis: %s\n", file.error.c_str());
+            return 2;
+        }
+        RecordReading reading = ReadRecord(*file.text);
+        if (!reading.record) {
+            std::fprintf(stderr, "orbellis: cannot replay %s: %s\n", request.replayFile->c_str(),
+                         reading.error.c_str());
+            return 2;
+        }
+        replay = std::move(reading.record);
     }
     // The box picture is decoded on the second core while the toolkit connects to the display.
     PrefetchPicture(QString::fromLatin1(TFBoite::kPicture));
@@ -55,6 +73,6 @@ int main(int argc, char** argv) {
     SystemClock clock;
     WindowSystem system(clock);
     system.SetChosenScale(scale);
-    GameWindows windows(system);
-    return windows.RunSession();
+    GameWindows windows(system, GameArchive::UserFolder());
+    return replay ? windows.RunReplay(*replay) : windows.RunSession();
 }

@@ -1,22 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_menu.h"
 
+#include "key_input.h"
 #include "picture.h"
 #include "program_state.h"
 
 namespace orbellis {
 
+namespace {
+
+constexpr HotZone kRules{170, 240, 45};
+// The demonstration's ball answers presses a little to the right of where it shows the hand.
+constexpr HotZone kDemoHover{320, 240, 45};
+constexpr HotZone kDemoPress{330, 240, 45};
+constexpr HotZone kPlay{460, 240, 45};
+constexpr HotZone kQuit{600, 440, 30};
+
+}  // namespace
+
 TFicheMenu::TFicheMenu(WindowSystem& system, Form& regle, Form& demo, Form& menuJouer, Form& menuFin)
     : Form(system, QStringLiteral("    Jouer à ORBELLIS")),
       // Any button. The zones are apart, so one press opens one window at most; the quit ball comes last, so
-      // nothing is tested after the program has been asked to end. The demonstration's ball answers presses
-      // a little to the right of where it shows the hand.
+      // nothing is tested after the program has been asked to end.
       background_(new ZonedBackground(*this, QStringLiteral(":/pictures/menu_fr.jpg"),
                                       QStringLiteral(":/pictures/menu_en.jpg"),
-                                      {{{170, 240, 45}, [&regle] { regle.ShowModal(); }},
-                                       {{320, 240, 45}, {330, 240, 45}, [&demo] { demo.ShowModal(); }},
-                                       {{460, 240, 45}, [&menuJouer] { menuJouer.ShowModal(); }},
-                                       {{600, 440, 30}, [&menuFin] { menuFin.ShowModal(); }}})) {
+                                      {{kRules, [&regle] { regle.ShowModal(); }},
+                                       {kDemoHover, kDemoPress, [&demo] { demo.ShowModal(); }},
+                                       {kPlay, [&menuJouer] { menuJouer.ShowModal(); }},
+                                       {kQuit, [&menuFin] { menuFin.ShowModal(); }}})) {
     background_->French().setObjectName(QStringLiteral("FondFrancais"));
     background_->English().setObjectName(QStringLiteral("FondAnglais"));
 }
@@ -25,6 +36,31 @@ void TFicheMenu::FormActivate() {
     // Every animation opened from here runs at this pace.
     AnimationDelay = 20;
     background_->Show();
+}
+
+void TFicheMenu::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || !IsPlainKey(*event)) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_R:
+            background_->PressCentreOf(kRules);
+            break;
+        case Qt::Key_D:
+            background_->PressCentreOf(kDemoPress);
+            break;
+        case Qt::Key_P:
+        case Qt::Key_J:
+            background_->PressCentreOf(kPlay);
+            break;
+        case Qt::Key_Escape:
+            background_->PressCentreOf(kQuit);
+            break;
+        default:
+            Form::keyPressEvent(event);
+            break;
+    }
 }
 
 }  // namespace orbellis

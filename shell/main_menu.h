@@ -14,6 +14,9 @@ public:
 
 protected:
     void FormActivate() override;
+    // R, D, P or J open the rules, the demonstration and the options (the initials of both languages);
+    // Escape the end menu.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ZonedBackground* background_;

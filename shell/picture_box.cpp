@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_box.h"
 
+#include "key_input.h"
 #include "picture.h"
 
 namespace orbellis {
@@ -29,6 +30,15 @@ void TFBoite::fondClick() {
     }
     noir_.repaint();
     langue_.ShowModal();
+}
+
+void TFBoite::keyPressEvent(QKeyEvent* event) {
+    // F11 changes the scale; a held key goes on once.
+    if (event->isAutoRepeat() || IsModifierKey(event->key()) || event->key() == Qt::Key_F11) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    fondClick();
 }
 
 }  // namespace orbellis

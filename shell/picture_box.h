@@ -20,6 +20,8 @@ public:
 
 protected:
     void FormActivate() override;
+    // Any key but the modifiers alone goes on, as the left click does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fondClick();

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,18 +24,24 @@ struct FreshProgramState {
         FrenchMode = false;
         PlayerCount = 0;
         AnimationDelay = 0;
+        SeatLevels = {};
     }
 };
 
 struct GameSession : FreshProgramState {
-    GameSession() {
+    // The games of a session are kept in a folder of its own (by default a new one), never the user's.
+    explicit GameSession(std::filesystem::path folder = {})
+        : dataPath(folder.empty() ? std::filesystem::path(dataFolder.path().toStdString())
+                                  : std::move(folder)) {
         system.SetWarningHandler([this](const std::string& text) { warnings.push_back(text); });
     }
 
+    QTemporaryDir dataFolder;
+    std::filesystem::path dataPath;
     VirtualClock clock;
     WindowSystem system{clock};
     std::vector<std::string> warnings;
-    GameWindows windows{system};
+    GameWindows windows{system, dataPath};
 };
 
 // The zones of the shell's windows, where their balls are painted.

@@ -52,6 +52,11 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
             PressAt(&windows.FicheMenu, Centre(kMenuDemonstration));
             EXPECT_FALSE(windows.FDemo.isVisible());
             QTest::keyClick(&windows.FicheMenu, Qt::Key_Space);
+            // Keys that open a window or change the count, on the windows beneath.
+            QTest::keyClick(&windows.FicheMenu, Qt::Key_D);
+            EXPECT_FALSE(windows.FDemo.isVisible());
+            QTest::keyClick(&windows.FMenuJouer, Qt::Key_Up);
+            EXPECT_EQ(PlayerCount, 2);
             // The window manager's close command on the options window beneath the game.
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
                 windows.FMenuJouer.windowHandle());
@@ -75,7 +80,7 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
     EXPECT_TRUE(script.Finished());
 }
 
-enum class HeldInput { QuitPress, CloseRequest };
+enum class HeldInput { QuitPress, CloseRequest, QuitKeys };
 
 struct HeldCase {
     const char* name;
@@ -103,6 +108,15 @@ TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent
                 if (c.input == HeldInput::CloseRequest) {
                     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
                         native);
+                } else if (c.input == HeldInput::QuitKeys) {
+                    // The board leaves on a second Escape, the tutorial on the first.
+                    for (int k = 0; k < (c.board ? 2 : 1); ++k) {
+                        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                            QWindowSystemInterface::handleKeyEvent<
+                                QWindowSystemInterface::AsynchronousDelivery>(native, type, Qt::Key_Escape,
+                                                                              Qt::NoModifier);
+                        }
+                    }
                 } else {
                     const QPointF quit(600, 440);
                     const QPointF global = native->mapToGlobal(quit.toPoint());
@@ -151,7 +165,9 @@ TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent
 INSTANTIATE_TEST_SUITE_P(Animations, InputDuringAnimation,
                          ::testing::Values(HeldCase{"TutorialQuitPress", false, HeldInput::QuitPress},
                                            HeldCase{"TutorialCloseRequest", false, HeldInput::CloseRequest},
+                                           HeldCase{"TutorialEscapeKey", false, HeldInput::QuitKeys},
                                            HeldCase{"BoardQuitPress", true, HeldInput::QuitPress},
+                                           HeldCase{"BoardEscapeTwice", true, HeldInput::QuitKeys},
                                            HeldCase{"BoardCloseRequest", true, HeldInput::CloseRequest}),
                          [](const ::testing::TestParamInfo<HeldCase>& info) {
                              return std::string(info.param.name);

@@ -109,8 +109,9 @@ TEST_F(TextFit, EveryTextOfTheBoardWindow) {
             ExpectPanelFits("board message", panel);
         }
         // The one line that is added to what the panel says: after the longest messages it says it to.
-        for (const Bilingual& said : {board_messages::TurnPrompt(kWhite), board_messages::Draw(),
-                                      board_messages::CannotPlay({kBlack}, kWhite)}) {
+        for (const Bilingual& said :
+             {board_messages::TurnPrompt(kWhite), board_messages::Draw(),
+              board_messages::CannotPlay({kBlack}, board_messages::TurnPrompt(kWhite))}) {
             ShowMessageText(panel, said.french, said.english, TurnController::kCentreLimit);
             board.Controller().AddToMessage(board_messages::CannotSave());
             ExpectPanelFits("board message and the save failure", panel);

@@ -24,10 +24,6 @@ const QPoint kPrevious(525, 337);
 const QPoint kNext(569, 337);
 const QString kPlayingEn = QStringLiteral("Whites go down,\r\nBlacks go right.");
 
-// The demonstration's colours: red is 3 and blue 4.
-constexpr int kRed = 3;
-constexpr int kBlue = 4;
-
 // White 1..7, then Black 1..7.
 using Layout = std::vector<Point>;
 
@@ -88,7 +84,7 @@ std::vector<Mark> MarkOfMove(int k) {
 }
 
 bool OwnFills(const TFDemo& demo) {
-    const QColor fills[] = {QColor(), Qt::white, Qt::black, QColor(255, 0, 0), QColor(0, 0, 255)};
+    const QColor fills[] = {QColor(), Qt::white, Qt::black, QColor(0, 0, 255), QColor(255, 0, 0)};
     for (int colour = 1; colour <= 4; ++colour) {
         for (int i = 1; i <= 7; ++i) {
             if (demo.Planet(colour, i)->FillColour() != fills[colour]) {

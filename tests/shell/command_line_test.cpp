@@ -53,6 +53,8 @@ const LaunchCase kLaunchCases[] = {
     {{}, "", Action::Refuse, std::nullopt, "invalid ORBELLIS_SCALE ''"},
     {{}, "huge", Action::Refuse, std::nullopt, "invalid ORBELLIS_SCALE 'huge'"},
     {{}, "0", Action::Refuse, std::nullopt, "invalid ORBELLIS_SCALE '0'"},
+    {{"--replay"}, nullptr, Action::Refuse, std::nullopt, "--replay needs a game record file"},
+    {{"--replay="}, nullptr, Action::Refuse, std::nullopt, "--replay needs a game record file"},
 };
 
 TEST(CommandLine, ReadsTheScaleAndTheQuestionsAndRefusesAnythingElseInOneLine) {
@@ -76,10 +78,22 @@ TEST(CommandLine, ReadsTheScaleAndTheQuestionsAndRefusesAnythingElseInOneLine) {
     }
 }
 
+TEST(CommandLine, ReplayTakesTheFileThatFollowsOrIsJoined) {
+    for (const auto& arguments :
+         {std::vector<std::string_view>{"--replay", "my game.orbellis", "--scale", "2"},
+          std::vector<std::string_view>{"--scale=2", "--replay=my game.orbellis"}}) {
+        const LaunchRequest request = ReadLaunchRequest(arguments, nullptr);
+        EXPECT_EQ(request.action, Action::Play);
+        EXPECT_EQ(request.replayFile, "my game.orbellis");
+        EXPECT_EQ(request.scale, 2.0);
+    }
+    EXPECT_EQ(ReadLaunchRequest({}, nullptr).replayFile, std::nullopt);
+}
+
 TEST(CommandLine, AnswersHelpAndVersionAsCommandLineProgramsDo) {
     const std::string usage = UsageText();
     EXPECT_EQ(usage.rfind("Usage: orbellis", 0), 0u);
-    for (const char* part : {"--scale", "--help", "--version", "ORBELLIS_SCALE", "F11"}) {
+    for (const char* part : {"--scale", "--replay", "--help", "--version", "ORBELLIS_SCALE", "F11"}) {
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(VersionText(), "orbellis 1.0.0\n");

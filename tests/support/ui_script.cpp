@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui_script.h"
 
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -9,6 +10,19 @@ namespace orbellis::testing {
 UiScript& UiScript::Then(std::function<void()> step) {
     steps_.push_back(std::move(step));
     return *this;
+}
+
+UiScript& UiScript::ThenWaitFor(std::function<bool()> condition) {
+    steps_.push_back([this, condition] { WaitOnce(condition); });
+    return *this;
+}
+
+void UiScript::WaitOnce(const std::function<bool()>& condition) {
+    if (!condition()) {
+        // Again before the steps after it; a short rest lets the threads that work for the windows go on.
+        QTest::qSleep(1);
+        steps_.push_front([this, condition] { WaitOnce(condition); });
+    }
 }
 
 void UiScript::ScheduleNext() {
@@ -73,6 +87,15 @@ void MoveTo(QWidget* window, QPoint position) {
     QPoint local;
     QWidget* target = Target(window, position, &local);
     QTest::mouseMove(target, local);
+}
+
+void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
+    // Through the application, so that its filters see the key as they see the keyboard's. A key that
+    // opens a window returns once that window has closed, as a press does.
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window, &release);
 }
 
 }  // namespace orbellis::testing

@@ -19,6 +19,9 @@ public:
     explicit UiScript(WindowSystem& system) : system_(system) {}
 
     UiScript& Then(std::function<void()> step);
+    // A step that lets the windows go on (and other threads post what they have found) until `condition`
+    // holds, for what happens in real time.
+    UiScript& ThenWaitFor(std::function<bool()> condition);
     // Starts the steps from the current loop; `entry` usually opens the first window and returns
     // when the steps have unwound everything.
     void Run(const std::function<void()>& entry, int watchdogMs = 20000);
@@ -28,6 +31,7 @@ public:
 
 private:
     void ScheduleNext();
+    void WaitOnce(const std::function<bool()>& condition);
 
     WindowSystem& system_;
     std::deque<std::function<void()>> steps_;
@@ -39,5 +43,8 @@ void PressAt(QWidget* window, QPoint position, Qt::MouseButton button = Qt::Left
              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void ClickAt(QWidget* window, QPoint position);
 void MoveTo(QWidget* window, QPoint position);
+// A key pressed and let go on a window, as the keyboard sends it; `autoRepeat` for a key held down.
+void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              bool autoRepeat = false);
 
 }  // namespace orbellis::testing

@@ -134,6 +134,11 @@ public:
         XSync(display_, False);
     }
 
+    void MovePointer(int x, int y) const {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XSync(display_, False);
+    }
+
     bool GameRunning() const { return game_ > 0 && waitpid(game_, nullptr, WNOHANG) == 0; }
 
     // The game's exit status once it has ended by itself within `seconds`; -1 if it has not.
@@ -524,6 +529,49 @@ TEST(StartOnX11, AWindowBeneathTheGameRaisedByTheWindowManagerActsOnNoPress) {
     EXPECT_EQ(topName(), board);
     EXPECT_EQ(display.Named("Demo du jeu ORBELLIS"), 0u);
     EXPECT_TRUE(display.GameRunning());
+}
+
+// The keyboard alone, with the pointer left on the black around the game: each window takes the keys as it
+// comes on top, also the one beneath a window that has just closed, with or without a window manager.
+TEST(StartOnX11, TheKeysReachTheWindowOnTopAlsoAfterTheOneAboveItCloses) {
+    for (const bool windowManager : {false, true}) {
+        SCOPED_TRACE(windowManager ? "under openbox" : "without a window manager");
+        PrivateDisplay display;
+        ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+        if (windowManager) {
+            ASSERT_TRUE(display.StartWindowManager()) << "could not start openbox (package openbox)";
+        }
+        display.StartGame();
+        ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
+        display.MovePointer(5, 5);
+        const std::string menus = "    Jouer \xC3\xA0 ORBELLIS";
+        const std::string demo = "Demo du jeu ORBELLIS";
+        auto keyAndWait = [&](KeySym key, const std::function<bool()>& done) {
+            // A key may come before the window that is to take it has been shown; it is pressed again then.
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                display.PressKey(key);
+                if (WaitFor(done, 5)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        ASSERT_TRUE(keyAndWait(XK_a, [&] {
+            return display.Named(
+                       "D\xC3\xA9"
+                       "couvrez et jouez \xC3\xA0 ORBELLIS") != 0;
+        }));
+        ASSERT_TRUE(keyAndWait(XK_e, [&] { return display.Named(menus) != 0; }));
+        ASSERT_TRUE(keyAndWait(XK_d, [&] { return display.Named(demo) != 0; }));
+        display.PressKey(XK_Escape);
+        ASSERT_TRUE(WaitFor([&] { return display.Named(demo) == 0; }, 10));
+        // Once: the main menu has the keyboard back.
+        display.PressKey(XK_Escape);
+        EXPECT_TRUE(WaitFor([&] { return display.Named("FMenuFin") != 0; }, 5))
+            << "the main menu did not take the key";
+        display.PressKey(XK_Return);
+        EXPECT_EQ(display.WaitForExit(60), 0);
+    }
 }
 
 // Quit through the end menu as a player does: the program ends with status 0, and in the sanitizer

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board played from the keyboard: a ring that the arrow keys move from point to point, Enter or
+// Space to press where it stands, Ctrl+Z for the cancel ball and Escape twice for the quit ball. Every
+// key that stands for a press goes the way of that press, so the two can never differ.
+#include <algorithm>
+
+#include "board_messages.h"
+#include "board_window.h"
+#include "key_input.h"
+#include "program_state.h"
+
+namespace orbellis {
+
+namespace {
+
+// A warm gold that shows on the blue board, on the points and around every planet colour.
+const QColor kRingGold(255, 200, 40);
+constexpr int kRingWidth = 3;
+// Odd, so that it has the centre of the point circle (25 pixels) it surrounds, with a gap around a planet.
+constexpr int kRingSize = 37;
+
+}  // namespace
+
+void TFPlateau::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool plain = IsPlainKey(*event);
+    int rows = 0;
+    int cols = 0;
+    switch (key) {
+        case Qt::Key_Up:
+            rows = -1;
+            break;
+        case Qt::Key_Down:
+            rows = 1;
+            break;
+        case Qt::Key_Left:
+            cols = -1;
+            break;
+        case Qt::Key_Right:
+            cols = 1;
+            break;
+        default:
+            break;
+    }
+    // The arrows repeat while held, to cross the board quickly; they wait their turn as presses do.
+    if ((rows != 0 || cols != 0) && plain) {
+        HandlePress([this, rows, cols] { MoveRing(rows, cols); });
+        return;
+    }
+    if (event->isAutoRepeat()) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    const bool noAltOrMeta = (modifiers & (Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if ((IsEnterKey(key) || key == Qt::Key_Space) && noAltOrMeta) {
+        // Shift and Ctrl as a press of the mouse reads them.
+        PressAtRing(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
+    } else if (key == Qt::Key_Z && noAltOrMeta &&
+               (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) == Qt::ControlModifier) {
+        background_->PressCentreOf(kCancelZone);
+    } else if (key == Qt::Key_Escape && plain) {
+        HandlePress([this] { EscapePressed(); });
+    } else if (key == Qt::Key_H && plain) {
+        HandlePress([this] { ShowHint(); });
+    } else {
+        Form::keyPressEvent(event);
+    }
+}
+
+void TFPlateau::ForgetKeys() {
+    if (ring_ != nullptr) {
+        ring_->hide();
+    }
+    ringPoint_.reset();
+    escapeAt_.reset();
+}
+
+void TFPlateau::MoveRing(int rows, int cols) {
+    if (!ringPoint_) {
+        // It first shows on the player to move: on his first planet still on the board.
+        Point first{1, 1};
+        const Board& board = game_.GetBoard();
+        const int player = game_.CurrentPlayer();
+        for (int index = kMaxPlanets; player >= 1 && player <= kColourCount && index >= 1; --index) {
+            if (board.Planet(player, index).Visible) {
+                first = board.PlanetPoint(player, index);
+            }
+        }
+        PutRingOn(first);
+        return;
+    }
+    // It stops at the border.
+    PutRingOn({std::clamp(ringPoint_->row + rows, 1, kBoardSize),
+               std::clamp(ringPoint_->col + cols, 1, kBoardSize)});
+}
+
+void TFPlateau::PutRingOn(Point point) {
+    const std::optional<int> k = view_.PointCircleAt(point);
+    if (!k) {
+        return;
+    }
+    if (ring_ == nullptr) {
+        // Made last in the board panel, and kept on top, so that it shows above the planets; the mouse
+        // goes through it to the point or the planet beneath.
+        ring_ = new CircleShape(panel1_, kRingSize, kRingGold, 0);
+        ring_->setObjectName(QStringLiteral("KeyboardRing"));
+        ring_->ClearFill();
+        ring_->SetOutline(kRingGold, kRingWidth);
+        ring_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    const CircleShape* pointCircle = pointCircles_[*k];
+    const int margin = (kRingSize - pointCircle->width()) / 2;
+    ring_->move(pointCircle->pos() - QPoint(margin, margin));
+    ring_->raise();
+    ring_->show();
+    ringPoint_ = point;
+}
+
+void TFPlateau::PressAtRing(Qt::KeyboardModifiers modifiers) {
+    if (!ringPoint_) {
+        return;
+    }
+    // The circle a press of the mouse there lands on: the planet standing on the point, else the point's
+    // circle.
+    CircleShape* circle = stage_->CircleAt(*ringPoint_);
+    if (circle == nullptr || !circle->isVisible()) {
+        const std::optional<int> k = view_.PointCircleAt(*ringPoint_);
+        if (!k) {
+            return;
+        }
+        circle = pointCircles_[*k];
+    }
+    // The very signal that press raises, so the key sets off whatever the press would.
+    emit circle->pressed(circle, Qt::LeftButton, modifiers);
+}
+
+void TFPlateau::EscapePressed() {
+    const Bilingual again = board_messages::PressEscapeAgain();
+    const std::int64_t now = System().GetClock().NowMs();
+    // Only while the panel still asks for it: once it says something else (a move, a selection), the
+    // player has not just been asked, and the next Escape asks again.
+    const bool asked = fenetreMessage_->Text() == (FrenchMode ? again.french : again.english);
+    if (escapeAt_ && asked && now - *escapeAt_ <= kEscapeAgainMs) {
+        escapeAt_.reset();
+        background_->PressCentreOf(kQuitZone);
+        return;
+    }
+    escapeAt_ = now;
+    controller_->ShowMessage(again);
+}
+
+}  // namespace orbellis

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One whole run with the keyboard alone: the start chain, the whole tutorial, the whole demonstration, the
+// options, the demonstration's game played on the board to White's victory with an undo on the way, and
+// out through the menus to the end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+
+#include "demo_script.h"
+#include "game_session.h"
+#include "move_step.h"
+#include "position.h"
+#include "tutorial_pages.h"
+#include "ui_script.h"
+
+namespace orbellis::testing {
+namespace {
+
+class KeyboardSession : public ::testing::Test, protected GameSession {
+protected:
+    // A step that ends the run at its first fatal failure, so that nothing waits for the watchdog.
+    std::function<void()> Step(std::function<void()> body) {
+        return [this, body = std::move(body)] {
+            body();
+            if (HasFatalFailure()) {
+                system.RequestQuit();
+            }
+        };
+    }
+
+    void Key(Form& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_EQ(system.Top(), &window) << window.windowTitle().toStdString();
+        PressKey(&window, key, modifiers);
+    }
+
+    TFPlateau& board() { return windows.FPlateau; }
+    Game& game() { return board().GetGame(); }
+
+    // The ring brought onto a point by the arrows, then pressed there with Enter.
+    void PressWithKeys(Point target) {
+        if (!board().RingPoint()) {
+            Key(board(), Qt::Key_Up);
+        }
+        for (int guard = 0; guard < 2 * kBoardSize && board().RingPoint() != target; ++guard) {
+            const Point at = *board().RingPoint();
+            Key(board(), at.row < target.row   ? Qt::Key_Down
+                         : at.row > target.row ? Qt::Key_Up
+                         : at.col < target.col ? Qt::Key_Right
+                                               : Qt::Key_Left);
+        }
+        ASSERT_EQ(board().RingPoint(), target);
+        Key(board(), Qt::Key_Return);
+    }
+
+    // Every move of the demonstration, by keys; the first that ejects a planet is taken back with Ctrl+Z and
+    // played again.
+    void PlayTheDemonstrationGame() {
+        bool undone = false;
+        for (int k = 1; k <= kDemoMoveCount; ++k) {
+            const std::string_view path = DemoScriptEntry(k);
+            SCOPED_TRACE("move " + std::to_string(k) + " " + std::string(path));
+            const Tarrivee first = *FirstStep(path, {});
+            const Tarrivee last = *LastStep(path, {});
+            const std::string before = WritePosition(game().GetPosition());
+            const int attempts = last.Ejects() && !undone ? 2 : 1;
+            for (int attempt = 0; attempt < attempts; ++attempt) {
+                PressWithKeys(game().GetBoard().PlanetPoint(first.MoverColour, first.MoverIndex));
+                PressWithKeys(StepArrival(last));
+                if (board().Controller().SelectionState() == TurnController::kEjectionChoice) {
+                    PressWithKeys(StepLanding(last));
+                }
+                ASSERT_EQ(board().Controller().LastMove(), path);
+                if (attempt + 1 < attempts) {
+                    Key(board(), Qt::Key_Z, Qt::ControlModifier);
+                    ASSERT_EQ(WritePosition(game().GetPosition()), before);
+                    undone = true;
+                }
+            }
+        }
+        ASSERT_TRUE(undone);
+    }
+};
+
+TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
+    int tutorialPagesSeen = 0;
+    int demoMovesSeen = 0;
+    int winner = 0;
+    UiScript script(system);
+    script.Then(Step([&] { Key(windows.FBoite, Qt::Key_A); }))
+        .Then(Step([&] { Key(windows.FLangue, Qt::Key_F); }))
+        .Then(Step([&] {
+            ASSERT_TRUE(FrenchMode);
+            Key(windows.FicheMenu, Qt::Key_R);
+        }))
+        .Then(Step([&] {
+            for (int page = 1; page <= kTutorialPageCount + 1; ++page) {
+                Key(windows.Fregle, Qt::Key_Right);
+                tutorialPagesSeen = std::max(tutorialPagesSeen, windows.Fregle.TutorialPage());
+            }
+            EXPECT_EQ(windows.Fregle.FenetreMessage().Text(),
+                      QStringLiteral("Fin des règles : amusez vous bien !"));
+            Key(windows.Fregle, Qt::Key_Escape);
+        }))
+        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_D); }))
+        .Then(Step([&] {
+            for (int k = 1; k <= kDemoMoveCount + 1; ++k) {
+                Key(windows.FDemo, Qt::Key_Right);
+                demoMovesSeen = std::max(demoMovesSeen, windows.FDemo.DemoMoveNumber());
+            }
+            EXPECT_EQ(windows.FDemo.FenetreMessage().Text(),
+                      QStringLiteral("Fin de la démo : les Blancs ont gagné !!!"));
+            Key(windows.FDemo, Qt::Key_Escape);
+        }))
+        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_J); }))
+        .Then(Step([&] {
+            Key(windows.FMenuJouer, Qt::Key_Up);
+            ASSERT_EQ(PlayerCount, 3);
+            Key(windows.FMenuJouer, Qt::Key_Down);
+            ASSERT_EQ(PlayerCount, 2);
+            Key(windows.FMenuJouer, Qt::Key_Return);
+        }))
+        .Then(Step([&] {
+            PlayTheDemonstrationGame();
+            winner = game().Winner();
+            EXPECT_EQ(board().FenetreMessage().Text(),
+                      QStringLiteral("Bravo joueur blanc vous avez gagné !!!\r\n\r\ncliquez sur Quitter"));
+            Key(board(), Qt::Key_Escape);
+            EXPECT_EQ(board().FenetreMessage().Text(),
+                      QStringLiteral("Appuyez encore sur Échap pour quitter la partie"));
+            Key(board(), Qt::Key_Escape);
+        }))
+        .Then(Step([&] { Key(windows.FMenuJouer, Qt::Key_Escape); }))
+        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_Escape); }))
+        .Then(Step([&] { Key(windows.FMenuFin, Qt::Key_Return); }));
+
+    int status = -1;
+    script.Run([&] { status = windows.RunSession(); }, 300000);
+
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(tutorialPagesSeen, kTutorialPageCount);
+    EXPECT_EQ(demoMovesSeen, kDemoMoveCount);
+    EXPECT_EQ(winner, kWhite);
+    EXPECT_TRUE(system.QuitRequested());
+    EXPECT_TRUE(system.Chain().empty());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(widget->isVisible()) << widget->windowTitle().toStdString();
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace orbellis::testing
