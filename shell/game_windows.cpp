@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_windows.h"
 
+#include <random>
+
+#include "computer_player.h"
 #include "program_state.h"
 
 namespace orbellis {
@@ -29,6 +32,11 @@ GameWindows::GameWindows(WindowSystem& system, const std::filesystem::path& data
       FLangue(system, FNoir, FicheMenu),
       FBoite(system, FNoir, FLangue),
       system_(system) {
+    // Each run draws its own seed, so that the computers do not play the same game every time.
+    FPlateau.SetMoveChooser([seed = std::uint64_t{std::random_device{}()}](const Game& game, int level,
+                                                                           const std::atomic<bool>& stop) {
+        return ai::ChooseMove(game, level, stop, seed).path;
+    });
     FPlateau.SetGameKeeper({[this](const GameRecord& record) { return archive.SaveCurrent(record); },
                             [this](const GameRecord& record) { return archive.KeepFinished(record); }});
     FDemo.SetSavedGames([this] {
