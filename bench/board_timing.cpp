@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a player waits on the board window: the press that selects, deselects or refuses, the press
-// that plays a one-step move and one with an ejection, and the processor time an animation costs.
+// that plays a one-step move and one with an ejection, the processor time an animation costs, and the
+// presses of a person while a computer player thinks on its worker thread.
 // Runs the real window on the real clock (offscreen unless a platform is chosen) and prints the figures.
 #include <sys/resource.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "board_window.h"
+#include "computer_player.h"
 #include "clock.h"
 #include "program_state.h"
 
@@ -170,6 +172,50 @@ private:
     MeasuredClock& clock_;
 };
 
+// White plays, then Black, a level 5 computer, thinks (up to a second and a half) while a person presses
+// on a white planet (nothing happens) and on the aids' ball (it says a planet must be chosen first).
+class ThinkingTiming {
+public:
+    explicit ThinkingTiming(TFPlateau& board) : board_(board) {}
+
+    void Run() {
+        if (board_.FenetreMessage().Text().isEmpty()) {
+            QTimer::singleShot(10, [this] { Run(); });
+            return;
+        }
+        board_.Controller().PlayPath(board_.GetGame().LegalMoves().front());
+        while (!board_.ComputerThinks()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QWidget* white1 = board_.PlanetCircle(kWhite, 1);
+        const QPoint planet = white1->mapTo(&board_, white1->rect().center());
+        const QPoint aid(TFPlateau::kCentresZone.cx, TFPlateau::kCentresZone.cy);
+        std::vector<double> took;
+        while (board_.ComputerThinks() && took.size() < 200) {
+            took.push_back(Press(took.size() % 2 == 0 ? planet : aid));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        std::printf("press while a level 5 computer thinks: median %.3f ms over %zu presses (slowest %.3f)\n",
+                    took.empty() ? 0.0 : Median(took), took.size(),
+                    took.empty() ? 0.0 : *std::max_element(took.begin(), took.end()));
+        Press(QPoint(TFPlateau::kQuitZone.cx, TFPlateau::kQuitZone.cy));
+    }
+
+private:
+    double Press(QPoint where) {
+        QWidget* target = board_.childAt(where);
+        target = target != nullptr ? target : &board_;
+        const QPoint local = target->mapFrom(&board_, where);
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+        const Milliseconds took = std::chrono::steady_clock::now() - start;
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+        return took.count();
+    }
+
+    TFPlateau& board_;
+};
+
 }  // namespace
 }  // namespace orbellis
 
@@ -188,6 +234,18 @@ int main(int argc, char** argv) {
     board.ShowLayout(2);
     orbellis::Timing timing(board, clock);
     QTimer::singleShot(0, [&timing] { timing.Run(); });
+    board.ShowModal();
+
+    // A second game, Black played by the computer.
+    orbellis::SeatLevels[2] = 5;
+    board.SetMoveChooser([](const orbellis::Game& game, int level, const std::atomic<bool>& stop) {
+        return orbellis::ai::ChooseMove(game, level, stop).path;
+    });
+    board.ShowLayout(2);
+    // Empty until White is prompted, as in the first game.
+    board.FenetreMessage().SetText({}, Qt::AlignLeft);
+    orbellis::ThinkingTiming thinking(board);
+    QTimer::singleShot(0, [&thinking] { thinking.Run(); });
     board.ShowModal();
     return 0;
 }
