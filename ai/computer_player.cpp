@@ -10,6 +10,9 @@ namespace {
 
 struct Level {
     int depth;
+    // With three or four players: a search that ends on the others' reply judges each move by the worst
+    // they can do to it and plays timidly, so these end on the player's own layer.
+    int multiPlayerDepth;
     int noise;
     std::chrono::milliseconds softTime;
     std::chrono::milliseconds cap;
@@ -18,12 +21,13 @@ struct Level {
 
 // The cap is the hard limit; the search aims to end well before it.
 constexpr std::array<Level, kHighestLevel + 1> kLevels{{
-    {1, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{0}, 1},
-    {1, 15, std::chrono::milliseconds{0}, std::chrono::milliseconds{100}, std::size_t{1} << 10},
-    {2, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{250}, std::size_t{1} << 14},
-    {3, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{500}, std::size_t{1} << 16},
-    {4, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{1000}, std::size_t{1} << 17},
-    {64, 0, std::chrono::milliseconds{500}, std::chrono::milliseconds{1500}, std::size_t{1} << 19},
+    {1, 1, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{0}, 1},
+    {1, 1, 15, std::chrono::milliseconds{0}, std::chrono::milliseconds{100}, std::size_t{1} << 10},
+    {2, 2, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{250}, std::size_t{1} << 14},
+    {3, 3, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{500}, std::size_t{1} << 16},
+    // Five layers often take longer than the cap allows; the move of three layers then stands.
+    {4, 5, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{1000}, std::size_t{1} << 17},
+    {64, 64, 0, std::chrono::milliseconds{500}, std::chrono::milliseconds{1500}, std::size_t{1} << 19},
 }};
 
 // The search stops this much before a cap: answering takes a little after the stop.
@@ -38,7 +42,7 @@ const Level& LevelOf(int level) {
 SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
     const Level& chosen = LevelOf(level);
     SearchSettings settings;
-    settings.maxDepth = chosen.depth;
+    settings.maxDepth = players > 2 ? chosen.multiPlayerDepth : chosen.depth;
     settings.noise = chosen.noise;
     // The gentle level errs, but never by leaving its own planets stuck.
     settings.avoidStranding = chosen.noise > 0;
@@ -46,7 +50,6 @@ SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
     settings.hardCap = chosen.cap - kCapMargin;
     settings.tableEntries = chosen.tableEntries;
     settings.seed = seed;
-    (void)players;
     return settings;
 }
 

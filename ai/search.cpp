@@ -352,7 +352,11 @@ SearchResult Searcher::Run() {
         return result;
     }
 
-    for (int depth = 2; depth <= std::min(settings_.maxDepth, kMaxPly - 1) && !aborted_; ++depth) {
+    // With three or four players a search that ends on the opponents' reply judges each move by the worst
+    // the others can do to it, and plays timidly: past three layers it deepens by a whole round.
+    const auto deeper = [this](int depth) { return MultiPlayer() && depth >= 3 ? depth + 2 : depth + 1; };
+    for (int depth = 2; depth <= std::min(settings_.maxDepth, kMaxPly - 1) && !aborted_;
+         depth = deeper(depth)) {
         int best = -kInfinity;
         std::size_t bestAt = 0;
         std::size_t done = 0;

@@ -2,7 +2,8 @@
 // The look-ahead of the computer players. With two players it is alpha-beta over the game's real turn
 // order (a player whose opponent is blocked moves again); with three or four, a best-reply search: the
 // opponents' moves form one layer, and the one that hurts the searching player most answers each move.
-// Both deepen one level at a time, keep a transposition table, and stop on a flag or at a time cap.
+// Both deepen a layer at a time (with three or four players, a whole round past three layers), keep a
+// transposition table, and stop on a flag or at a time cap.
 #pragma once
 
 #include <atomic>
