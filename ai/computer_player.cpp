@@ -8,12 +8,18 @@ namespace orbellis::ai {
 
 namespace {
 
-struct Level {
+// How far a level looks ahead, and how much it errs.
+struct Look {
     int depth;
-    // With three or four players: a search that ends on the others' reply judges each move by the worst
-    // they can do to it and plays timidly, so these end on the player's own layer.
-    int multiPlayerDepth;
     int noise;
+};
+
+struct Level {
+    Look twoPlayers;
+    // With three or four players a deeper best-reply search gains less, and one that ends on the others'
+    // reply judges each move by the worst they can do to it and plays timidly: the levels step up from
+    // one layer to three, then deepen by whole rounds.
+    Look morePlayers;
     std::chrono::milliseconds softTime;
     std::chrono::milliseconds cap;
     std::size_t tableEntries;
@@ -21,13 +27,12 @@ struct Level {
 
 // The cap is the hard limit; the search aims to end well before it.
 constexpr std::array<Level, kHighestLevel + 1> kLevels{{
-    {1, 1, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{0}, 1},
-    {1, 1, 15, std::chrono::milliseconds{0}, std::chrono::milliseconds{100}, std::size_t{1} << 10},
-    {2, 2, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{250}, std::size_t{1} << 14},
-    {3, 3, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{500}, std::size_t{1} << 16},
-    // Five layers often take longer than the cap allows; the move of three layers then stands.
-    {4, 5, 0, std::chrono::milliseconds{0}, std::chrono::milliseconds{1000}, std::size_t{1} << 17},
-    {64, 64, 0, std::chrono::milliseconds{500}, std::chrono::milliseconds{1500}, std::size_t{1} << 19},
+    {{1, 0}, {1, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{0}, 1},
+    {{1, 15}, {1, 15}, std::chrono::milliseconds{0}, std::chrono::milliseconds{100}, std::size_t{1} << 10},
+    {{2, 0}, {1, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{250}, std::size_t{1} << 14},
+    {{3, 0}, {2, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{500}, std::size_t{1} << 16},
+    {{4, 0}, {3, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{1000}, std::size_t{1} << 17},
+    {{64, 0}, {64, 0}, std::chrono::milliseconds{500}, std::chrono::milliseconds{1500}, std::size_t{1} << 19},
 }};
 
 // The search stops this much before a cap: answering takes a little after the stop.
@@ -42,10 +47,11 @@ const Level& LevelOf(int level) {
 SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
     const Level& chosen = LevelOf(level);
     SearchSettings settings;
-    settings.maxDepth = players > 2 ? chosen.multiPlayerDepth : chosen.depth;
-    settings.noise = chosen.noise;
+    const Look& look = players > 2 ? chosen.morePlayers : chosen.twoPlayers;
+    settings.maxDepth = look.depth;
+    settings.noise = look.noise;
     // The gentle level errs, but never by leaving its own planets stuck.
-    settings.avoidStranding = chosen.noise > 0;
+    settings.avoidStranding = look.noise > 0;
     settings.softTime = chosen.softTime;
     settings.hardCap = chosen.cap - kCapMargin;
     settings.tableEntries = chosen.tableEntries;

@@ -44,8 +44,8 @@ std::chrono::milliseconds LevelCap(int level);
 
 // The move `level` plays for the player to move of `game`: a candidate path of that player, or nothing
 // when that player cannot move (or nobody can). The game is only read, and must not change meanwhile.
-// Levels 1 to 3, and level 4 with two players, give the same answer for the same game and seed unless
-// stopped; the others search as deep as their time allows, so their answer may depend on the machine's speed.
+// Levels 1 to 4 give the same answer for the same game and seed unless stopped; level 5 searches as deep
+// as its time allows, so its answer may depend on the machine's speed.
 SearchResult ChooseMove(const Game& game, int level, const std::atomic<bool>& stop,
                         std::uint64_t seed = kDefaultSeed);
 
