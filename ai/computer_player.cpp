@@ -31,7 +31,9 @@ constexpr std::array<Level, kHighestLevel + 1> kLevels{{
     {{1, 15}, {1, 15}, std::chrono::milliseconds{0}, std::chrono::milliseconds{100}, std::size_t{1} << 10},
     {{2, 0}, {1, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{250}, std::size_t{1} << 14},
     {{3, 0}, {2, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{500}, std::size_t{1} << 16},
-    {{4, 0}, {3, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{1000}, std::size_t{1} << 17},
+    // With three or four players, five layers are only a little stronger than three: level 4 errs a little
+    // there, so that level 5 stands clearly above it.
+    {{4, 0}, {3, 3}, std::chrono::milliseconds{0}, std::chrono::milliseconds{1000}, std::size_t{1} << 17},
     {{64, 0}, {64, 0}, std::chrono::milliseconds{500}, std::chrono::milliseconds{1500}, std::size_t{1} << 19},
 }};
 
@@ -51,7 +53,7 @@ SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
     settings.maxDepth = look.depth;
     settings.noise = look.noise;
     // The gentle level errs, but never by leaving its own planets stuck.
-    settings.avoidStranding = look.noise > 0;
+    settings.avoidStranding = std::clamp(level, kLowestLevel, kHighestLevel) == kLowestLevel;
     settings.softTime = chosen.softTime;
     settings.hardCap = chosen.cap - kCapMargin;
     settings.tableEntries = chosen.tableEntries;
