@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "board_window.h"
-#include "computer_player.h"
 #include "clock.h"
+#include "computer_player.h"
 #include "program_state.h"
 
 namespace orbellis {
@@ -69,6 +69,18 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Presses and releases the mouse at `where` on the board; returns how long the press took to be handled.
+double PressOn(TFPlateau& board, QPoint where) {
+    QWidget* target = board.childAt(where);
+    target = target != nullptr ? target : &board;
+    const QPoint local = target->mapFrom(&board, where);
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
+    const Milliseconds took = std::chrono::steady_clock::now() - start;
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
+    return took.count();
+}
+
 class Timing {
 public:
     Timing(TFPlateau& board, MeasuredClock& clock) : board_(board), clock_(clock) {}
@@ -103,16 +115,7 @@ private:
     QPoint CentreOf(QWidget* control) { return control->mapTo(&board_, control->rect().center()); }
     QPoint PointCentre(Point p) { return CentreOf(board_.PointCircle((p.col - 1) * kBoardSize + p.row)); }
 
-    double Press(QPoint where) {
-        QWidget* target = board_.childAt(where);
-        target = target != nullptr ? target : &board_;
-        const QPoint local = target->mapFrom(&board_, where);
-        const auto start = std::chrono::steady_clock::now();
-        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
-        const Milliseconds took = std::chrono::steady_clock::now() - start;
-        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
-        return took.count();
-    }
+    double Press(QPoint where) { return PressOn(board_, where); }
 
     void MeasureQuickPresses() {
         // Select White 1, refuse an empty point out of reach, deselect: 102 presses.
@@ -202,16 +205,7 @@ public:
     }
 
 private:
-    double Press(QPoint where) {
-        QWidget* target = board_.childAt(where);
-        target = target != nullptr ? target : &board_;
-        const QPoint local = target->mapFrom(&board_, where);
-        const auto start = std::chrono::steady_clock::now();
-        QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, local);
-        const Milliseconds took = std::chrono::steady_clock::now() - start;
-        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, local);
-        return took.count();
-    }
+    double Press(QPoint where) { return PressOn(board_, where); }
 
     TFPlateau& board_;
 };
