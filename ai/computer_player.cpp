@@ -52,8 +52,8 @@ SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
     const Look& look = players > 2 ? chosen.morePlayers : chosen.twoPlayers;
     settings.maxDepth = look.depth;
     settings.noise = look.noise;
-    // The gentle level errs, but never by leaving its own planets stuck.
-    settings.avoidStranding = std::clamp(level, kLowestLevel, kHighestLevel) == kLowestLevel;
+    // A level that errs never errs by leaving its own planets stuck.
+    settings.avoidStranding = look.noise > 0;
     settings.softTime = chosen.softTime;
     settings.hardCap = chosen.cap - kCapMargin;
     settings.tableEntries = chosen.tableEntries;
