@@ -111,12 +111,16 @@ void SearchPosition::Put(int colour, int index, Point p) {
     gridStale_ = true;
 }
 
-void SearchPosition::CandidatesOf(int colour, MovePathList& out) {
-    out.clear();
+void SearchPosition::RefreshGrid() {
     if (gridStale_) {
         board_.RebuildBoardGrid();
         gridStale_ = false;
     }
+}
+
+void SearchPosition::CandidatesOf(int colour, MovePathList& out) {
+    out.clear();
+    RefreshGrid();
     for (int index = 1; index <= planets_; ++index) {
         if (OnBoard(points_[colour][index])) {
             search_.BuildMoveList(colour, index);
@@ -127,10 +131,7 @@ void SearchPosition::CandidatesOf(int colour, MovePathList& out) {
 }
 
 bool SearchPosition::CanMove(int colour) {
-    if (gridStale_) {
-        board_.RebuildBoardGrid();
-        gridStale_ = false;
-    }
+    RefreshGrid();
     for (int index = 1; index <= planets_; ++index) {
         if (OnBoard(points_[colour][index])) {
             search_.BuildMoveList(colour, index);

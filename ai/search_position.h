@@ -79,6 +79,8 @@ private:
     void Lift(int colour, int index);
     void Put(int colour, int index, Point p);
     void MarkChanged(int colour, Point p);
+    // Rebuilds the move search's grid if a planet moved since it was last built.
+    void RefreshGrid();
 
     int players_;
     int planets_;
