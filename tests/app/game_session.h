@@ -3,6 +3,9 @@
 // clock, with the warnings collected instead of shown, and the places a player presses.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -43,6 +46,16 @@ struct GameSession : FreshProgramState {
     std::vector<std::string> warnings;
     GameWindows windows{system, dataPath};
 };
+
+// A run that ended as a player ends it: quit asked, no window left open or shown, nothing to warn about.
+inline void ExpectEndedCleanly(const WindowSystem& system, const std::vector<std::string>& warnings) {
+    EXPECT_TRUE(system.QuitRequested());
+    EXPECT_TRUE(system.Chain().empty());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(widget->isVisible()) << widget->windowTitle().toStdString();
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
 
 // The zones of the shell's windows, where their balls are painted.
 inline constexpr HotZone kFrenchFlag{160, 365, 23};

@@ -143,12 +143,7 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
     EXPECT_EQ(tutorialPagesSeen, kTutorialPageCount);
     EXPECT_EQ(demoMovesSeen, kDemoMoveCount);
     EXPECT_EQ(winner, kWhite);
-    EXPECT_TRUE(system.QuitRequested());
-    EXPECT_TRUE(system.Chain().empty());
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        EXPECT_FALSE(widget->isVisible()) << widget->windowTitle().toStdString();
-    }
-    EXPECT_EQ(warnings, std::vector<std::string>{});
+    ExpectEndedCleanly(system, warnings);
 }
 
 }  // namespace

@@ -200,12 +200,7 @@ TEST_F(WholeSession, StartChainGameDemonstrationTutorialAndQuitLeaveNothingBehin
     EXPECT_EQ(status, 0);
     EXPECT_EQ(demoMovesSeen, kDemoMoveCount);
     EXPECT_EQ(tutorialPagesSeen, kTutorialPageCount);
-    EXPECT_TRUE(system.QuitRequested());
-    EXPECT_TRUE(system.Chain().empty());
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        EXPECT_FALSE(widget->isVisible()) << widget->windowTitle().toStdString();
-    }
-    EXPECT_EQ(warnings, std::vector<std::string>{});
+    ExpectEndedCleanly(system, warnings);
 }
 
 }  // namespace
