@@ -12,7 +12,9 @@ TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
     GameSession session;
     UiScript script(session.system);
     std::string personsMove;
-    script.Then([&] { PressAt(&session.windows.FBoite, {320, 240}); })
+    script.Then([&] {
+              PressAt(&session.windows.FBoite, {320, 240});
+          })
         .Then([&] { PressAt(&session.windows.FLangue, Centre(kEnglishFlag)); })
         .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuOptions)); })
         .Then([&] {
