@@ -146,7 +146,7 @@ bool Game::CannotMove(int colour) {
 
 MovePathList Game::LegalMoves() {
     MovePathList moves;
-    if (current_ < 1 || current_ > board_.Players()) {
+    if (current_ < 1 || current_ > board_.Players() || winner_ != 0) {
         return moves;
     }
     // Passing the turn has just searched every planet of the player to move.
@@ -162,7 +162,7 @@ MovePathList Game::LegalMoves() {
 }
 
 std::size_t Game::LegalMoveCount() {
-    if (current_ < 1 || current_ > board_.Players()) {
+    if (current_ < 1 || current_ > board_.Players() || winner_ != 0) {
         return 0;
     }
     const bool fresh = freshFor_ == current_;
@@ -177,7 +177,8 @@ std::size_t Game::LegalMoveCount() {
 }
 
 bool Game::IsLegal(std::string_view path) {
-    if (path.empty() || path.size() % kStepTextLength != 0 || !IsDigits(path)) {
+    // A won game is over, however it came to be: no move is played after the winning one.
+    if (winner_ != 0 || path.empty() || path.size() % kStepTextLength != 0 || !IsDigits(path)) {
         return false;
     }
     const Tarrivee first = *FirstStep(path, {});

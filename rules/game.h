@@ -56,11 +56,12 @@ public:
     MoveSearch& Search() { return search_; }
     // True when no planet of the colour on the board has a candidate; leaves their lists filled.
     bool CannotMove(int colour);
-    // Every candidate path of every planet of the player to move, in planet order then list order.
+    // Every candidate path of every planet of the player to move, in planet order then list order; none once
+    // a colour has won.
     MovePathList LegalMoves();
     // How many legal moves the player to move has: LegalMoves().size(), without the list.
     std::size_t LegalMoveCount();
-    // True when the path is a candidate of the player to move.
+    // True when the path is a candidate of the player to move and nobody has won.
     bool IsLegal(std::string_view path);
     // The victory test on the position as it stands; true when a colour has won.
     bool CheckVictory();
@@ -72,8 +73,9 @@ public:
         std::vector<int> passedOver;
     };
     // Plays a candidate path of the player to move, keeps it in the history, passes the turn and tests for
-    // a winner. The turn goes to the next player; when he cannot move, back to the mover; when the mover
-    // cannot move either, on in turn order to the next player who can; when nobody can, to nobody.
+    // a winner; once a colour has won, nothing more is played. The turn goes to the next player; when he
+    // cannot move, back to the mover; when the mover cannot move either, on in turn order to the next
+    // player who can; when nobody can, to nobody.
     MoveOutcome Play(std::string_view path);
     // Takes the last move back as the cancel button does: the turn goes to the player before the one to
     // move when he has a move on the restored board, else it stays; after a move that passed over its
