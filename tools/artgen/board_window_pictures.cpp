@@ -45,6 +45,48 @@ void paintUndoArrow(QPainter& p, QPointF c, double radius) {
     p.restore();
 }
 
+// A curved arrow going round clockwise, its head at the top: the game begins again.
+void paintAgainArrow(QPainter& p, QPointF c, double radius) {
+    QPainterPath arc;
+    const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+    arc.arcMoveTo(box, 110);
+    arc.arcTo(box, 110, -290);
+    const double end = -180.0 * std::numbers::pi / 180.0;
+    const QPointF tip(c.x() + radius * std::cos(end), c.y() - radius * std::sin(end));
+    QPainterPath head;
+    head.moveTo(tip + QPointF(0, -5.5));
+    head.lineTo(tip + QPointF(-4.5, 1.0));
+    head.lineTo(tip + QPointF(4.5, 1.0));
+    head.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [colour, width] :
+         {std::pair(QColor(30, 25, 0), 4.6), std::pair(QColor(255, 255, 255), 2.2)}) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(arc);
+        p.setPen(QPen(colour, width - 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(colour);
+        p.drawPath(head);
+    }
+    p.restore();
+}
+
+// A play sign: the game plays again before the eyes.
+void paintPlaySign(QPainter& p, QPointF c, double size) {
+    QPainterPath play;
+    play.moveTo(c + QPointF(-0.55 * size, -0.75 * size));
+    play.lineTo(c + QPointF(0.85 * size, 0));
+    play.lineTo(c + QPointF(-0.55 * size, 0.75 * size));
+    play.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(10, 30, 60, 200), 2));
+    p.setBrush(QColor(250, 252, 255));
+    p.drawPath(play);
+    p.restore();
+}
+
 }  // namespace
 
 QImage boardWindowBackground(double scale, Language language) {
@@ -70,6 +112,26 @@ QImage boardWindowBackground(double scale, Language language) {
     paintSphere(p, QPointF(600, 440), 34, QColor(40, 90, 230));
     paintLabel(p, QPointF(600, 442), pick(language, "Quitter", "QUIT"),
                ballLabelStyle(language == Language::French ? 17 : 19));
+    return image;
+}
+
+QImage whatNextBall(double scale, bool playAgain) {
+    // Where the start layout stands while a game goes on; the balls stand one under the other there.
+    const QPointF centre = playAgain ? QPointF(490, 246) : QPointF(490, 290);
+    const QRectF piece(centre - QPointF(18, 18), QSizeF(36, 36));
+    const QImage whole = boardWindowBackground(scale, Language::French);
+    QImage image = whole.copy(QRectF(piece.topLeft() * scale, piece.size() * scale).toRect());
+    image.setDevicePixelRatio(scale);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-piece.topLeft());
+    if (playAgain) {
+        paintSphere(p, centre, 15, QColor(230, 175, 35));
+        paintAgainArrow(p, centre + QPointF(0, 1), 7.0);
+    } else {
+        paintSphere(p, centre, 15, QColor(40, 140, 225));
+        paintPlaySign(p, centre + QPointF(1, 0), 7.0);
+    }
     return image;
 }
 

@@ -33,11 +33,16 @@ QImage gameOptionsMenu(double scale);
 // The options window's seat ball of a colour (1 White .. 4 Red) and its resume ball with its word: each drawn
 // on its own piece of the window's sky, so that it shows only when the window shows it.
 QImage seatBall(double scale, int colour);
-QImage resumeBall(double scale, Language language);
+QImage resumeBall(double scale);
 QImage endMenu(double scale, Language language);
 
 // Board window.
 QImage boardWindowBackground(double scale, Language language);
+// The balls shown once a game has ended: play again, or watch it again; each on its piece of the sky.
+QImage whatNextBall(double scale, bool playAgain);
+
+// The panel that lists a window's keys, over any window.
+QImage keyHelpPanel(double scale, Language language);
 
 // Demonstration and rules tutorial.
 QImage demoBackground(double scale, Language language);

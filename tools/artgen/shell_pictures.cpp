@@ -364,8 +364,8 @@ QImage seatBall(double scale, int colour) {
     return image;
 }
 
-QImage resumeBall(double scale, Language language) {
-    const QRectF piece(kResumeCentre - QPointF(50, 35), QSizeF(100, 95));
+QImage resumeBall(double scale) {
+    const QRectF piece(kResumeCentre - QPointF(30, 30), QSizeF(60, 60));
     QImage image = OptionsSkyPiece(scale, piece);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -380,7 +380,28 @@ QImage resumeBall(double scale, Language language) {
     p.setPen(QPen(QColor(10, 50, 25, 200), 2));
     p.setBrush(QColor(250, 255, 250));
     p.drawPath(play);
-    paintLabel(p, kResumeCentre + QPointF(0, 42), pick(language, "Reprendre", "Resume"), ballLabelStyle(17));
+    return image;
+}
+
+QImage keyHelpPanel(double scale, Language language) {
+    SkyStyle sky = nightSky(61);
+    // The lines of keys are written over the middle.
+    sky.calm = {QRectF(10, 50, 540, 325)};
+    sky.starCount = 300;
+    QImage image = skyPicture(560, 400, scale, sky);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A frame that holds the panel apart from the window it is shown over.
+    p.setPen(QPen(QColor(150, 180, 255, 200), 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 557, 397), 16, 16);
+    paintCalmFrame(p, QRectF(12, 52, 536, 322));
+    paintLabel(p, QPointF(280, 28), pick(language, "Les touches", "Keys"), titleStyle(30));
+    LabelStyle close = lightLines(14);
+    close.font = plainFont(13, false);
+    close.outlineWidth = 1.0;
+    paintLabel(p, QPointF(280, 387),
+               pick(language, "Une touche ou un clic pour fermer", "Any key or click to close"), close);
     return image;
 }
 
