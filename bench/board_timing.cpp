@@ -19,7 +19,6 @@
 #include "board_window.h"
 #include "clock.h"
 #include "computer_player.h"
-#include "program_state.h"
 
 namespace orbellis {
 namespace {
@@ -165,8 +164,9 @@ private:
         std::printf(
             "%s at AnimationDelay %d: press returns after median %.1f ms (min %.1f, max %.1f); "
             "processor %.1f%% of one core while animating\n",
-            name, AnimationDelay, Median(took), *std::min_element(took.begin(), took.end()),
-            *std::max_element(took.begin(), took.end()), 100.0 * cpu / wall);
+            name, board_.System().GetSettings().animationDelayMs, Median(took),
+            *std::min_element(took.begin(), took.end()), *std::max_element(took.begin(), took.end()),
+            100.0 * cpu / wall);
         std::printf("  per frame: drawing %.3f ms, wait longer than asked by %.3f ms (%d frames)\n",
                     clock_.between / clock_.waits, clock_.overshoot / clock_.waits, clock_.waits);
     }
@@ -219,11 +219,11 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     orbellis::MeasuredClock clock;
-    orbellis::WindowSystem system(clock);
+    orbellis::Settings settings;
+    settings.playerCount = 2;
+    settings.animationDelayMs = 20;
+    orbellis::WindowSystem system(clock, settings);
     system.SetWarningHandler([](const std::string& text) { std::printf("warning: %s\n", text.c_str()); });
-    orbellis::FrenchMode = false;
-    orbellis::PlayerCount = 2;
-    orbellis::AnimationDelay = 20;
     orbellis::TFPlateau board(system);
     board.ShowLayout(2);
     orbellis::Timing timing(board, clock);
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
     board.ShowModal();
 
     // A second game, Black played by the computer.
-    orbellis::SeatLevels[2] = 5;
+    settings.SeatOf(orbellis::kBlack) = orbellis::Seat::Computer(5);
     board.SetMoveChooser([](const orbellis::Game& game, int level, const std::atomic<bool>& stop) {
         return orbellis::ai::ChooseMove(game, level, stop).path;
     });

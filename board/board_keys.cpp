@@ -7,7 +7,6 @@
 #include "board_messages.h"
 #include "board_window.h"
 #include "key_input.h"
-#include "program_state.h"
 
 namespace orbellis {
 
@@ -53,7 +52,10 @@ void TFPlateau::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool noAltOrMeta = (modifiers & (Qt::AltModifier | Qt::MetaModifier)) == 0;
-    if ((IsEnterKey(key) || key == Qt::Key_Space) && noAltOrMeta) {
+    if ((IsEnterKey(key) || key == Qt::Key_Space) && noAltOrMeta && computersWaiting_) {
+        // As a press on the board: waiting computers go on.
+        HandlePress([this] { LetComputersGoOn(); });
+    } else if ((IsEnterKey(key) || key == Qt::Key_Space) && noAltOrMeta) {
         // Shift and Ctrl as a press of the mouse reads them.
         PressAtRing(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
     } else if (key == Qt::Key_Z && noAltOrMeta &&
@@ -63,9 +65,40 @@ void TFPlateau::keyPressEvent(QKeyEvent* event) {
         HandlePress([this] { EscapePressed(); });
     } else if (key == Qt::Key_H && plain) {
         HandlePress([this] { ShowHint(); });
+    } else if ((key == Qt::Key_R || key == Qt::Key_P) && plain && offersWhatNext_) {
+        background_->PressCentreOf(kPlayAgainZone);
+    } else if ((key == Qt::Key_V || key == Qt::Key_W) && plain && offersWhatNext_) {
+        background_->PressCentreOf(kWatchAgainZone);
     } else {
         Form::keyPressEvent(event);
     }
+}
+
+std::vector<KeyHelpLine> TFPlateau::KeyHelp() const {
+    return {
+        {{QStringLiteral("Flèches"), QStringLiteral("Arrows")},
+         {QStringLiteral("déplacer l'anneau doré de point en point"),
+          QStringLiteral("move the gold ring from point to point")}},
+        {{QStringLiteral("Entrée ou Espace"), QStringLiteral("Enter or Space")},
+         {QStringLiteral("cliquer où est l'anneau (Maj ou Ctrl comme avec la souris) ; laisser repartir les "
+                         "ordinateurs qui attendent"),
+          QStringLiteral(
+              "click where the ring stands (Shift or Ctrl as with the mouse); let waiting computers "
+              "go on")}},
+        {{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Z")},
+         {QStringLiteral("annuler le coup"), QStringLiteral("cancel the last move")}},
+        {{QStringLiteral("H"), QStringLiteral("H")},
+         {QStringLiteral("un conseil : le coup que jouerait l'ordinateur"),
+          QStringLiteral("a hint: the move the computer would play")}},
+        {{QStringLiteral("R ou P"), QStringLiteral("P or R")},
+         {QStringLiteral("rejouer, une fois la partie finie"),
+          QStringLiteral("play again, once the game is over")}},
+        {{QStringLiteral("V ou W"), QStringLiteral("W or V")},
+         {QStringLiteral("revoir la partie, une fois finie"),
+          QStringLiteral("watch the game again, once it is over")}},
+        {{QStringLiteral("Échap deux fois"), QStringLiteral("Escape twice")},
+         {QStringLiteral("quitter la partie"), QStringLiteral("leave the game")}},
+    };
 }
 
 void TFPlateau::ForgetKeys() {
@@ -80,8 +113,8 @@ void TFPlateau::MoveRing(int rows, int cols) {
     if (!ringPoint_) {
         // It first shows on the player to move: on his first planet still on the board.
         Point first{1, 1};
-        const Board& board = game_.GetBoard();
-        const int player = game_.CurrentPlayer();
+        const Board& board = session_.GetGame().GetBoard();
+        const int player = session_.GetGame().CurrentPlayer();
         for (int index = kMaxPlanets; player >= 1 && player <= kColourCount && index >= 1; --index) {
             if (board.Planet(player, index).Visible) {
                 first = board.PlanetPoint(player, index);
@@ -140,7 +173,7 @@ void TFPlateau::EscapePressed() {
     const std::int64_t now = System().GetClock().NowMs();
     // Only while the panel still asks for it: once it says something else (a move, a selection), the
     // player has not just been asked, and the next Escape asks again.
-    const bool asked = fenetreMessage_->Text() == (FrenchMode ? again.french : again.english);
+    const bool asked = fenetreMessage_->Text() == again.In(System().French());
     if (escapeAt_ && asked && now - *escapeAt_ <= kEscapeAgainMs) {
         escapeAt_.reset();
         background_->PressCentreOf(kQuitZone);

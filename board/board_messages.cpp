@@ -76,13 +76,34 @@ Bilingual CannotPlay(const std::vector<int>& passedOver, const Bilingual& prompt
                 QStringLiteral(" players cannot play :\n") + prompt.english};
 }
 
-Bilingual ComputerThinking(int player) {
+namespace {
+
+// "Rouge": a colour's French name at the head of a sentence.
+QString CapitalisedFr(int player) {
     QString french = ColourNamesFr[player];
     if (!french.isEmpty()) {
         french[0] = french[0].toUpper();
     }
-    return {french + QStringLiteral(" (ordinateur) réfléchit..."),
+    return french;
+}
+
+}  // namespace
+
+Bilingual ComputerThinking(int player) {
+    return {CapitalisedFr(player) + QStringLiteral(" (ordinateur) réfléchit..."),
             ColourNamesEn[player] + QStringLiteral(" (computer) is thinking...")};
+}
+
+Bilingual ComputerVictory(int winner, int level) {
+    return {CapitalisedFr(winner) + QStringLiteral(" (ordinateur %1) a gagné.").arg(level),
+            ColourNamesEn[winner] + QStringLiteral(" (computer %1) has won.").arg(level)};
+}
+
+Bilingual ComputersWaiting() {
+    return {
+        QStringLiteral("Les ordinateurs attendent.\r\nCliquez sur le plateau ou appuyez sur Entrée pour "
+                       "qu'ils reprennent."),
+        QStringLiteral("The computers are waiting.\r\nClick the board or press Enter to let them go on.")};
 }
 
 Bilingual Hint() {
@@ -122,6 +143,11 @@ Bilingual CannotSave() {
     return {QStringLiteral("(Partie non enregistrée.)"), QStringLiteral("(The game is not saved.)")};
 }
 
+Bilingual SavedByAnother() {
+    return {QStringLiteral("(Orbellis déjà ouvert : non enregistrée.)"),
+            QStringLiteral("(Orbellis already open: not saved.)")};
+}
+
 Bilingual PressEscapeAgain() {
     return {QStringLiteral("Appuyez encore sur Échap pour quitter la partie"),
             QStringLiteral("Press Escape again to leave the game")};
@@ -133,11 +159,12 @@ std::vector<Bilingual> All() {
                                RefusedDestination(),    ChooseEjectionPoint(),
                                RefusedEjectionPoint(),  Draw(),
                                SelectFirstForCentres(), SelectFirstForDestinations(),
-                               PressEscapeAgain()};
+                               PressEscapeAgain(),      ComputersWaiting()};
     for (int player = 1; player <= kColourCount; ++player) {
         all.push_back(TurnPrompt(player));
         all.push_back(ComputerThinking(player));
         all.push_back(Victory(player));
+        all.push_back(ComputerVictory(player, 5));
         all.push_back(PlayAgain(player));
         // The longest lists of players passed over: one, the mover with the next, and three of four.
         for (int other = 1; other <= kColourCount; ++other) {

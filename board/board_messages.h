@@ -26,12 +26,19 @@ Bilingual ComputerThinking(int player);
 Bilingual Hint();
 // Nobody can move any more: the game is over without a winner.
 Bilingual Draw();
+// A person's victory.
 Bilingual Victory(int winner);
+// The victory of a colour the computer played.
+Bilingual ComputerVictory(int winner, int level);
+// Cancel in a game that no person plays: the computers wait until they are let go on.
+Bilingual ComputersWaiting();
 Bilingual PlayAgain(int player);
 Bilingual SelectFirstForCentres();
 Bilingual SelectFirstForDestinations();
 // Said once a game, after what the panel says, when the game in play could not be saved.
 Bilingual CannotSave();
+// Said once a game, after what the panel says, when another Orbellis keeps the game in play.
+Bilingual SavedByAnother();
 // The first Escape on the board: a second one soon after leaves the game.
 Bilingual PressEscapeAgain();
 

@@ -8,7 +8,6 @@
 #include "game_setup.h"
 #include "label.h"
 #include "planet_colours.h"
-#include "program_state.h"
 
 namespace orbellis {
 
@@ -16,23 +15,28 @@ namespace {
 
 const QColor kPointSilver(192, 192, 192);
 
+// The planets appear one by one at this pace, whatever the animation speed.
+constexpr int kPlacementPauseMs = 50;
+
 }  // namespace
 
 TFPlateau::TFPlateau(WindowSystem& system)
-    : Form(system, QStringLiteral("Jouer à ORBELLIS")),
-      game_(system.Warnings()),
-      view_(0, system.Warnings()) {
+    : Form(system, QStringLiteral("Jouer à ORBELLIS")), view_(0, system.Warnings()) {
     setFont(SansFont(11, false));
     // Each zone is tested on its own, in this order; the button is not looked at.
-    background_ = new ZonedBackground(*this, QStringLiteral(":/pictures/plateau_fond_fr.jpg"),
-                                      QStringLiteral(":/pictures/plateau_fond_en.jpg"),
-                                      {{kCancelZone, [this] { Cancel(); }},
-                                       {kDestinationsZone, [this] { controller_->DestinationsZone(); }},
-                                       {kCentresZone, [this] { controller_->CentresZone(); }},
-                                       {kQuitZone, [this] {
-                                            leaving_ = true;
-                                            Close();
-                                        }}});
+    background_ = new ZonedBackground(
+        *this, QStringLiteral(":/pictures/plateau_fond_fr.jpg"),
+        QStringLiteral(":/pictures/plateau_fond_en.jpg"),
+        {{kCancelZone, [this] { Cancel(); }},
+         {kDestinationsZone, [this] { controller_->DestinationsZone(); }},
+         {kCentresZone, [this] { controller_->CentresZone(); }},
+         {kQuitZone,
+          [this] {
+              leaving_ = true;
+              Close();
+          }},
+         {kPlayAgainZone, [this] { PlayAgain(); }, [this] { return offersWhatNext_; }},
+         {kWatchAgainZone, [this] { WatchAgain(); }, [this] { return offersWhatNext_; }}});
     background_->SetPressHandler(
         [this](QPoint position) { HandlePress([this, position] { background_->Press(position); }); });
     const QRect layoutPlace(504, 226, 100, 100);
@@ -47,8 +51,23 @@ TFPlateau::TFPlateau(WindowSystem& system)
                                  captionFont, Qt::white);
     annuler_ =
         MakeLabel(this, QStringLiteral("Annuler le coup"), QRect(510, 371, 114, 15), captionFont, Qt::white);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{layouts_[2], layouts_[3], layouts_[4], voirCentre_,
-                                                           voirDestination_, annuler_}) {
+    // What follows the end of a game: drawn where the start layout stands while a game goes on.
+    const std::array<HotZone, 2> whatNext{kPlayAgainZone, kWatchAgainZone};
+    for (std::size_t k = 0; k < whatNext.size(); ++k) {
+        const HotZone& zone = whatNext[k];
+        Picture* ball = new Picture(
+            this, k == 0 ? QStringLiteral(":/pictures/rejouer.bmp") : QStringLiteral(":/pictures/revoir.bmp"),
+            QRect(zone.cx - 18, zone.cy - 18, 36, 36));
+        ball->setAttribute(Qt::WA_TransparentForMouseEvents);
+        whatNextBalls_[k] = ball;
+    }
+    playAgainCaption_ = MakeLabel(this, QStringLiteral("Rejouer"), QRect(510, kPlayAgainZone.cy - 9, 120, 17),
+                                  captionFont, Qt::white);
+    watchAgainCaption_ = MakeLabel(this, QStringLiteral("Revoir la partie"),
+                                   QRect(510, kWatchAgainZone.cy - 9, 120, 17), captionFont, Qt::white);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             layouts_[2], layouts_[3], layouts_[4], voirCentre_, voirDestination_, annuler_,
+             whatNextBalls_[0], whatNextBalls_[1], playAgainCaption_, watchAgainCaption_}) {
         hidden->hide();
     }
 
@@ -64,7 +83,12 @@ TFPlateau::TFPlateau(WindowSystem& system)
 
     auto press = [this](CircleShape* circle, Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
         HandlePress([this, circle, modifiers] {
-            // While the computer is to move, the board is its own.
+            // Waiting computers go on at a press on the board.
+            if (computersWaiting_) {
+                LetComputersGoOn();
+                return;
+            }
+            // While a colour that presses do not play is to move, the board is its own.
             if (ComputerToMove()) {
                 return;
             }
@@ -95,18 +119,43 @@ TFPlateau::TFPlateau(WindowSystem& system)
     fenetreMessage_->setCursor(Qt::ArrowCursor);
 
     stage_ = std::make_unique<PlanetStage>(view_, system, planetCircles_, BoardStageSettings());
-    controller_ = std::make_unique<TurnController>(game_, *stage_, system, *fenetreMessage_, pointCircles_);
-    thinking_ = std::make_unique<ComputerThinking>(
+    controller_ = std::make_unique<TurnController>(session_.GetGame(), *stage_, system, *fenetreMessage_,
+                                                   pointCircles_);
+    controller_->SetGameChanged([this] { GameChanged(); });
+    controller_->SetPressesPlay([this](int player) { return session_.SeatOf(player).PlaysByPresses(); });
+    controller_->SetSeatLines([this](int player) { return seatPlayers_->TurnLine(session_, player); },
+                              [this](int player) { return seatPlayers_->VictoryLine(session_, player); });
+    hintThinking_ = std::make_unique<ComputerThinking>(
         ComputerThinking::MoveChooser{},
-        [this](int search, std::optional<std::string> move) { ComputerFound(search, move); });
-    controller_->SetGameChanged([this] {
-        KeepGame();
-        NextTurn();
-    });
-    controller_->SetComputerPlays([this](int player) { return SeatLevel(player) != 0; });
+        [this](int search, std::optional<std::string> move) { HintFound(search, move); });
+    SetSeatPlayers(std::make_unique<ComputerSeats>());
+}
+
+TFPlateau::~TFPlateau() {
+    // The threads that think end before the window they answer goes.
+    seatPlayers_->Stop();
+    hintThinking_->Stop();
+}
+
+void TFPlateau::SetSeatPlayers(std::unique_ptr<SeatPlayers> players) {
+    if (seatPlayers_) {
+        seatPlayers_->Stop();
+    }
+    seatPlayers_ = std::move(players);
+    computerSeats_ = dynamic_cast<ComputerSeats*>(seatPlayers_.get());
+    seatPlayers_->SetMoveFound(
+        [this](int request, std::optional<std::string> move) { SeatMoveFound(request, move); });
+}
+
+void TFPlateau::SetMoveChooser(ComputerThinking::MoveChooser chooser) {
+    hintThinking_->SetChooser(chooser);
+    if (computerSeats_ != nullptr) {
+        computerSeats_->SetChooser(std::move(chooser));
+    }
 }
 
 void TFPlateau::ShowLayout(int playerCount) {
+    playersShownInLayout_ = playerCount;
     for (int count = 2; count <= 4; ++count) {
         layouts_[count]->setVisible(count == playerCount);
     }
@@ -116,17 +165,26 @@ void TFPlateau::ShowLayout(int playerCount) {
 }
 
 void TFPlateau::SetCaptions() {
-    if (FrenchMode) {
-        voirCentre_->setText(QStringLiteral("Voir les centres"));
-        voirDestination_->setText(QStringLiteral("Voir les destinations"));
-        annuler_->setText(QStringLiteral("Annuler le coup"));
-    } else {
-        voirCentre_->setText(QStringLiteral("See the centres"));
-        voirDestination_->setText(QStringLiteral("See the destinations"));
-        annuler_->setText(QStringLiteral("Cancel"));
-    }
+    const bool french = System().French();
+    voirCentre_->setText(french ? QStringLiteral("Voir les centres") : QStringLiteral("See the centres"));
+    voirDestination_->setText(french ? QStringLiteral("Voir les destinations")
+                                     : QStringLiteral("See the destinations"));
+    annuler_->setText(french ? QStringLiteral("Annuler le coup") : QStringLiteral("Cancel"));
+    playAgainCaption_->setText(french ? QStringLiteral("Rejouer") : QStringLiteral("Play again"));
+    watchAgainCaption_->setText(french ? QStringLiteral("Revoir la partie") : QStringLiteral("Watch again"));
     // The first caption grows with its text; the others keep their width.
     voirCentre_->resize(std::max(98, voirCentre_->sizeHint().width()), voirCentre_->height());
+}
+
+void TFPlateau::OpenNewGame(std::vector<Seat> seats) {
+    opening_ = Opening::NewGame;
+    seatsAsked_ = std::move(seats);
+    savedAsked_.reset();
+}
+
+void TFPlateau::OpenSavedGame(const GameRecord& record, const Game& game) {
+    opening_ = Opening::SavedGame;
+    savedAsked_.emplace(record, game);
 }
 
 void TFPlateau::FormActivate() {
@@ -139,7 +197,17 @@ void TFPlateau::FormActivate() {
         caption->show();
         caption->repaint();
     }
+    const Opening opening = opening_;
+    opening_ = Opening::SettingsGame;
+    if (opening == Opening::SameGame) {
+        // Back from the replay shown over it: the game stands as it was left.
+        ShowWhatNext();
+        return;
+    }
+    Begin(opening);
+}
 
+void TFPlateau::ClearBoard() {
     // Whatever a game before this one left, the board starts bare and every planet looks as created.
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
@@ -156,72 +224,176 @@ void TFPlateau::FormActivate() {
         point->ClearFill();
         point->show();
     }
-    finishedKept_ = false;
+}
+
+void TFPlateau::Begin(Opening opening) {
+    seatPlayers_->Stop();
+    hintThinking_->Stop();
+    ClearBoard();
     saveFailureSaid_ = false;
-    if (resume_) {
-        GoOnWithResumedGame();
+    computersWaiting_ = false;
+    const std::string language = System().French() ? "fr" : "en";
+    if (opening == Opening::SavedGame && savedAsked_) {
+        session_ = GameSession(savedAsked_->first, savedAsked_->second, archive_, System().Warnings());
+        session_.SetLanguage(language);
+        stage_->ShowPosition(session_.GetGame().GetBoard());
     } else {
-        StartNewGame();
+        std::vector<Seat> seats = seatsAsked_;
+        if (opening == Opening::SettingsGame) {
+            const Settings& settings = System().GetSettings();
+            seats.assign(settings.seats.begin(),
+                         settings.seats.begin() + std::clamp(settings.playerCount, 0, kColourCount));
+        } else if (opening == Opening::Again) {
+            seats = session_.Seats();
+        }
+        session_ = GameSession(seats, language, archive_, System().Warnings());
+        // The planets appear one by one, in the order they are put on the board.
+        const Board& board = session_.GetGame().GetBoard();
+        for (const PlacedPlanet& planet : session_.GetGame().GetPosition().planets) {
+            view_.Planet(planet.colour, planet.index) = board.Planet(planet.colour, planet.index);
+            stage_->Mirror(planet.colour, planet.index);
+            System().Pause(kPlacementPauseMs);
+        }
+        stage_->ShowPosition(board);
     }
+    savedAsked_.reset();
     controller_->NewGame();
+    // Another Orbellis keeps the game in play: said from the start, and once.
+    if (archive_ != nullptr && !session_.Saves()) {
+        saveFailureSaid_ = true;
+        controller_->AddToMessage(board_messages::SavedByAnother());
+    }
+    ShowWhatNext();
     NextTurn();
 }
 
-int TFPlateau::SeatLevel(int colour) const {
-    return colour >= 1 && colour <= static_cast<int>(seats_.size())
-               ? seats_[static_cast<std::size_t>(colour - 1)].level
-               : 0;
+void TFPlateau::PlayAgain() {
+    if (!offersWhatNext_) {
+        return;
+    }
+    Begin(Opening::Again);
+}
+
+void TFPlateau::WatchAgain() {
+    if (!offersWhatNext_ || !watchAgain_) {
+        return;
+    }
+    // The replay opens over the board; when it closes the board shows this game again, as it was.
+    opening_ = Opening::SameGame;
+    watchAgain_(session_.Record());
+    opening_ = Opening::SettingsGame;
+}
+
+void TFPlateau::ShowWhatNext() {
+    OfferWhatNext(session_.Players() > 0 && session_.Ended());
+}
+
+void TFPlateau::OfferWhatNext(bool offer) {
+    offersWhatNext_ = offer;
+    for (QWidget* control : std::initializer_list<QWidget*>{whatNextBalls_[0], whatNextBalls_[1],
+                                                            playAgainCaption_, watchAgainCaption_}) {
+        control->setVisible(offersWhatNext_);
+    }
+    if (playersShownInLayout_ >= 2 && playersShownInLayout_ <= 4) {
+        layouts_[playersShownInLayout_]->setVisible(!offersWhatNext_);
+    }
+}
+
+bool TFPlateau::ComputerToMove() const {
+    return !session_.SeatOf(session_.GetGame().CurrentPlayer()).PlaysByPresses();
+}
+
+bool TFPlateau::ComputerThinks() const {
+    return seatPlayers_->Busy();
+}
+
+void TFPlateau::GameChanged() {
+    const GameSession::SaveOutcome outcome = session_.Changed();
+    // Once is enough: the players go on with their game either way.
+    if (outcome.saving != GameSession::Saving::Saved && !saveFailureSaid_) {
+        saveFailureSaid_ = true;
+        controller_->AddToMessage(outcome.saving == GameSession::Saving::KeptByAnother
+                                      ? board_messages::SavedByAnother()
+                                      : board_messages::CannotSave());
+    }
+    ShowWhatNext();
+    NextTurn();
 }
 
 void TFPlateau::NextTurn() {
-    thinking_->Stop();
-    hintSearch_ = 0;
-    if (!IsModalOpen() || leaving_ || game_.Winner() != 0 || game_.NobodyCanMove() || !ComputerToMove()) {
+    seatPlayers_->Stop();
+    hintThinking_->Stop();
+    if (!IsModalOpen() || leaving_ || computersWaiting_ || session_.Ended() || !ComputerToMove()) {
         return;
     }
-    thinking_->Start(game_, SeatLevel(game_.CurrentPlayer()), computerPaceMs_);
+    seatPlayers_->Ask(session_, computerPaceMs_);
 }
 
-void TFPlateau::ComputerFound(int search, const std::optional<std::string>& move) {
+void TFPlateau::SeatMoveFound(int request, const std::optional<std::string>& move) {
     // Played in its turn, as a press would be; a move found for a game that has changed since is dropped.
-    HandlePress([this, search, move] {
-        if (search != thinking_->Latest() || !move) {
+    HandlePress([this, request, move] {
+        if (request != seatPlayers_->Latest() || !move || computersWaiting_) {
             return;
         }
-        if (search == hintSearch_) {
-            hintSearch_ = 0;
-            FlashHint(*move);
-            return;
-        }
-        if (ComputerToMove() && game_.Winner() == 0) {
+        if (ComputerToMove() && !session_.Ended()) {
             controller_->PlayPath(*move);
         }
     });
 }
 
 void TFPlateau::Cancel() {
-    const bool computers =
-        std::any_of(seats_.begin(), seats_.end(), [](const Seat& seat) { return seat.IsComputer(); });
-    if (!computers) {
+    const std::vector<Seat>& seats = session_.Seats();
+    const bool othersPlay =
+        std::any_of(seats.begin(), seats.end(), [](const Seat& seat) { return !seat.PlaysByPresses(); });
+    if (!othersPlay) {
         controller_->UndoLastMove();
         return;
     }
-    thinking_->Stop();
-    hintSearch_ = 0;
-    controller_->TakeBackToAPerson();
+    seatPlayers_->Stop();
+    hintThinking_->Stop();
+    if (session_.SomeonePresses()) {
+        controller_->TakeBackToAPerson();
+        return;
+    }
+    // Nobody presses for any colour: one move back, and the computers wait to be let go on.
+    computersWaiting_ = true;
+    if (session_.GetGame().History().empty()) {
+        controller_->ShowMessage(board_messages::ComputersWaiting());
+        return;
+    }
+    controller_->TakeBackOneMove();
+}
+
+void TFPlateau::LetComputersGoOn() {
+    if (!computersWaiting_) {
+        return;
+    }
+    computersWaiting_ = false;
+    controller_->ShowTurnPrompt(session_.GetGame().CurrentPlayer());
+    NextTurn();
 }
 
 void TFPlateau::ShowHint() {
-    if (ComputerToMove() || thinking_->Thinking() || game_.NobodyCanMove() || !IsModalOpen()) {
+    const Game& game = session_.GetGame();
+    if (ComputerToMove() || hintThinking_->Thinking() || session_.Ended() || !IsModalOpen()) {
         return;
     }
-    hintSearch_ = thinking_->Start(game_, kHintLevel, 0);
+    hintThinking_->Start(game, kHintLevel, 0);
+}
+
+void TFPlateau::HintFound(int search, const std::optional<std::string>& move) {
+    HandlePress([this, search, move] {
+        if (search == hintThinking_->Latest() && move) {
+            FlashHint(*move);
+        }
+    });
 }
 
 void TFPlateau::FlashHint(const std::string& move) {
-    const auto first = FirstStep(move, game_.Sink());
-    const auto last = LastStep(move, game_.Sink());
-    if (!first || !last || !game_.IsLegal(move)) {
+    Game& game = session_.GetGame();
+    const auto first = FirstStep(move, game.Sink());
+    const auto last = LastStep(move, game.Sink());
+    if (!first || !last || !game.IsLegal(move)) {
         return;
     }
     controller_->ShowMessage(board_messages::Hint());
@@ -250,64 +422,15 @@ void TFPlateau::FlashHint(const std::string& move) {
             target->repaint();
         }
     }
-    controller_->ShowTurnPrompt(game_.CurrentPlayer());
-}
-
-void TFPlateau::StartNewGame() {
-    // The planets appear one by one.
-    game_.Start(PlayerCount, [this](int, int) {
-        stage_->ShowPosition(game_.GetBoard());
-        System().Pause(50);
-    });
-    startPosition_ = game_.GetPosition();
-    seats_.clear();
-    for (int colour = 1; colour <= game_.Players(); ++colour) {
-        seats_.push_back({SeatLevels[static_cast<std::size_t>(colour)]});
-    }
-    started_ = UniversalTimeNow();
-}
-
-void TFPlateau::GoOnWithResumedGame() {
-    const auto& [record, game] = *resume_;
-    game_ = Game(game, System().Warnings());
-    startPosition_ = record.start;
-    seats_ = record.seats;
-    started_ = record.started;
-    finishedKept_ = record.result != RecordResult::Unfinished;
-    resume_.reset();
-    stage_->ShowPosition(game_.GetBoard());
-}
-
-void TFPlateau::ResumeAtNextOpening(const GameRecord& record, const Game& game) {
-    resume_.emplace(record, game);
-}
-
-GameRecord TFPlateau::Record() const {
-    return RecordOf(game_, startPosition_, seats_, FrenchMode ? "fr" : "en", started_);
-}
-
-void TFPlateau::KeepGame() {
-    const GameRecord record = Record();
-    std::string failure = keeper_.saveCurrent ? keeper_.saveCurrent(record) : std::string();
-    if (record.result != RecordResult::Unfinished && !finishedKept_ && keeper_.keepFinished) {
-        finishedKept_ = true;
-        const std::string kept = keeper_.keepFinished(record);
-        if (failure.empty()) {
-            failure = kept;
-        }
-    }
-    // Once is enough: the players go on with their game either way.
-    if (!failure.empty() && !saveFailureSaid_) {
-        saveFailureSaid_ = true;
-        controller_->AddToMessage(board_messages::CannotSave());
-    }
+    controller_->ShowTurnPrompt(game.CurrentPlayer());
 }
 
 std::string TFPlateau::SetPosition(const Position& position) {
-    std::string error = game_.SetPosition(position);
+    std::string error = session_.GetGame().SetPosition(position);
     if (error.empty()) {
-        stage_->ShowPosition(game_.GetBoard());
+        stage_->ShowPosition(session_.GetGame().GetBoard());
         controller_->NewGame();
+        ShowWhatNext();
     }
     return error;
 }
@@ -323,20 +446,19 @@ std::optional<BoardPress> TFPlateau::PressOn(const CircleShape* circle,
             {mapping.TopToRow(circle->Top()), mapping.LeftToCol(circle->Left())}, {}, modifiers};
     }
     // Only what is on the board can be pressed; a planet out of the game is not a press on the board.
+    const Board& board = session_.GetGame().GetBoard();
     const PlanetRef planet{PlanetColourOf(circle->Tag()), PlanetIndexOf(circle->Tag())};
-    if (!circle->isVisible() || !game_.GetBoard().Planet(planet.colour, planet.index).Visible) {
+    if (!circle->isVisible() || !board.Planet(planet.colour, planet.index).Visible) {
         return std::nullopt;
     }
-    return BoardPress{game_.GetBoard().PlanetPoint(planet.colour, planet.index), planet, modifiers};
+    return BoardPress{board.PlanetPoint(planet.colour, planet.index), planet, modifiers};
 }
 
 void TFPlateau::FormDeactivate() {
     // No thinking outlives the game it was for.
-    thinking_->Stop();
-    // A game left before its first move leaves the game saved before it as it was.
-    if (!game_.History().empty() && keeper_.saveCurrent) {
-        keeper_.saveCurrent(Record());
-    }
+    seatPlayers_->Stop();
+    hintThinking_->Stop();
+    session_.Left();
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
             view_.Planet(colour, index).Visible = false;
@@ -346,6 +468,7 @@ void TFPlateau::FormDeactivate() {
     }
     controller_->EndGame();
     ShowLayout(0);
+    OfferWhatNext(false);
 }
 
 void TFPlateau::HandlePress(std::function<void()> press) {
@@ -366,7 +489,7 @@ void TFPlateau::HandlePress(std::function<void()> press) {
 }
 
 void TFPlateau::pionmove(CircleShape* planet) {
-    const bool current = PlanetColourOf(planet->Tag()) == game_.CurrentPlayer();
+    const bool current = PlanetColourOf(planet->Tag()) == session_.GetGame().CurrentPlayer();
     planet->setCursor(current ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board window TFPlateau: where a game is played. It owns the game of the rules, the circles
-// that show its planets and points, the message panel and the painted buttons of its background.
+// The board window TFPlateau: where a game is played. It shows a game session (its game of the rules, its
+// seats), with the circles of its planets and points, the message panel and the painted buttons of its
+// background; the session decides what is saved, and the seat players move for the colours presses do not
+// play.
 #pragma once
 
 #include <QLabel>
@@ -12,10 +14,13 @@
 #include <optional>
 
 #include "circle_shape.h"
+#include "computer_seats.h"
 #include "computer_thinking.h"
 #include "form.h"
 #include "game.h"
+#include "game_archive.h"
 #include "game_record.h"
+#include "game_session.h"
 #include "hot_zone.h"
 #include "message_panel.h"
 #include "picture.h"
@@ -30,6 +35,7 @@ class TFPlateau : public Form {
 public:
     // The window is made once at program start, hidden (its FormCreate).
     explicit TFPlateau(WindowSystem& system);
+    ~TFPlateau() override;
 
     // Offset of the board panel in the window; the circles' positions are inside it.
     static constexpr QPoint kPanelOrigin{0, 30};
@@ -37,37 +43,55 @@ public:
     static constexpr HotZone kDestinationsZone{490, 180, 13};
     static constexpr HotZone kCentresZone{490, 140, 13};
     static constexpr HotZone kQuitZone{600, 440, 30};
+    // Shown once a game has ended, where the start layout stood: a new game with the same seats, and the
+    // replay of the game just played.
+    static constexpr HotZone kPlayAgainZone{490, 246, 13};
+    static constexpr HotZone kWatchAgainZone{490, 290, 13};
 
     // The game options menu shows the player layout of the chosen count before opening the board.
     void ShowLayout(int playerCount);
 
-    // Where the game is kept as it goes: the game in play after every move, every move taken back and when
-    // the board closes, and a finished game once. Each gives the reason when it could not keep the game.
-    struct GameKeeper {
-        std::function<std::string(const GameRecord&)> saveCurrent;
-        std::function<std::string(const GameRecord&)> keepFinished;
-    };
-    void SetGameKeeper(GameKeeper keeper) { keeper_ = std::move(keeper); }
-    // The next opening goes on with this game, as it was left, instead of starting a new one.
-    void ResumeAtNextOpening(const GameRecord& record, const Game& game);
-    // The game as a record: where it started, who plays each colour, its moves and how it stands.
-    GameRecord Record() const;
+    // What the next opening shows: a new game with these seats (one for each colour that plays, White
+    // first), or a saved game, going on as it was left. Without either, the next opening starts a new game
+    // with the player count and the seats of the settings.
+    void OpenNewGame(std::vector<Seat> seats);
+    void OpenSavedGame(const GameRecord& record, const Game& game);
+    // Where games are saved as they go; none: nowhere.
+    void SetArchive(GameArchive* archive) { archive_ = archive; }
+    // Shows the replay of a recorded game over the board (Watch again); the board comes back as it was.
+    void SetWatchAgain(std::function<void(const GameRecord&)> watch) { watchAgain_ = std::move(watch); }
 
-    // How the computer players choose their moves (see ComputerThinking); none: they never move.
-    void SetMoveChooser(ComputerThinking::MoveChooser chooser) { thinking_->SetChooser(std::move(chooser)); }
+    // The game shown: its rules, its seats, its saving.
+    GameSession& Session() { return session_; }
+    const GameSession& Session() const { return session_; }
+    Game& GetGame() { return session_.GetGame(); }
+    GameRecord Record() const { return session_.Record(); }
+
+    // Who plays the colours that presses do not play; by default the computer players of ComputerSeats.
+    void SetSeatPlayers(std::unique_ptr<SeatPlayers> players);
+    // How the computer players (and the hint) choose their moves (see ComputerThinking); none: they never
+    // move.
+    void SetMoveChooser(ComputerThinking::MoveChooser chooser);
     // The least time between a computer's turn and its move, so that people can follow (half a second).
     void SetComputerPace(int ms) { computerPaceMs_ = ms; }
-    // 0 for a colour a person plays, else the computer's level.
-    int SeatLevel(int colour) const;
-    bool ComputerToMove() const { return SeatLevel(game_.CurrentPlayer()) != 0; }
-    bool ComputerThinks() const { return thinking_->Thinking(); }
+    // 0 for a colour presses play, else the computer's level.
+    int SeatLevel(int colour) const { return session_.SeatOf(colour).level; }
+    // The colour to move is played by something other than presses on this screen.
+    bool ComputerToMove() const;
+    bool ComputerThinks() const;
+    // In a game that no press plays, Cancel leaves the computers waiting until a press on the board, Enter
+    // or Space lets them go on.
+    bool ComputersWaiting() const { return computersWaiting_; }
     // The move that level 3 would play for the person to move, shown without playing it: the planet and its
     // destination flash twice.
     void ShowHint();
     // The level the hint plays at.
     static constexpr int kHintLevel = 3;
+    // The game has ended and the board offers to play again or watch the game again.
+    bool OffersWhatNext() const { return offersWhatNext_; }
+    void PlayAgain();
+    void WatchAgain();
 
-    Game& GetGame() { return game_; }
     // Puts the game of the open board in a position, as if it had just started there: nothing selected,
     // nothing to undo, the turn prompt of the player to move. The reason when the position is refused.
     std::string SetPosition(const Position& position);
@@ -86,9 +110,13 @@ public:
     QLabel& VoirCentre() { return *voirCentre_; }
     QLabel& VoirDestination() { return *voirDestination_; }
     QLabel& Annuler() { return *annuler_; }
+    QLabel& PlayAgainCaption() { return *playAgainCaption_; }
+    QLabel& WatchAgainCaption() { return *watchAgainCaption_; }
     QWidget& Panel1() { return *panel1_; }
     // The quit zone has been pressed; the window closes once the press has been handled.
     bool Leaving() const { return leaving_; }
+
+    std::vector<KeyHelpLine> KeyHelp() const override;
 
 protected:
     void FormActivate() override;
@@ -119,6 +147,9 @@ private:
     std::optional<std::int64_t> escapeAt_;
 
 private:
+    // What the next activation does.
+    enum class Opening { SettingsGame, NewGame, SavedGame, Again, SameGame };
+
     void pionmove(CircleShape* planet);
     // What a press on a circle is on the board: the planet standing there, or the point; nothing for a
     // planet that is not in the game.
@@ -126,18 +157,32 @@ private:
     // Presses are handled one at a time, each against the state the one before it left.
     void HandlePress(std::function<void()> press);
     void SetCaptions();
-    // A move was played or taken back: the game in play is saved, and kept for good once finished.
-    void KeepGame();
-    void StartNewGame();
-    void GoOnWithResumedGame();
+    // Puts the board as a new game finds it: every planet off, every point circle in place.
+    void ClearBoard();
+    // Starts the session of the opening asked for and shows it.
+    void Begin(Opening opening);
+    // A move was played or taken back: the session saves the game; the board says once when it cannot.
+    void GameChanged();
     // A turn has come: a computer's starts its thinking; a won game or one nobody can move in stops them all.
     void NextTurn();
-    void ComputerFound(int search, const std::optional<std::string>& move);
+    void SeatMoveFound(int request, const std::optional<std::string>& move);
+    void HintFound(int search, const std::optional<std::string>& move);
     void FlashHint(const std::string& move);
     void Cancel();
+    // Lets the computers of a game that no press plays go on after a Cancel.
+    void LetComputersGoOn();
+    // The balls that follow a game's end, shown in place of the start layout while the game stands ended.
+    void ShowWhatNext();
+    void OfferWhatNext(bool offer);
 
-    Game game_;
     Board view_;
+    GameSession session_;
+    Opening opening_ = Opening::SettingsGame;
+    std::vector<Seat> seatsAsked_;
+    std::optional<std::pair<GameRecord, Game>> savedAsked_;
+    GameArchive* archive_ = nullptr;
+    std::function<void(const GameRecord&)> watchAgain_;
+
     std::array<CircleShape*, kPointCircleCount + 1> pointCircles_{};
     PlanetStage::CircleTable planetCircles_{};
     ZonedBackground* background_ = nullptr;
@@ -145,6 +190,9 @@ private:
     QLabel* voirCentre_ = nullptr;
     QLabel* voirDestination_ = nullptr;
     QLabel* annuler_ = nullptr;
+    std::array<Picture*, 2> whatNextBalls_{};
+    QLabel* playAgainCaption_ = nullptr;
+    QLabel* watchAgainCaption_ = nullptr;
     QWidget* panel1_ = nullptr;
     Picture* plateauBleu_ = nullptr;
     MessagePanel* fenetreMessage_ = nullptr;
@@ -152,17 +200,14 @@ private:
     std::unique_ptr<PlanetStage> stage_;
     std::unique_ptr<TurnController> controller_;
 
-    // What a record of this game holds besides the moves.
-    Position startPosition_;
-    std::vector<Seat> seats_;
-    std::string started_;
-    std::optional<std::pair<GameRecord, Game>> resume_;
-    GameKeeper keeper_;
-    std::unique_ptr<ComputerThinking> thinking_;
+    std::unique_ptr<SeatPlayers> seatPlayers_;
+    // The default seat players, while no others are set: the chooser goes to them too.
+    ComputerSeats* computerSeats_ = nullptr;
+    std::unique_ptr<ComputerThinking> hintThinking_;
     int computerPaceMs_ = 500;
-    // The search under way is for a hint, not for a computer's move.
-    int hintSearch_ = 0;
-    bool finishedKept_ = false;
+    bool computersWaiting_ = false;
+    bool offersWhatNext_ = false;
+    int playersShownInLayout_ = 0;
     bool saveFailureSaid_ = false;
 
     std::deque<std::function<void()>> pendingPresses_;

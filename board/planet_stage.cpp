@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "program_state.h"
-
 namespace orbellis {
 
 namespace {
@@ -129,7 +127,7 @@ void PlanetStage::AnimateStep(const Tarrivee& step) {
     if (!step.Ejects()) {
         for (int i = 0; i < kArcFrames; ++i) {
             ArcFrame(i, step, dr0, dc0);
-            system_.Pause(AnimationDelay);
+            system_.Pause(system_.GetSettings().animationDelayMs);
         }
         return;
     }
@@ -149,7 +147,7 @@ void PlanetStage::AnimateStep(const Tarrivee& step) {
         if (i >= kSlideStart) {
             SlideFrame(i - kSlideStart, step, dr, dc, top0, left0);
         }
-        system_.Pause(AnimationDelay);
+        system_.Pause(system_.GetSettings().animationDelayMs);
     }
 }
 
@@ -158,14 +156,14 @@ void PlanetStage::AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0) {
     // so it first finishes its quarter turn and then slides on to the landing point.
     for (int i = 0; i < kArcFrames; ++i) {
         ArcFrame(i, step, dr0, dc0);
-        system_.Pause(AnimationDelay);
+        system_.Pause(system_.GetSettings().animationDelayMs);
     }
     const Point arrival = StepArrival(step);
     const int top0 = board_.Mapping().RowToTop(arrival.row);
     const int left0 = board_.Mapping().ColToLeft(arrival.col);
     for (int k = 0; k < kArcFrames; ++k) {
         SlideFrame(k, step, arrival.row - step.StartRow, arrival.col - step.StartCol, top0, left0);
-        system_.Pause(AnimationDelay);
+        system_.Pause(system_.GetSettings().animationDelayMs);
     }
 }
 

@@ -28,7 +28,7 @@ void TurnController::EndGame() {
 }
 
 void TurnController::ShowMessage(const Bilingual& message) {
-    ShowMessageText(panel_, message.french, message.english, kCentreLimit);
+    ShowMessageText(panel_, system_.French(), message.french, message.english, kCentreLimit);
 }
 
 void TurnController::AddToMessage(const Bilingual& line) {
@@ -38,8 +38,11 @@ void TurnController::AddToMessage(const Bilingual& line) {
 }
 
 Bilingual TurnController::TurnLine(int player) const {
-    return computerPlays_ && computerPlays_(player) ? messages::ComputerThinking(player)
-                                                    : messages::TurnPrompt(player);
+    return PressesPlay(player) || !seatTurnLine_ ? messages::TurnPrompt(player) : seatTurnLine_(player);
+}
+
+Bilingual TurnController::VictoryLine(int winner) const {
+    return PressesPlay(winner) || !seatVictoryLine_ ? messages::Victory(winner) : seatVictoryLine_(winner);
 }
 
 void TurnController::ShowTurnPrompt(int player) {
@@ -73,9 +76,9 @@ void TurnController::Press(const BoardPress& press) {
             PressOnEjectionChoice(press);
             break;
     }
-    // A won game goes on: the news comes back after every press as long as the winning position holds.
+    // The news of a win comes back after every press.
     if (game_.CheckVictory()) {
-        ShowMessage(messages::Victory(game_.Winner()));
+        ShowMessage(VictoryLine(game_.Winner()));
     } else if (game_.NobodyCanMove()) {
         ShowMessage(messages::Draw());
     }
@@ -83,7 +86,8 @@ void TurnController::Press(const BoardPress& press) {
 
 void TurnController::PressWithNothingSelected(const BoardPress& press) {
     const PlanetRef planet = press.planet;
-    if (!planet || game_.NobodyCanMove()) {
+    // A won game is over: nothing more is played on it.
+    if (!planet || game_.NobodyCanMove() || game_.Winner() != 0) {
         return;
     }
     if (planet.colour != game_.CurrentPlayer()) {
@@ -233,7 +237,7 @@ bool TurnController::PlayPath(std::string_view path) {
     PlayChosenPath();
     // As after every press: the news of a win replaces whatever the move said.
     if (game_.CheckVictory()) {
-        ShowMessage(messages::Victory(game_.Winner()));
+        ShowMessage(VictoryLine(game_.Winner()));
     }
     return true;
 }

@@ -80,15 +80,27 @@ public:
 
     // Runs after every move played and every move taken back, once the board shows it.
     void SetGameChanged(std::function<void()> changed) { gameChanged_ = std::move(changed); }
-    // Which colours the computer plays: their turn is announced as the computer thinking.
-    void SetComputerPlays(std::function<bool(int player)> computerPlays) {
-        computerPlays_ = std::move(computerPlays);
+    // Which colours presses on this screen play (all of them unless told otherwise), and what the panel says
+    // of the others: on their turn, and when one has won.
+    void SetPressesPlay(std::function<bool(int player)> pressesPlay) {
+        pressesPlay_ = std::move(pressesPlay);
     }
-    // What the player to move is told when his turn comes: his prompt, or that the computer is thinking.
+    void SetSeatLines(std::function<Bilingual(int player)> turnLine,
+                      std::function<Bilingual(int player)> victoryLine) {
+        seatTurnLine_ = std::move(turnLine);
+        seatVictoryLine_ = std::move(victoryLine);
+    }
+    bool PressesPlay(int player) const { return !pressesPlay_ || pressesPlay_(player); }
+    // What the player to move is told when his turn comes: his prompt, or what his seat says.
     Bilingual TurnLine(int player) const;
-    // Cancel in a game with computer players: moves are taken back until a person is to move (one move when a
-    // person played last); a further press goes further back.
+    // The news of a win: a person's victory as the board has always said it, or what the winner's seat says.
+    Bilingual VictoryLine(int winner) const;
+    // Cancel in a game with players that presses do not play: moves are taken back until a person is to
+    // move (one move when a person played last); a further press goes further back.
     void TakeBackToAPerson();
+    // Cancel in a game that no press plays: exactly the last move is taken back, and the panel says that the
+    // computers wait.
+    void TakeBackOneMove();
 
     int SelectionState() const { return selectionState_; }
     int SelectedIndex() const { return selectedIndex_; }
@@ -127,7 +139,9 @@ private:
     std::array<CircleShape*, 2> ejectionChoices_{};
     std::string lastMove_;
     std::function<void()> gameChanged_;
-    std::function<bool(int)> computerPlays_;
+    std::function<bool(int)> pressesPlay_;
+    std::function<Bilingual(int)> seatTurnLine_;
+    std::function<Bilingual(int)> seatVictoryLine_;
 };
 
 }  // namespace orbellis

@@ -38,11 +38,25 @@ void TurnController::TakeBackToAPerson() {
     // Exactly back: each move returns the turn to the one who made it.
     do {
         game_.TakeBack();
-    } while (!game_.History().empty() && computerPlays_ && computerPlays_(game_.CurrentPlayer()));
+    } while (!game_.History().empty() && !PressesPlay(game_.CurrentPlayer()));
     ShowGamePosition();
     const int p = game_.CurrentPlayer();
-    ShowMessage(computerPlays_ && computerPlays_(p) ? board_messages::ComputerThinking(p)
-                                                    : board_messages::PlayAgain(p));
+    ShowMessage(PressesPlay(p) ? board_messages::PlayAgain(p) : TurnLine(p));
+    lastMove_.clear();
+    if (gameChanged_) {
+        gameChanged_();
+    }
+}
+
+void TurnController::TakeBackOneMove() {
+    if (game_.History().empty()) {
+        return;
+    }
+    Deselect();
+    candidateList_.clear();
+    game_.TakeBack();
+    ShowGamePosition();
+    ShowMessage(board_messages::ComputersWaiting());
     lastMove_.clear();
     if (gameChanged_) {
         gameChanged_();

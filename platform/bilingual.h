@@ -4,14 +4,12 @@
 
 #include <QString>
 
-#include "program_state.h"
-
 namespace orbellis {
 
 struct Bilingual {
     QString french;
     QString english;
-    const QString& Shown() const { return FrenchMode ? french : english; }
+    const QString& In(bool inFrench) const { return inFrench ? french : english; }
     friend bool operator==(const Bilingual&, const Bilingual&) = default;
 };
 

@@ -3,10 +3,18 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
+#include "bilingual.h"
 #include "window_system.h"
 
 namespace orbellis {
+
+// One line of a window's key help: the keys, then what they do.
+struct KeyHelpLine {
+    Bilingual keys;
+    Bilingual action;
+};
 
 class Form : public QWidget {
     Q_OBJECT
@@ -29,6 +37,7 @@ public:
     void ShowPlaced();
 
     WindowSystem& System() { return system_; }
+    const WindowSystem& System() const { return system_; }
     // The window's own pointer: the hand over a zone, the arrow elsewhere.
     void SetHandCursor(bool hand);
 
@@ -41,6 +50,9 @@ public:
     // The name a task bar shows for this window, where the window system keeps one apart from the
     // caption (X11); the caption stays the window's own.
     void NameTaskBarEntry(const QString& name);
+
+    // The keys this window answers, as F1 lists them over it; the keys of every window follow them.
+    virtual std::vector<KeyHelpLine> KeyHelp() const { return {}; }
 
 protected:
     // Runs each time the window becomes the top of the modal chain.

@@ -3,8 +3,6 @@
 
 #include <QPainter>
 
-#include "program_state.h"
-
 namespace orbellis {
 
 MessagePanel::MessagePanel(QWidget* parent, const QRect& geometry, const QFont& font, Frame frame)
@@ -53,8 +51,9 @@ void MessagePanel::paintEvent(QPaintEvent*) {
     painter.drawText(TextArea(), TextFlags(), Displayed(text_));
 }
 
-void ShowMessageText(MessagePanel& panel, const QString& french, const QString& english, int centreLimit) {
-    const QString& text = FrenchMode ? french : english;
+void ShowMessageText(MessagePanel& panel, bool inFrench, const QString& french, const QString& english,
+                     int centreLimit) {
+    const QString& text = inFrench ? french : english;
     panel.SetText(text, text.size() <= centreLimit ? Qt::AlignHCenter : Qt::AlignLeft);
     // On the screen before any animation that follows.
     panel.repaint();

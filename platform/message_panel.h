@@ -36,6 +36,7 @@ private:
 
 // Writes one message into a panel: the French or the English text by the chosen language,
 // centred when it has at most `centreLimit` characters and justified left otherwise.
-void ShowMessageText(MessagePanel& panel, const QString& french, const QString& english, int centreLimit);
+void ShowMessageText(MessagePanel& panel, bool inFrench, const QString& french, const QString& english,
+                     int centreLimit);
 
 }  // namespace orbellis

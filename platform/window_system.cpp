@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "form.h"
+#include "key_help.h"
 #include "screen_scale.h"
 
 namespace orbellis {
@@ -58,14 +59,25 @@ protected:
         if (form == nullptr) {
             return false;
         }
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F11) {
-            if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        // The list of keys goes at any key or press, which does nothing else.
+        if (press && system_.KeyHelp() != nullptr) {
+            system_.CloseKeyHelp();
+            return true;
+        }
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key != nullptr && key->key() == Qt::Key_F11) {
+            if (!key->isAutoRepeat()) {
                 system_.ToggleWholeScreen();
             }
             return true;
         }
         Form* owner = system_.InputOwner();
         if (owner == nullptr || owner == form) {
+            if (owner != nullptr && key != nullptr && !key->isAutoRepeat() &&
+                (key->key() == Qt::Key_F1 || key->key() == Qt::Key_Question)) {
+                system_.ShowKeyHelp();
+                return true;
+            }
             return false;
         }
         if (press) {
@@ -78,7 +90,7 @@ private:
     WindowSystem& system_;
 };
 
-WindowSystem::WindowSystem(Clock& clock) : clock_(clock) {
+WindowSystem::WindowSystem(Clock& clock, Settings& settings) : clock_(clock), settings_(settings) {
     if (QCoreApplication* application = QCoreApplication::instance()) {
         gate_ = std::make_unique<InputGate>(*this);
         application->installEventFilter(gate_.get());
@@ -101,7 +113,9 @@ Form* WindowSystem::InputOwner() const {
 
 void WindowSystem::ToggleWholeScreen() {
     const double whole = WholeScreenScale(ScreenPixels());
-    Rescale(SameScale(ScreenScale(), whole) ? chosenScale_ : whole);
+    settings_.wholeScreen = !SameScale(ScreenScale(), whole);
+    Rescale(settings_.wholeScreen ? whole : chosenScale_);
+    SettingsChanged();
 }
 
 void WindowSystem::Rescale(double scale) {
@@ -126,6 +140,31 @@ void WindowSystem::Rescale(double scale) {
         form->Place();
     }
     RestoreStacking();
+}
+
+void WindowSystem::ShowKeyHelp() {
+    Form* owner = InputOwner();
+    if (owner == nullptr) {
+        return;
+    }
+    CloseKeyHelp();
+    auto* panel = new KeyHelpPanel(*owner);
+    panel->show();
+    panel->raise();
+    keyHelp_ = panel;
+}
+
+void WindowSystem::CloseKeyHelp() {
+    if (keyHelp_ != nullptr) {
+        // Let go once the event that closes it has been handled: that event may be on the panel itself.
+        keyHelp_->hide();
+        keyHelp_->deleteLater();
+        keyHelp_.clear();
+    }
+}
+
+QWidget* WindowSystem::KeyHelp() const {
+    return keyHelp_.data();
 }
 
 void WindowSystem::RequestQuit() {
@@ -204,6 +243,9 @@ void WindowSystem::Push(Form* form) {
 
 void WindowSystem::Pop(Form* form, bool activateNext) {
     Remove(chain_, form);
+    if (keyHelp_ != nullptr && keyHelp_->parentWidget() == form) {
+        CloseKeyHelp();
+    }
     Form* next = Top();
     // A window that is already closing is not woken up again on its way out.
     if (activateNext && next != nullptr && !next->closeRequested_) {

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the windows share: the modal chain, the remembered quit request, the clock and the warning box.
+// What the windows share: the modal chain, the remembered quit request, the clock, the warning box and the
+// player's settings.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "clock.h"
+#include "settings.h"
 #include "warnings.h"
 
 namespace orbellis {
@@ -18,12 +22,23 @@ class InputGate;
 
 class WindowSystem {
 public:
-    explicit WindowSystem(Clock& clock);
+    // `settings` are the program's: the windows read and change them through here.
+    WindowSystem(Clock& clock, Settings& settings);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
 
     Clock& GetClock() { return clock_; }
+    Settings& GetSettings() { return settings_; }
+    const Settings& GetSettings() const { return settings_; }
+    bool French() const { return settings_.french; }
+    // A window changed a setting that is kept between runs: it is kept at once.
+    void SettingsChanged() {
+        if (settingsChanged_) {
+            settingsChanged_(settings_);
+        }
+    }
+    void SetSettingsKeeper(std::function<void(const Settings&)> keep) { settingsChanged_ = std::move(keep); }
     void Pause(int ms) { orbellis::Pause(clock_, ms); }
 
     // The modal chain, oldest first; the last one is the active window.
@@ -58,6 +73,12 @@ public:
     // Shows every window at `scale`, in place and in order.
     void Rescale(double scale);
 
+    // F1's list of the keys of the window that takes input, over it; any key or press closes it.
+    void ShowKeyHelp();
+    void CloseKeyHelp();
+    // The list shown, if any.
+    QWidget* KeyHelp() const;
+
     // The modal box "Avertissement" with one OK button, unless a handler takes the text instead.
     void ShowWarning(const std::string& text);
     void SetWarningHandler(std::function<void(const std::string&)> handler) {
@@ -76,6 +97,8 @@ private:
     void Forget(Form* form);
 
     Clock& clock_;
+    Settings& settings_;
+    std::function<void(const Settings&)> settingsChanged_;
     std::unique_ptr<InputGate> gate_;
     Form* backdrop_ = nullptr;
     double chosenScale_ = 1.0;
@@ -83,6 +106,7 @@ private:
     // The windows shown on their own, oldest first.
     std::vector<Form*> placed_;
     bool restacking_ = false;
+    QPointer<QWidget> keyHelp_;
     bool quitRequested_ = false;
     std::function<void(const std::string&)> warningHandler_;
 };

@@ -3,7 +3,6 @@
 
 #include "form.h"
 #include "picture.h"
-#include "program_state.h"
 
 namespace orbellis {
 
@@ -28,8 +27,9 @@ ZonedBackground::ZonedBackground(Form& form, const QString& frenchPicture, const
 }
 
 void ZonedBackground::Show() {
-    Picture* shown = FrenchMode ? french_ : english_;
-    Picture* other = FrenchMode ? english_ : french_;
+    const bool french = form_.System().French();
+    Picture* shown = french ? french_ : english_;
+    Picture* other = french ? english_ : french_;
     if (other != shown) {
         other->hide();
     }

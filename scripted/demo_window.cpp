@@ -7,10 +7,10 @@
 #include "fonts.h"
 #include "game.h"
 #include "game_setup.h"
+#include "key_input.h"
 #include "message_panel.h"
 #include "picture.h"
 #include "planet_colours.h"
-#include "program_state.h"
 
 namespace orbellis {
 
@@ -78,7 +78,7 @@ void TFDemo::FormActivate() {
     ShowBackground();
     imagePlateau_->repaint();
     // A game of two, as far as the rest of the program can tell.
-    PlayerCount = 2;
+    System().GetSettings().playerCount = 2;
     savedGameShown_ = -1;
     if (openOn_) {
         GameRecord record = std::move(*openOn_);
@@ -94,6 +94,24 @@ void TFDemo::FormActivate() {
     PlaceDemoPlanets();
     SayPlaying();
     LoadDemoScript();
+}
+
+void TFDemo::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (!event->isAutoRepeat() && IsPlainKey(*event) && (key == Qt::Key_Y || key == Qt::Key_V)) {
+        PressZone(kSavedGamesZone);
+        return;
+    }
+    SteppedWindow::keyPressEvent(event);
+}
+
+std::vector<KeyHelpLine> TFDemo::KeyHelp() const {
+    std::vector<KeyHelpLine> keys = SteppedWindow::KeyHelp();
+    const KeyHelpLine yourGames{{QStringLiteral("V ou Y"), QStringLiteral("Y or V")},
+                                {QStringLiteral("vos parties terminées, la plus récente d'abord"),
+                                 QStringLiteral("your finished games, newest first")}};
+    keys.insert(keys.end() - 1, yourGames);
+    return keys;
 }
 
 void TFDemo::FormClose() {
@@ -148,8 +166,7 @@ void TFDemo::ShowNextSavedGame() {
     const std::vector<std::string> files = savedGames_ ? savedGames_() : std::vector<std::string>();
     // The next one that reads, older each time; past the oldest, the demonstration again.
     for (int k = savedGameShown_ + 1; k < static_cast<int>(files.size()); ++k) {
-        const FileReading file = ReadFileWhole(files[static_cast<std::size_t>(k)]);
-        RecordReading reading = file.text ? ReadRecord(*file.text) : RecordReading{};
+        RecordReading reading = LoadRecordFile(files[static_cast<std::size_t>(k)]);
         if (reading.record) {
             UnmarkMover(demoMoveNumber_ + 1);
             savedGameShown_ = k;

@@ -55,7 +55,17 @@ protected:
     void FormClose() override;
     void Previous() override { DemoPrevious(); }
     void Next() override { DemoNext(); }
+    Steps StepNames() const override {
+        return {{QStringLiteral("coup précédent"), QStringLiteral("previous move")},
+                {QStringLiteral("coup suivant"), QStringLiteral("next move")}};
+    }
+    // Y or V: your games, as a press on their ball.
+    void keyPressEvent(QKeyEvent* event) override;
 
+public:
+    std::vector<KeyHelpLine> KeyHelp() const override;
+
+protected:
 private:
     // What the window replays: the demonstration's script, or a recorded game.
     struct Replay {

@@ -5,7 +5,6 @@
 #include "key_input.h"
 #include "message_panel.h"
 #include "picture.h"
-#include "program_state.h"
 
 namespace orbellis {
 
@@ -41,7 +40,19 @@ void SteppedWindow::ShowBackground() {
 }
 
 void SteppedWindow::Say(QStringView french, QStringView english) {
-    ShowMessageText(*fenetreMessage_, french.toString(), english.toString(), kCentreLimit);
+    ShowMessageText(*fenetreMessage_, System().French(), french.toString(), english.toString(), kCentreLimit);
+}
+
+void SteppedWindow::PressZone(const HotZone& zone) {
+    background_->PressCentreOf(zone);
+}
+
+std::vector<KeyHelpLine> SteppedWindow::KeyHelp() const {
+    const Steps steps = StepNames();
+    return {{{QStringLiteral("Gauche"), QStringLiteral("Left")}, steps.previous},
+            {{QStringLiteral("Droite"), QStringLiteral("Right")}, steps.next},
+            {{QStringLiteral("Échap"), QStringLiteral("Escape")},
+             {QStringLiteral("quitter"), QStringLiteral("quit")}}};
 }
 
 void SteppedWindow::keyPressEvent(QKeyEvent* event) {

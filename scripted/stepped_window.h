@@ -34,6 +34,8 @@ public:
 
     MessagePanel& FenetreMessage() const { return *fenetreMessage_; }
 
+    std::vector<KeyHelpLine> KeyHelp() const override;
+
 protected:
     SteppedWindow(WindowSystem& system, const Frame& frame);
 
@@ -50,6 +52,14 @@ protected:
     void Say(QStringView french, QStringView english);
     // Left and Right: the arrows; Escape: quit.
     void keyPressEvent(QKeyEvent* event) override;
+    // A key of a zone a window added: a press at its centre.
+    void PressZone(const HotZone& zone);
+    // What the arrows step to, for the key help: the previous and the next move, or page.
+    struct Steps {
+        Bilingual previous;
+        Bilingual next;
+    };
+    virtual Steps StepNames() const = 0;
 
 private:
     static constexpr HotZone kQuitZone{600, 440, 30};

@@ -45,11 +45,11 @@ namespace {
 
 constexpr QStringView kGoalFr =
     u"But du jeu :\r\naligner toutes vos planètes sur le bord opposé du plateau de jeu.\r\n(2, 3 ou 4 "
-    u"joueurs)";
+    u"joueurs) - F1 : les touches";
 constexpr QStringView kGoalEn =
     u"The objective of the game:\r\nline all your planets on the opposite border of the playing "
     u"board.\r\n(2, 3 or 4 "
-    u"players)";
+    u"players) - F1: the keys";
 constexpr QStringView kNeighbourFr = u"Il lui faut un voisin autour duquel tourner.";
 constexpr QStringView kNeighbourEn = u"It needs a neighbouring planet to turn around it.";
 constexpr QStringView kEightFr =

@@ -5,7 +5,6 @@
 #include "message_panel.h"
 #include "picture.h"
 #include "planet_colours.h"
-#include "program_state.h"
 
 namespace orbellis {
 

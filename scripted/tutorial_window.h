@@ -47,6 +47,10 @@ protected:
     void FormClose() override;
     void Previous() override { TutorialPrevious(); }
     void Next() override { TutorialNext(); }
+    Steps StepNames() const override {
+        return {{QStringLiteral("page précédente"), QStringLiteral("previous page")},
+                {QStringLiteral("page suivante"), QStringLiteral("next page")}};
+    }
 
 private:
     void HideTutorialPlanets();

@@ -12,6 +12,11 @@ class TFMenuFin : public Form {
 public:
     explicit TFMenuFin(WindowSystem& system);
 
+    std::vector<KeyHelpLine> KeyHelp() const override {
+        return {{{QStringLiteral("Entrée ou Échap"), QStringLiteral("Enter or Escape")},
+                 {QStringLiteral("quitter Orbellis"), QStringLiteral("quit Orbellis")}}};
+    }
+
 protected:
     void FormActivate() override;
     // Enter or Escape: the quit ball.

@@ -2,13 +2,12 @@
 #include "game_options.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "fonts.h"
-#include "game_record.h"
 #include "key_input.h"
 #include "label.h"
 #include "picture.h"
-#include "program_state.h"
 
 namespace orbellis {
 
@@ -28,58 +27,102 @@ Picture* MakeMiniature(QWidget* parent, const char* name) {
     return miniature;
 }
 
+// The seat a key steps, and whether backwards: the digits 1 to 4, with Shift backwards. The symbols the digit
+// keys carry count as their digits: with Shift on an English keyboard (! @ # $), without it on a French one
+// (& é " ').
+struct SeatKey {
+    int colour;
+    bool backwards;
+};
+std::optional<SeatKey> SeatKeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_4) {
+        return SeatKey{key - Qt::Key_1 + 1, (event.modifiers() & Qt::ShiftModifier) != 0};
+    }
+    const int shifted[] = {Qt::Key_Exclam, Qt::Key_At, Qt::Key_NumberSign, Qt::Key_Dollar};
+    const int french[] = {Qt::Key_Ampersand, Qt::Key_Eacute, Qt::Key_QuoteDbl, Qt::Key_Apostrophe};
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        if (key == shifted[colour - 1]) {
+            return SeatKey{colour, true};
+        }
+        if (key == french[colour - 1]) {
+            return SeatKey{colour, false};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-TFMenuJouer::TFMenuJouer(WindowSystem& system, Form& plateau, std::function<void(int)> showLayout,
-                         SavedGame savedGame)
+// The row of one seat, its ball and its label: a press steps it, forwards or, with the right button,
+// backwards; the pointer is the hand all over it.
+class TFMenuJouer::SeatRow : public QWidget {
+public:
+    SeatRow(QWidget* parent, const QRect& place, std::function<void(bool forwards)> step)
+        : QWidget(parent), step_(std::move(step)) {
+        setGeometry(place);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { step_(event->button() != Qt::RightButton); }
+
+private:
+    std::function<void(bool)> step_;
+};
+
+TFMenuJouer::TFMenuJouer(WindowSystem& system, Form& plateau, Games games)
     : Form(system, QStringLiteral("    Jouer à ORBELLIS")),
       plateau_(plateau),
-      showLayout_(std::move(showLayout)),
+      games_(std::move(games)),
       // Created bottom first, as they are stacked. Any button on the balls.
-      background_(new ZonedBackground(
-          *this, QStringLiteral(":/pictures/menujouer.jpg"), QString(),
-          {{kMenu, [this] { Close(); }},
-           {kGo,
-            [this] {
-                showLayout_(PlayerCount);
-                plateau_.ShowModal();
-            }},
-           {kResumeZone, [this] { Resume(); }, [this] { return resumable_; }},
-           {SeatZone(1), [this] { NextSeatChoice(1); }, [] { return PlayerCount >= 1; }},
-           {SeatZone(2), [this] { NextSeatChoice(2); }, [] { return PlayerCount >= 2; }},
-           {SeatZone(3), [this] { NextSeatChoice(3); }, [] { return PlayerCount >= 3; }},
-           {SeatZone(4), [this] { NextSeatChoice(4); }, [] { return PlayerCount >= 4; }}})),
+      background_(
+          new ZonedBackground(*this, QStringLiteral(":/pictures/menujouer.jpg"), QString(),
+                              {{kMenu, [this] { Close(); }},
+                               {kGo, [this] { Go(); }},
+                               {kResumeZone, [this] { Resume(); }, [this] { return saved_.has_value(); }}})),
       c4p0_(MakeMiniature(this, "c4p0")),
       c2p0_(MakeMiniature(this, "c2p0")),
       c3p0_(MakeMiniature(this, "c3p0")),
       labelEquipe_(MakeLabel(this, QStringLiteral("   2 joueurs"), QRect(160, 149, 113, 22),
                              InformalFont(19, true), Qt::white)),
-      upDown_(new ArrowPair(this, QRect(144, 144, 17, 33))),
-      savedGame_(std::move(savedGame)) {
+      upDown_(new ArrowPair(this, QRect(144, 144, 17, 33))) {
     for (int colour = 1; colour <= kColourCount; ++colour) {
         const HotZone zone = SeatZone(colour);
         Picture* ball = new Picture(this, QStringLiteral(":/pictures/seat_%1.bmp").arg(colour),
                                     QRect(zone.cx - 18, zone.cy - 18, 36, 36));
-        QLabel* label = MakeLabel(this, SeatText(0), QRect(zone.cx + 22, zone.cy - 11, 140, 22),
-                                  InformalFont(17, true), Qt::white);
+        QLabel* label =
+            MakeLabel(this, SeatCaption(Seat::Person(), false), QRect(zone.cx + 22, zone.cy - 11, 140, 22),
+                      InformalFont(17, true), Qt::white);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setObjectName(QStringLiteral("SeatLabel%1").arg(colour));
+        auto* row = new SeatRow(this, QRect(zone.cx - zone.r, zone.cy - 16, zone.r + 22 + 140, 32),
+                                [this, colour](bool forwards) { StepSeat(colour, forwards); });
         for (QWidget* control : std::initializer_list<QWidget*>{ball, label}) {
-            // The background beneath answers the presses and keeps the pointer up to date.
+            // The row above them answers the presses and shows the hand.
             control->setAttribute(Qt::WA_TransparentForMouseEvents);
             control->hide();
         }
+        row->hide();
         seatBalls_[static_cast<std::size_t>(colour)] = ball;
         seatLabels_[static_cast<std::size_t>(colour)] = label;
+        seatRows_[static_cast<std::size_t>(colour)] = row;
     }
-    for (const bool french : {true, false}) {
-        Picture* ball = new Picture(this,
-                                    french ? QStringLiteral(":/pictures/reprendre_fr.bmp")
-                                           : QStringLiteral(":/pictures/reprendre_en.bmp"),
-                                    QRect(kResumeZone.cx - 50, kResumeZone.cy - 35, 100, 95));
-        ball->setObjectName(QStringLiteral("Reprendre"));
-        ball->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ball->hide();
-        resume_[french ? 0 : 1] = ball;
+    resumeBall_ = new Picture(this, QStringLiteral(":/pictures/reprendre.bmp"),
+                              QRect(kResumeZone.cx - 30, kResumeZone.cy - 30, 60, 60));
+    resumeBall_->setObjectName(QStringLiteral("Reprendre"));
+    resumeLabel_ = MakeLabel(this, QString(), QRect(kResumeZone.cx - 130, kResumeZone.cy + 28, 260, 22),
+                             InformalFont(16, true), Qt::white);
+    resumeLabel_->setObjectName(QStringLiteral("ResumeLabel"));
+    resumeLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    notice_ = MakeLabel(this, QString(), QRect(kResumeZone.cx - 130, kResumeZone.cy + 52, 260, 40),
+                        SansFont(12, true), Qt::white);
+    notice_->setObjectName(QStringLiteral("OptionsNotice"));
+    notice_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    notice_->setWordWrap(true);
+    for (QWidget* control : std::initializer_list<QWidget*>{resumeBall_, resumeLabel_, notice_}) {
+        control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        control->hide();
     }
     background_->French().setObjectName(QStringLiteral("Fond"));
     labelEquipe_->setObjectName(QStringLiteral("LabelEquipe"));
@@ -92,24 +135,37 @@ TFMenuJouer::TFMenuJouer(WindowSystem& system, Form& plateau, std::function<void
 void TFMenuJouer::FormActivate() {
     // Every opening, and every return from a game, starts again at two players; the arrows keep
     // their own position.
-    PlayerCount = 2;
+    Settings& settings = System().GetSettings();
+    settings.playerCount = 2;
     background_->French().update();
     background_->French().repaint();
     ShowMiniature();
     WritePlayerCount();
     labelEquipe_->show();
     labelEquipe_->repaint();
+    // The game left unfinished is read once, here: what the ball says is what it resumes, and while it is
+    // offered the seats shown are that game's.
+    saved_.reset();
+    if (games_.findSaved) {
+        saved_ = games_.findSaved();
+    }
+    if (saved_ && saved_->record) {
+        const std::vector<Seat>& seats = saved_->record->seats;
+        std::copy(seats.begin(), seats.end(), settings.seats.begin());
+    } else {
+        saved_.reset();
+    }
+    notice_->hide();
     ShowSeats();
-    resumable_ = savedGame_.available && savedGame_.available();
-    resume_[0]->setVisible(resumable_ && FrenchMode);
-    resume_[1]->setVisible(resumable_ && !FrenchMode);
+    ShowResume();
 }
 
 void TFMenuJouer::UpDownClick(ArrowPair::Arrow arrow) {
-    if (arrow == ArrowPair::Arrow::Up && PlayerCount < 4) {
-        ++PlayerCount;
-    } else if (arrow == ArrowPair::Arrow::Down && PlayerCount > 2) {
-        --PlayerCount;
+    int& players = System().GetSettings().playerCount;
+    if (arrow == ArrowPair::Arrow::Up && players < 4) {
+        ++players;
+    } else if (arrow == ArrowPair::Arrow::Down && players > 2) {
+        --players;
     }
     WritePlayerCount();
     labelEquipe_->repaint();
@@ -118,9 +174,10 @@ void TFMenuJouer::UpDownClick(ArrowPair::Arrow arrow) {
 }
 
 void TFMenuJouer::WritePlayerCount() {
-    labelEquipe_->setText(QStringLiteral("   %1 %2")
-                              .arg(PlayerCount)
-                              .arg(FrenchMode ? QStringLiteral("joueurs") : QStringLiteral("players")));
+    labelEquipe_->setText(
+        QStringLiteral("   %1 %2")
+            .arg(System().GetSettings().playerCount)
+            .arg(System().French() ? QStringLiteral("joueurs") : QStringLiteral("players")));
 }
 
 void TFMenuJouer::ShowMiniature() {
@@ -128,43 +185,129 @@ void TFMenuJouer::ShowMiniature() {
     for (Picture* miniature : miniatures) {
         miniature->hide();
     }
-    if (PlayerCount >= 2 && PlayerCount <= 4) {
-        Picture* shown = miniatures[PlayerCount - 2];
+    const int players = System().GetSettings().playerCount;
+    if (players >= 2 && players <= 4) {
+        Picture* shown = miniatures[players - 2];
         shown->show();
         shown->repaint();
     }
 }
 
-QString TFMenuJouer::SeatText(int level) {
-    if (level == 0) {
-        return FrenchMode ? QStringLiteral("Joueur") : QStringLiteral("Player");
+QString TFMenuJouer::SeatCaption(const Seat& seat, bool french) {
+    if (!seat.IsComputer()) {
+        return french ? QStringLiteral("Joueur") : QStringLiteral("Player");
     }
-    return (FrenchMode ? QStringLiteral("Ordinateur %1") : QStringLiteral("Computer %1")).arg(level);
+    return (french ? QStringLiteral("Ordinateur %1") : QStringLiteral("Computer %1")).arg(seat.level);
 }
 
 void TFMenuJouer::ShowSeats() {
+    const Settings& settings = System().GetSettings();
     for (int colour = 1; colour <= kColourCount; ++colour) {
-        const bool plays = colour <= PlayerCount;
-        seatBalls_[static_cast<std::size_t>(colour)]->setVisible(plays);
-        QLabel* label = seatLabels_[static_cast<std::size_t>(colour)];
-        label->setText(SeatText(SeatLevels[static_cast<std::size_t>(colour)]));
-        label->setVisible(plays);
+        const bool plays = colour <= settings.playerCount;
+        const auto k = static_cast<std::size_t>(colour);
+        seatBalls_[k]->setVisible(plays);
+        seatLabels_[k]->setText(SeatCaption(settings.SeatOf(colour), System().French()));
+        seatLabels_[k]->setVisible(plays);
+        seatRows_[k]->setVisible(plays);
     }
 }
 
-void TFMenuJouer::NextSeatChoice(int colour) {
-    int& level = SeatLevels[static_cast<std::size_t>(colour)];
-    level = (level + 1) % (kComputerLevels + 1);
+void TFMenuJouer::StepSeat(int colour, bool forwards) {
+    Settings& settings = System().GetSettings();
+    if (colour < 1 || colour > settings.playerCount) {
+        return;
+    }
+    Seat& seat = settings.SeatOf(colour);
+    seat = forwards ? seat.Next() : seat.Previous();
     QLabel* label = seatLabels_[static_cast<std::size_t>(colour)];
-    label->setText(SeatText(level));
+    label->setText(SeatCaption(seat, System().French()));
     label->repaint();
+    System().SettingsChanged();
+}
+
+void TFMenuJouer::ShowResume() {
+    resumeBall_->setVisible(saved_.has_value());
+    resumeLabel_->setVisible(saved_.has_value());
+    if (!saved_) {
+        return;
+    }
+    const GameRecord& record = *saved_->record;
+    const int moves = static_cast<int>(record.moves.size());
+    resumeLabel_->setText(
+        System().French()
+            ? QStringLiteral("Reprendre : %1 joueurs, coup %2").arg(record.start.players).arg(moves)
+            : QStringLiteral("Resume: %1 players, move %2").arg(record.start.players).arg(moves));
+}
+
+std::vector<Seat> TFMenuJouer::SeatsOf(int players) const {
+    const Settings& settings = System().GetSettings();
+    return {settings.seats.begin(), settings.seats.begin() + std::clamp(players, 0, kColourCount)};
+}
+
+void TFMenuJouer::Go() {
+    const int players = System().GetSettings().playerCount;
+    // The seats of the game started are the ones found next time.
+    System().SettingsChanged();
+    if (games_.showLayout) {
+        games_.showLayout(players);
+    }
+    if (games_.openNew) {
+        games_.openNew(SeatsOf(players));
+    }
+    plateau_.ShowModal();
 }
 
 void TFMenuJouer::Resume() {
-    const int players = savedGame_.prepare();
-    PlayerCount = static_cast<std::uint8_t>(players);
-    showLayout_(players);
+    if (!saved_) {
+        return;
+    }
+    // The game shown is the one resumed: when its file no longer holds it, nothing starts.
+    if (games_.savedUnchanged && !games_.savedUnchanged()) {
+        saved_.reset();
+        ShowResume();
+        notice_->setText(
+            System().French()
+                ? QStringLiteral("La partie enregistrée ne peut plus être lue : rien n'est lancé.")
+                : QStringLiteral("The saved game can no longer be read: nothing is started."));
+        notice_->show();
+        notice_->repaint();
+        return;
+    }
+    GameRecord record = *saved_->record;
+    const int players = record.start.players;
+    // Who plays each colour is what the window shows, changed or not.
+    record.seats = SeatsOf(players);
+    System().GetSettings().playerCount = players;
+    System().SettingsChanged();
+    if (games_.showLayout) {
+        games_.showLayout(players);
+    }
+    if (games_.openSaved) {
+        games_.openSaved(record, *saved_->game);
+    }
     plateau_.ShowModal();
+}
+
+std::vector<KeyHelpLine> TFMenuJouer::KeyHelp() const {
+    return {
+        {{QStringLiteral("Haut, Bas"), QStringLiteral("Up, Down")},
+         {QStringLiteral("le nombre de joueurs"), QStringLiteral("the number of players")}},
+        {{QStringLiteral("1, 2, 3, 4"), QStringLiteral("1, 2, 3, 4")},
+         {QStringLiteral(
+              "qui joue Blanc, Noir, Bleu, Rouge : le choix suivant (un clic sur la boule ou le nom, "
+              "clic droit : le précédent)"),
+          QStringLiteral(
+              "who plays White, Black, Blue, Red: the next choice (a click on the ball or the name; "
+              "right click: the one before)")}},
+        {{QStringLiteral("Maj+1 à 4"), QStringLiteral("Shift+1 to 4")},
+         {QStringLiteral("le choix précédent"), QStringLiteral("the choice before")}},
+        {{QStringLiteral("R"), QStringLiteral("R")},
+         {QStringLiteral("reprendre la partie enregistrée"), QStringLiteral("resume the saved game")}},
+        {{QStringLiteral("Entrée"), QStringLiteral("Enter")},
+         {QStringLiteral("GO : une nouvelle partie"), QStringLiteral("GO: a new game")}},
+        {{QStringLiteral("Échap"), QStringLiteral("Escape")},
+         {QStringLiteral("retour au menu"), QStringLiteral("back to the menu")}},
+    };
 }
 
 void TFMenuJouer::keyPressEvent(QKeyEvent* event) {
@@ -181,6 +324,10 @@ void TFMenuJouer::keyPressEvent(QKeyEvent* event) {
         background_->PressCentreOf(kGo);
     } else if (key == Qt::Key_Escape) {
         background_->PressCentreOf(kMenu);
+    } else if (key == Qt::Key_R) {
+        background_->PressCentreOf(kResumeZone);
+    } else if (const std::optional<SeatKey> seat = SeatKeyOf(*event)) {
+        StepSeat(seat->colour, !seat->backwards);
     } else {
         Form::keyPressEvent(event);
     }

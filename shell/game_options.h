@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FMenuJouer: the number of players, chosen with two arrows beside a miniature of the start
 // layout, who plays each colour (a person or the computer at a level), then GO to the board window, or back
-// to the main menu; and, when a game was left unfinished, a ball to go on with it.
+// to the main menu; and, when a game was left unfinished, a ball that says which game it goes on with.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "arrow_pair.h"
 #include "form.h"
+#include "game_record.h"
+#include "seat.h"
 #include "zoned_background.h"
 
 class QLabel;
@@ -20,51 +24,68 @@ class Picture;
 
 class TFMenuJouer : public Form {
 public:
-    // The game left unfinished, as the board keeps it.
-    struct SavedGame {
-        // Whether one can be resumed (looking for it sets aside a saved game that does not read).
-        std::function<bool()> available;
-        // Readies the board to go on with it: its player count.
-        std::function<int()> prepare;
+    // How the window reaches the games it starts.
+    struct Games {
+        // Shows the board window's start-layout picture for a number of players.
+        std::function<void(int playerCount)> showLayout;
+        // What the board's next opening shows: a new game with these seats, or a saved game.
+        std::function<void(std::vector<Seat> seats)> openNew;
+        std::function<void(const GameRecord& record, const Game& game)> openSaved;
+        // The game left unfinished, read from its file; none when there is none to go on with.
+        std::function<std::optional<RecordReading>()> findSaved;
+        // Whether the file still holds the game last found.
+        std::function<bool()> savedUnchanged;
     };
 
-    // `showLayout` shows the board window's start-layout picture for a number of players.
-    TFMenuJouer(WindowSystem& system, Form& plateau, std::function<void(int playerCount)> showLayout,
-                SavedGame savedGame = {});
+    TFMenuJouer(WindowSystem& system, Form& plateau, Games games = {});
 
     static constexpr HotZone kResumeZone{475, 280, 24};
-    // The seat of colour 1..4: its ball, which a press changes to the next choice.
+    // The seat of colour 1..4: its ball; a press on it or on its label changes it to the next choice, a right
+    // press to the one before.
     static HotZone SeatZone(int colour) { return {152, 213 + 33 * (colour - 1), 14}; }
-    // "Joueur" / "Player", "Ordinateur 1" .. "Computer 5".
-    static QString SeatText(int level);
+    // What the seat's label says: "Joueur" / "Player", "Ordinateur 1" .. "Computer 5".
+    static QString SeatCaption(const Seat& seat, bool french);
+    // The game the resume ball goes on with, as it was found when the window opened.
+    const std::optional<RecordReading>& SavedGame() const { return saved_; }
+
+    std::vector<KeyHelpLine> KeyHelp() const override;
 
 protected:
     void FormActivate() override;
-    // Up and Down: the arrows; Enter: GO; Escape: back to the menu.
+    // Up and Down: the arrows; 1 to 4: the seats (Shift: backwards); R: resume; Enter: GO; Escape: back
+    // to the menu.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    class SeatRow;
+
     void UpDownClick(ArrowPair::Arrow arrow);
     void WritePlayerCount();
     void ShowMiniature();
     // The seats of the colours that play, with who plays each.
     void ShowSeats();
-    void NextSeatChoice(int colour);
+    void StepSeat(int colour, bool forwards);
+    // The resume ball and what it says, while a saved game is offered.
+    void ShowResume();
+    void Go();
     void Resume();
+    std::vector<Seat> SeatsOf(int players) const;
 
     Form& plateau_;
-    std::function<void(int)> showLayout_;
+    Games games_;
     ZonedBackground* background_;
     Picture* c4p0_;
     Picture* c2p0_;
     Picture* c3p0_;
     QLabel* labelEquipe_;
     ArrowPair* upDown_;
-    SavedGame savedGame_;
     std::array<Picture*, 5> seatBalls_{};
     std::array<QLabel*, 5> seatLabels_{};
-    std::array<Picture*, 2> resume_{};  // French, English
-    bool resumable_ = false;
+    std::array<SeatRow*, 5> seatRows_{};
+    Picture* resumeBall_;
+    QLabel* resumeLabel_;
+    QLabel* notice_;
+    std::optional<RecordReading> saved_;
 };
 
 }  // namespace orbellis

@@ -6,7 +6,6 @@
 #include "hot_zone.h"
 #include "key_input.h"
 #include "picture.h"
-#include "program_state.h"
 
 namespace orbellis {
 
@@ -23,14 +22,19 @@ TFLangue::TFLangue(WindowSystem& system, Form& noir, Form& menu)
       menu_(menu),
       background_(new ZonedBackground(
           *this, QStringLiteral(":/pictures/langue.jpg"), QString(),
-          {{kFrenchFlag, [] { FrenchMode = true; }}, {kEnglishFlag, [] { FrenchMode = false; }}})) {
+          {{kFrenchFlag, [this] { Choose(true); }}, {kEnglishFlag, [this] { Choose(false); }}})) {
     background_->French().setObjectName(QStringLiteral("Fond"));
     // Any button; the window closes whatever was hit, and a press beside both flags keeps the language as it
-    // is (English at start).
+    // is (the one chosen last time, English at the very first start).
     background_->SetPressHandler([this](QPoint position) {
         background_->Press(position);
         Close();
     });
+}
+
+void TFLangue::Choose(bool french) {
+    System().GetSettings().french = french;
+    System().SettingsChanged();
 }
 
 void TFLangue::FormActivate() {

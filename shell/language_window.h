@@ -12,6 +12,16 @@ class TFLangue : public Form {
 public:
     TFLangue(WindowSystem& system, Form& noir, Form& menu);
 
+    std::vector<KeyHelpLine> KeyHelp() const override {
+        return {{{QStringLiteral("Gauche ou F"), QStringLiteral("Left or F")},
+                 {QStringLiteral("français"), QStringLiteral("French")}},
+                {{QStringLiteral("Droite ou E"), QStringLiteral("Right or E")},
+                 {QStringLiteral("anglais"), QStringLiteral("English")}},
+                {{QStringLiteral("Entrée"), QStringLiteral("Enter")},
+                 {QStringLiteral("le drapeau sous la souris (ailleurs, la langue choisie la dernière fois)"),
+                  QStringLiteral("the flag under the pointer (elsewhere, the language chosen last time)")}}};
+    }
+
 protected:
     void FormActivate() override;
     void FormClose() override;
@@ -19,6 +29,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The language of every window from now on, and of the next run.
+    void Choose(bool french);
+
     Form& noir_;
     Form& menu_;
     ZonedBackground* background_;

@@ -15,6 +15,8 @@
 #include "game_windows.h"
 #include "jpeg_image.h"
 #include "screen_scale.h"
+#include "settings_file.h"
+#include "whole_file.h"
 
 int main(int argc, char** argv) {
     using namespace orbellis;
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
     // A record to replay is read whole before any window opens: a bad one ends here, in one line.
     std::optional<GameRecord> replay;
     if (request.replayFile) {
-        const FileReading file = ReadFileWhole(*request.replayFile);
+        const FileReading file = ReadFileWhole(*request.replayFile, kMostRecordBytes);
         if (!file.text) {
             std::fprintf(stderr, "orbellis: %s\n", file.error.c_str());
             return 2;
@@ -66,13 +68,22 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orbellis.Orbellis"));
     QApplication::setWindowIcon(GameIcon());
     QApplication::setFont(PlainFont());
+    // The choices kept from the last run; a file that cannot be used is said once, and the game goes on.
+    auto complain = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    SettingsFile settingsFile(SettingsFile::UserFolder(), complain);
+    Settings settings;
+    settingsFile.Load(settings);
     // Before any window exists: the whole game at one scale, by default the largest step that fits the
-    // screen with its panels.
+    // screen with its panels; or the whole screen, when F11 chose it last time.
     const double scale = request.scale.value_or(FittedScale(AvailableScreenPixels()));
-    SetScreenScale(scale);
+    SetScreenScale(settings.wholeScreen ? WholeScreenScale(ScreenPixels()) : scale);
     SystemClock clock;
-    WindowSystem system(clock);
+    WindowSystem system(clock, settings);
     system.SetChosenScale(scale);
+    // A replay shows the game in its own language without changing the choices kept.
+    if (!replay) {
+        system.SetSettingsKeeper([&settingsFile](const Settings& chosen) { settingsFile.Save(chosen); });
+    }
     GameWindows windows(system, GameArchive::UserFolder());
     return replay ? windows.RunReplay(*replay) : windows.RunSession();
 }

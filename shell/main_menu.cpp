@@ -3,7 +3,6 @@
 
 #include "key_input.h"
 #include "picture.h"
-#include "program_state.h"
 
 namespace orbellis {
 
@@ -34,7 +33,7 @@ TFicheMenu::TFicheMenu(WindowSystem& system, Form& regle, Form& demo, Form& menu
 
 void TFicheMenu::FormActivate() {
     // Every animation opened from here runs at this pace.
-    AnimationDelay = 20;
+    System().GetSettings().animationDelayMs = 20;
     background_->Show();
 }
 

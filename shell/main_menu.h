@@ -12,6 +12,17 @@ class TFicheMenu : public Form {
 public:
     TFicheMenu(WindowSystem& system, Form& regle, Form& demo, Form& menuJouer, Form& menuFin);
 
+    std::vector<KeyHelpLine> KeyHelp() const override {
+        return {{{QStringLiteral("R"), QStringLiteral("R")},
+                 {QStringLiteral("les règles"), QStringLiteral("the rules")}},
+                {{QStringLiteral("D"), QStringLiteral("D")},
+                 {QStringLiteral("la démonstration"), QStringLiteral("the demonstration")}},
+                {{QStringLiteral("J ou P"), QStringLiteral("P or J")},
+                 {QStringLiteral("jouer"), QStringLiteral("play")}},
+                {{QStringLiteral("Échap"), QStringLiteral("Escape")},
+                 {QStringLiteral("quitter"), QStringLiteral("quit")}}};
+    }
+
 protected:
     void FormActivate() override;
     // R, D, P or J open the rules, the demonstration and the options (the initials of both languages);

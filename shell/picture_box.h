@@ -18,6 +18,12 @@ public:
     // so it introduces itself before doing so.
     void SetNotice(Form* notice) { notice_ = notice; }
 
+public:
+    std::vector<KeyHelpLine> KeyHelp() const override {
+        return {{{QStringLiteral("Une touche, un clic"), QStringLiteral("Any key, a click")},
+                 {QStringLiteral("continuer"), QStringLiteral("go on")}}};
+    }
+
 protected:
     void FormActivate() override;
     // Any key but the modifiers alone goes on, as the left click does.

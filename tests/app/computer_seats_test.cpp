@@ -2,14 +2,14 @@
 // A colour given to the computer in the options is played by the game's own computer players.
 #include <gtest/gtest.h>
 
-#include "game_session.h"
+#include "program_run.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
 namespace {
 
 TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
-    GameSession session;
+    ProgramRun session;
     UiScript script(session.system);
     std::string personsMove;
     script.Then([&] {

@@ -8,16 +8,16 @@
 #include <algorithm>
 
 #include "demo_script.h"
-#include "game_session.h"
 #include "move_step.h"
 #include "position.h"
+#include "program_run.h"
 #include "tutorial_pages.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
 namespace {
 
-class KeyboardSession : public ::testing::Test, protected GameSession {
+class KeyboardSession : public ::testing::Test, protected ProgramRun {
 protected:
     // A step that ends the run at its first fatal failure, so that nothing waits for the watchdog.
     std::function<void()> Step(std::function<void()> body) {
@@ -90,7 +90,7 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
     script.Then(Step([&] { Key(windows.FBoite, Qt::Key_A); }))
         .Then(Step([&] { Key(windows.FLangue, Qt::Key_F); }))
         .Then(Step([&] {
-            ASSERT_TRUE(FrenchMode);
+            ASSERT_TRUE(settings.french);
             Key(windows.FicheMenu, Qt::Key_R);
         }))
         .Then(Step([&] {
@@ -115,9 +115,9 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
         .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_J); }))
         .Then(Step([&] {
             Key(windows.FMenuJouer, Qt::Key_Up);
-            ASSERT_EQ(PlayerCount, 3);
+            ASSERT_EQ(settings.playerCount, 3);
             Key(windows.FMenuJouer, Qt::Key_Down);
-            ASSERT_EQ(PlayerCount, 2);
+            ASSERT_EQ(settings.playerCount, 2);
             Key(windows.FMenuJouer, Qt::Key_Return);
         }))
         .Then(Step([&] {

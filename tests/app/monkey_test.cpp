@@ -16,8 +16,8 @@
 #include <random>
 #include <sstream>
 
-#include "game_session.h"
 #include "move_step.h"
+#include "program_run.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
@@ -46,7 +46,7 @@ public:
     // has been made or an invariant breaks.
     void Run() {
         while (actionsLeft_ > 0 && failure_.empty()) {
-            session_ = std::make_unique<GameSession>();
+            session_ = std::make_unique<ProgramRun>();
             const int number = ++sessions_;
             QTimer::singleShot(0, [this, number] { Step(number); });
             const int status = session_->windows.RunSession();
@@ -206,7 +206,7 @@ private:
         TFPlateau& board = W().FPlateau;
         Game& game = board.GetGame();
         TurnController& controller = board.Controller();
-        const int players = PlayerCount;
+        const int players = game.Players();
         const int planets = players == 2 ? 7 : 6;
         const int pick = Chance(100);
         if (pick < 35 && controller.SelectionState() != TurnController::kNothingSelected) {
@@ -303,7 +303,7 @@ private:
         TFPlateau& board = W().FPlateau;
         Game& game = board.GetGame();
         const bool open = InChain(&board);
-        const int players = open ? PlayerCount : 0;
+        const int players = open ? game.Players() : 0;
         const int planets = players == 2 ? 7 : 6;
         bool taken[kBoardSize + 1][kBoardSize + 1] = {};
         if (open) {
@@ -371,7 +371,7 @@ private:
     long actionsLeft_;
     long actions_ = 0;
     int sessions_ = 0;
-    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<ProgramRun> session_;
     // The chain's length when each press still under way was made, oldest first.
     std::vector<std::size_t> inFlight_;
     std::string failure_;

@@ -9,14 +9,14 @@
 #include <QWindow>
 
 #include "demo_script.h"
-#include "game_session.h"
 #include "move_step.h"
+#include "program_run.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
 namespace {
 
-class NewestWindow : public ::testing::Test, protected GameSession {
+class NewestWindow : public ::testing::Test, protected ProgramRun {
 protected:
     TFPlateau& board() { return windows.FPlateau; }
 
@@ -48,7 +48,7 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
             ASSERT_EQ(system.Top(), &board());
             PressAt(&windows.FMenuJouer, kOptionsUp);
             PressAt(&windows.FMenuJouer, kOptionsUp);
-            EXPECT_EQ(PlayerCount, 2);
+            EXPECT_EQ(settings.playerCount, 2);
             PressAt(&windows.FicheMenu, Centre(kMenuDemonstration));
             EXPECT_FALSE(windows.FDemo.isVisible());
             QTest::keyClick(&windows.FicheMenu, Qt::Key_Space);
@@ -56,7 +56,7 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
             QTest::keyClick(&windows.FicheMenu, Qt::Key_D);
             EXPECT_FALSE(windows.FDemo.isVisible());
             QTest::keyClick(&windows.FMenuJouer, Qt::Key_Up);
-            EXPECT_EQ(PlayerCount, 2);
+            EXPECT_EQ(settings.playerCount, 2);
             // The window manager's close command on the options window beneath the game.
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
                 windows.FMenuJouer.windowHandle());
@@ -72,7 +72,7 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
         .Then([&] {
             // The options window is still open, and counts two players again.
             ASSERT_EQ(system.Top(), &windows.FMenuJouer);
-            EXPECT_EQ(PlayerCount, 2);
+            EXPECT_EQ(settings.playerCount, 2);
             system.RequestQuit();
         });
     script.Run([&] { windows.RunSession(); }, 60000);
@@ -96,8 +96,8 @@ class InputDuringAnimation : public NewestWindow, public ::testing::WithParamInt
 TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent) {
     const HeldCase& c = GetParam();
     Form& window = c.board ? static_cast<Form&>(board()) : static_cast<Form&>(windows.Fregle);
-    AnimationDelay = 20;
-    PlayerCount = 2;
+    settings.animationDelayMs = 20;
+    settings.playerCount = 2;
     int waitsAfterInput = 0;
     bool queued = false;
     auto holdInputDuringTheWaits = [&] {

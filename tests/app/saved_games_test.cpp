@@ -12,14 +12,15 @@
 
 #include "board_messages.h"
 #include "demo_script.h"
-#include "game_session.h"
+#include "program_run.h"
 #include "ui_script.h"
+#include "whole_file.h"
 
 namespace orbellis::testing {
 namespace {
 
 // From the picture box to the game options, in English.
-void ToTheOptions(UiScript& script, GameSession& session) {
+void ToTheOptions(UiScript& script, ProgramRun& session) {
     script.Then([&] {
               PressAt(&session.windows.FBoite, {320, 240});
           })
@@ -28,14 +29,14 @@ void ToTheOptions(UiScript& script, GameSession& session) {
 }
 
 // From the game options back out of the program.
-void OutOfTheProgram(UiScript& script, GameSession& session) {
+void OutOfTheProgram(UiScript& script, ProgramRun& session) {
     script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsBack)); })
         .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuEnd)); })
         .Then([&] { PressAt(&session.windows.FMenuFin, Centre(kEndQuit)); });
 }
 
 // The resume ball of the language shown, and its zone, answer.
-bool ResumeShown(GameSession& session) {
+bool ResumeShown(ProgramRun& session) {
     bool shown = false;
     for (const Picture* ball :
          session.windows.FMenuJouer.findChildren<Picture*>(QStringLiteral("Reprendre"))) {
@@ -68,7 +69,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
         SCOPED_TRACE(static_cast<int>(leaving));
         QTemporaryDir kept;
         const std::filesystem::path folder = kept.path().toStdString();
-        auto session = std::make_unique<GameSession>(folder);
+        auto session = std::make_unique<ProgramRun>(folder);
         GameAsLeft left;
         UiScript script(session->system);
         ToTheOptions(script, *session);
@@ -87,7 +88,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
                     ASSERT_TRUE(board.Controller().PlayPath(board.GetGame().LegalMoves().back()));
                 }
                 left = Left(board);
-                EXPECT_EQ(left.seats, (std::vector<Seat>{{}, {2}, {}}));
+                EXPECT_EQ(left.seats, (std::vector<Seat>{Seat::Person(), Seat::Computer(2), Seat::Person()}));
                 switch (leaving) {
                     case Leaving::QuitZone:
                         PressAt(&board, Centre(TFPlateau::kQuitZone));
@@ -109,7 +110,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
         session.reset();
 
         // The next run offers the game, and goes on with it as it was.
-        GameSession next(folder);
+        ProgramRun next(folder);
         UiScript again(next.system);
         ToTheOptions(again, next);
         again
@@ -129,7 +130,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
 }
 
 TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
-    GameSession session;
+    ProgramRun session;
     GameArchive& archive = session.windows.archive;
     UiScript script(session.system);
     ToTheOptions(script, session);
@@ -175,7 +176,7 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
 TEST(SavedGames, ASavedGameThatDoesNotReadIsSetAsideAndNotOffered) {
     for (const char* content : {"Orbellis game record 1\nplayers: 2\nseats: person, person\n",
                                 "not a record at all", "Orbellis game record 7\n"}) {
-        GameSession session;
+        ProgramRun session;
         { std::ofstream(session.dataPath / "current.orbellis") << content; }
         UiScript script(session.system);
         ToTheOptions(script, session);
@@ -184,6 +185,9 @@ TEST(SavedGames, ASavedGameThatDoesNotReadIsSetAsideAndNotOffered) {
             EXPECT_FALSE(std::filesystem::exists(session.dataPath / "current.orbellis"));
             int aside = 0;
             for (const auto& entry : std::filesystem::directory_iterator(session.dataPath)) {
+                if (entry.path().filename() == "current.lock") {
+                    continue;
+                }
                 aside += entry.path().filename().string().rfind("current-unreadable-", 0) == 0;
                 EXPECT_EQ(ReadFileWhole(entry.path().string()).text.value_or(""), content);
             }
@@ -199,7 +203,7 @@ TEST(SavedGames, ASaveThatFailsIsSaidOnceAndTheGamePlaysOn) {
     QTemporaryDir parent;
     const std::filesystem::path blocked = std::filesystem::path(parent.path().toStdString()) / "not-a-folder";
     std::ofstream(blocked) << "a file where the folder should be";
-    GameSession session(blocked / "orbellis");
+    ProgramRun session(blocked / "orbellis");
     UiScript script(session.system);
     ToTheOptions(script, session);
     script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo)); }).Then([&] {
@@ -286,7 +290,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
     }
 
     for (const bool french : {false, true}) {
-        GameSession session;
+        ProgramRun session;
         TFDemo& demo = session.windows.FDemo;
         auto say = [&](const char* fr, const char* en) { return QString::fromUtf8(french ? fr : en); };
         UiScript script(session.system);
@@ -305,11 +309,13 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                 EXPECT_EQ(demo.SavedGameShown(), -1);
 
                 GameArchive& archive = session.windows.archive;
-                ASSERT_EQ(archive.KeepFinished(
-                              RecordOf(whiteWins, demoStart, {{}, {1}}, "fr", "2026-12-16T20:00:00Z")),
-                          "");
-                ASSERT_EQ(archive.KeepFinished(
-                              RecordOf(blueWins, start, {{}, {}, {3}}, "en", "2026-12-17T09:15:00Z")),
+                ASSERT_EQ(
+                    archive.KeepFinished(RecordOf(whiteWins, demoStart, {Seat::Person(), Seat::Computer(1)},
+                                                  "fr", "2026-12-16T20:00:00Z")),
+                    "");
+                ASSERT_EQ(archive.KeepFinished(RecordOf(blueWins, start,
+                                                        {Seat::Person(), Seat::Person(), Seat::Computer(3)},
+                                                        "en", "2026-12-17T09:15:00Z")),
                           "");
                 PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
                 ASSERT_EQ(demo.SavedGameShown(), 0);

@@ -7,16 +7,16 @@
 #include <QApplication>
 
 #include "demo_script.h"
-#include "game_session.h"
 #include "move_step.h"
 #include "planet_colours.h"
+#include "program_run.h"
 #include "tutorial_pages.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
 namespace {
 
-class WholeSession : public ::testing::Test, protected GameSession {
+class WholeSession : public ::testing::Test, protected ProgramRun {
 protected:
     // A step that ends the run at its first fatal failure, so that nothing waits for the watchdog.
     std::function<void()> Step(std::function<void()> body) {
@@ -154,15 +154,15 @@ TEST_F(WholeSession, StartChainGameDemonstrationTutorialAndQuitLeaveNothingBehin
           }))
         .Then(Step([&] { Press(windows.FLangue, Centre(kFrenchFlag)); }))
         .Then(Step([&] {
-            ASSERT_TRUE(FrenchMode);
+            ASSERT_TRUE(settings.french);
             Press(windows.FicheMenu, Centre(kMenuOptions));
         }))
         .Then(Step([&] {
             // Three players shown, then back to two for the game.
             Press(windows.FMenuJouer, kOptionsUp);
-            ASSERT_EQ(PlayerCount, 3);
+            ASSERT_EQ(settings.playerCount, 3);
             Press(windows.FMenuJouer, kOptionsDown);
-            ASSERT_EQ(PlayerCount, 2);
+            ASSERT_EQ(settings.playerCount, 2);
             Press(windows.FMenuJouer, Centre(kOptionsGo));
         }))
         .Then(Step([&] {

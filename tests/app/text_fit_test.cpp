@@ -13,16 +13,16 @@
 
 #include "board_messages.h"
 #include "demo_script.h"
-#include "game_session.h"
 #include "message_panel.h"
 #include "planet_colours.h"
+#include "program_run.h"
 #include "tutorial_pages.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
 namespace {
 
-class TextFit : public ::testing::Test, protected GameSession {
+class TextFit : public ::testing::Test, protected ProgramRun {
 protected:
     void ExpectFits(const std::string& where, const QWidget& widget, const QRect& area, int flags,
                     const QString& text) {
@@ -33,7 +33,7 @@ protected:
         const QRect needed = painter.boundingRect(area, flags, text);
         ++checked;
         EXPECT_TRUE(needed.width() <= area.width() && needed.height() <= area.height())
-            << where << (FrenchMode ? " in French" : " in English") << ": \"" << text.toStdString()
+            << where << (settings.french ? " in French" : " in English") << ": \"" << text.toStdString()
             << "\" needs " << needed.width() << " x " << needed.height() << ", has " << area.width() << " x "
             << area.height();
     }
@@ -52,7 +52,7 @@ protected:
     // Runs `steps` in `window`, opened as a modal window, in English and then in French.
     void InEachLanguage(Form& window, const std::function<void()>& steps) {
         for (const bool french : {false, true}) {
-            FrenchMode = french;
+            settings.french = french;
             UiScript script(system);
             script.Then([&] {
                 steps();
@@ -96,7 +96,7 @@ TEST_F(TextFit, EveryTextOfTheDemonstration) {
 }
 
 TEST_F(TextFit, EveryTextOfTheBoardWindow) {
-    PlayerCount = 2;
+    settings.playerCount = 2;
     InEachLanguage(windows.FPlateau, [&] {
         TFPlateau& board = windows.FPlateau;
         ExpectLabelFits("board caption centres", board.VoirCentre());
@@ -105,16 +105,20 @@ TEST_F(TextFit, EveryTextOfTheBoardWindow) {
         MessagePanel& panel = board.FenetreMessage();
         ExpectPanelFits("board start", panel);
         for (const Bilingual& message : board_messages::All()) {
-            ShowMessageText(panel, message.french, message.english, TurnController::kCentreLimit);
+            ShowMessageText(panel, settings.french, message.french, message.english,
+                            TurnController::kCentreLimit);
             ExpectPanelFits("board message", panel);
         }
         // The one line that is added to what the panel says: after the longest messages it says it to.
         for (const Bilingual& said :
              {board_messages::TurnPrompt(kWhite), board_messages::Draw(),
               board_messages::CannotPlay({kBlack}, board_messages::TurnPrompt(kWhite))}) {
-            ShowMessageText(panel, said.french, said.english, TurnController::kCentreLimit);
-            board.Controller().AddToMessage(board_messages::CannotSave());
-            ExpectPanelFits("board message and the save failure", panel);
+            for (const Bilingual& added : {board_messages::CannotSave(), board_messages::SavedByAnother()}) {
+                ShowMessageText(panel, settings.french, said.french, said.english,
+                                TurnController::kCentreLimit);
+                board.Controller().AddToMessage(added);
+                ExpectPanelFits("board message and what is added to it", panel);
+            }
         }
     });
 }

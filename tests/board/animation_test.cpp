@@ -93,7 +93,7 @@ TEST_F(AnimationTest, AnEjectedPlanetSlidesFromFrameEighteenOntoItsLandingPoint)
 
 TEST_F(AnimationTest, EachStepGreysItsOwnCentre) {
     // White 1 turns around White 2 and passes onto the orbit of Blue 1 at (3, 5).
-    PlayerCount = 3;
+    settings.playerCount = 3;
     const Point white2{3, 4};
     const Point blue1{3, 6};
     std::vector<std::pair<QColor, QColor>> fills;
@@ -128,7 +128,7 @@ TEST_F(AnimationTest, EachStepGreysItsOwnCentre) {
 }
 
 TEST_F(AnimationTest, WithoutDelayEveryFrameIsStillDrawn) {
-    AnimationDelay = 0;
+    settings.animationDelayMs = 0;
     Play([&] {
         const int waits = clock.WaitCount();
         // Each frame after the first moves the planet by about three pixels.

@@ -64,7 +64,7 @@ class BoardKeysInBothLanguages : public BoardKeys, public ::testing::WithParamIn
 protected:
     void SetUp() override {
         BoardKeys::SetUp();
-        FrenchMode = GetParam();
+        settings.french = GetParam();
     }
 };
 

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "board_window.h"
-#include "program_state.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
@@ -28,7 +27,7 @@ using Rows = std::array<std::string_view, kBoardSize>;
 struct Texts {
     QString fr;
     QString en;
-    QString Shown() const { return FrenchMode ? fr : en; }
+    QString In(bool french) const { return french ? fr : en; }
 };
 
 inline std::string ToText(const QString& text) {
@@ -38,19 +37,13 @@ inline std::string ToText(const QString& text) {
 class BoardWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FrenchMode = false;
-        PlayerCount = 2;
-        AnimationDelay = 20;
+        settings.playerCount = 2;
+        settings.animationDelayMs = 20;
         system.SetWarningHandler([this](const std::string& text) { warnings.push_back(text); });
         board = std::make_unique<TFPlateau>(system);
     }
 
-    void TearDown() override {
-        board.reset();
-        FrenchMode = false;
-        PlayerCount = 0;
-        AnimationDelay = 0;
-    }
+    void TearDown() override { board.reset(); }
 
     // Opens the board (a new game), runs `body` inside it, then leaves through the quit zone.
     void Play(const std::function<void()>& body) {
@@ -149,14 +142,16 @@ protected:
     }
 
     void ExpectMessage(const Texts& texts) {
-        EXPECT_EQ(ToText(Message()), ToText(texts.Shown()));
+        const QString shown = texts.In(settings.french);
+        EXPECT_EQ(ToText(Message()), ToText(shown));
         const Qt::Alignment alignment =
-            texts.Shown().size() <= TurnController::kCentreLimit ? Qt::AlignHCenter : Qt::AlignLeft;
-        EXPECT_EQ(board->FenetreMessage().TextAlignment(), alignment) << ToText(texts.Shown());
+            shown.size() <= TurnController::kCentreLimit ? Qt::AlignHCenter : Qt::AlignLeft;
+        EXPECT_EQ(board->FenetreMessage().TextAlignment(), alignment) << ToText(shown);
     }
 
     VirtualClock clock;
-    WindowSystem system{clock};
+    Settings settings;
+    WindowSystem system{clock, settings};
     std::vector<std::string> warnings;
     std::unique_ptr<TFPlateau> board;
 };
@@ -166,7 +161,7 @@ class BothLanguages : public BoardWindowTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         BoardWindowTest::SetUp();
-        FrenchMode = GetParam();
+        settings.french = GetParam();
     }
 };
 

@@ -11,7 +11,7 @@ namespace {
 TEST_F(BoardWindowTest, OpeningPlacesThePlanetsOneByOneFiftyMillisecondsApart) {
     for (int players : {2, 3, 4}) {
         SCOPED_TRACE(players);
-        PlayerCount = static_cast<std::uint8_t>(players);
+        settings.playerCount = players;
         const int planets = players == 2 ? 7 : 6;
         std::vector<PlanetRef> appeared;
         clock.onWait = [&](std::int64_t ms) {
@@ -164,7 +164,7 @@ TEST_F(BoardWindowTest, ReopeningStartsAFreshGame) {
     });
     EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
     EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineWidth(), 1);
-    PlayerCount = 3;
+    settings.playerCount = 3;
     Play([&] {
         EXPECT_EQ(game().CurrentPlayer(), kWhite);
         EXPECT_EQ(game().Winner(), 0);

@@ -21,9 +21,13 @@ protected:
         BoardWindowTest::SetUp();
         board->SetComputerPace(0);
     }
-    void TearDown() override {
-        SeatLevels = {};
-        BoardWindowTest::TearDown();
+
+    // Who plays White, Black, Blue and Red: 0 a person, else the computer's level.
+    void Seats(std::array<int, kColourCount> levels) {
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            const int level = levels[static_cast<std::size_t>(colour - 1)];
+            settings.SeatOf(colour) = level == 0 ? Seat::Person() : Seat::Computer(level);
+        }
     }
 
     // Opens the board and runs the steps, each once the one before is over; a wait lets the computer, which
@@ -38,7 +42,7 @@ protected:
         ASSERT_FALSE(script.TimedOut());
     }
 
-    QString Said(const Bilingual& message) { return message.Shown(); }
+    QString Said(const Bilingual& message) { return message.In(settings.french); }
 };
 
 // The demonstration's moves, in order, whoever is to move: a computer that plays a known game.
@@ -62,7 +66,7 @@ struct EndlessThinker {
 };
 
 TEST_F(ComputerPlayers, APersonAgainstTheComputerWhichPlaysLikeAPerson) {
-    SeatLevels = {0, 0, 2, 0, 0};
+    Seats({0, 2, 0, 0});
     std::atomic<int> levelAsked = 0;
     board->SetMoveChooser([&](const Game& game, int level, const std::atomic<bool>& stop) {
         levelAsked = level;
@@ -88,7 +92,7 @@ TEST_F(ComputerPlayers, APersonAgainstTheComputerWhichPlaysLikeAPerson) {
 }
 
 TEST_F(ComputerPlayers, PressesOnThePlanetsWaitForAPersonButCancelAndQuitWork) {
-    SeatLevels = {0, 0, 1, 0, 0};
+    Seats({0, 1, 0, 0});
     EndlessThinker thinker;
     board->SetMoveChooser(std::ref(thinker));
     UiScript script(system);
@@ -124,7 +128,7 @@ TEST_F(ComputerPlayers, PressesOnThePlanetsWaitForAPersonButCancelAndQuitWork) {
 }
 
 TEST_F(ComputerPlayers, CancelTakesBackTheComputersMoveAndThePersonsBefore) {
-    SeatLevels = {0, 0, 3, 0, 0};
+    Seats({0, 3, 0, 0});
     board->SetMoveChooser(DemonstrationMove);
     Position start;
     UiScript script(system);
@@ -144,7 +148,7 @@ TEST_F(ComputerPlayers, CancelTakesBackTheComputersMoveAndThePersonsBefore) {
 }
 
 TEST_F(ComputerPlayers, TwoComputersPlayAGameToItsEndAndStop) {
-    SeatLevels = {0, 4, 5, 0, 0};
+    Seats({4, 5, 0, 0});
     std::atomic<int> asked = 0;
     board->SetMoveChooser([&](const Game& game, int level, const std::atomic<bool>& stop) {
         ++asked;
@@ -154,7 +158,9 @@ TEST_F(ComputerPlayers, TwoComputersPlayAGameToItsEndAndStop) {
     script.ThenWaitFor([&] { return game().Winner() != 0; }).Then([&] {
         EXPECT_EQ(game().Winner(), kWhite);
         EXPECT_EQ(game().History().size(), static_cast<std::size_t>(kDemoMoveCount));
-        ExpectMessage(kWhiteWon);
+        // Said as the computer's victory, not as a person's.
+        ExpectMessage(
+            {QStringLiteral("Blanc (ordinateur 4) a gagné."), QStringLiteral("White (computer 4) has won.")});
         // The game is over: nobody thinks any more.
         EXPECT_FALSE(board->ComputerThinks());
         EXPECT_EQ(asked, kDemoMoveCount);

@@ -13,7 +13,7 @@ namespace orbellis::testing {
 namespace {
 
 TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVictory) {
-    FrenchMode = true;
+    settings.french = true;
     Play([&] {
         for (int k = 1; k <= kDemoMoveCount; ++k) {
             const std::string_view path = DemoScriptEntry(k);

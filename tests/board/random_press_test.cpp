@@ -44,7 +44,7 @@ TEST_F(RandomPresses, ThousandsOfRandomPressesLeaveEveryPlanetOnItsOwnPoint) {
     constexpr int kPressesPerGame = 1200;
     for (int players : {2, 3, 4}) {
         SCOPED_TRACE(players);
-        PlayerCount = static_cast<std::uint8_t>(players);
+        settings.playerCount = players;
         const int planets = players == 2 ? 7 : 6;
         std::mt19937 random(20240 + players);
         auto chance = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };

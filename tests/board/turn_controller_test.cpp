@@ -232,7 +232,7 @@ TEST_P(BothLanguages, ABlockedNextPlayerGivesTheTurnBackToTheMover) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.players * 10 + c.mover);
-        PlayerCount = static_cast<std::uint8_t>(c.players);
+        settings.playerCount = c.players;
         Play([&] {
             Arrange(c.rows, c.mover);
             Move(c.mover, 1, c.destination);
@@ -243,8 +243,8 @@ TEST_P(BothLanguages, ABlockedNextPlayerGivesTheTurnBackToTheMover) {
     }
 }
 
-// A move after which the next player and the mover are both stuck: the turn goes on to the next player who can
-// move, or, when nobody can, the game ends without a winner; Cancel and Quit still work.
+// A move after which the next player and the mover are both stuck: the turn goes on to the next player who
+// can move, or, when nobody can, the game ends without a winner; Cancel and Quit still work.
 TEST_P(BothLanguages, AGameThatCannotGoOnPassesTheStuckPlayersOrEndsDrawn) {
     struct Case {
         int players;
@@ -254,19 +254,23 @@ TEST_P(BothLanguages, AGameThatCannotGoOnPassesTheStuckPlayersOrEndsDrawn) {
         Texts said;
     };
     const Case cases[] = {
-        {2, "2 1 11@33 12@54 13@53 14@22 15@15 21@55 22@35",
-         "125455100124535200123635200122535200123433100124353200125253200126353212", 0,
+        {2,
+         "2 1 11@33 12@54 13@53 14@22 15@15 21@55 22@35",
+         "125455100124535200123635200122535200123433100124353200125253200126353212",
+         0,
          {QStringLiteral("Plus personne ne peut jouer : la partie est nulle."),
           QStringLiteral("Nobody can move any more: the game is a draw.")}},
-        {3, "3 1 11@53 21@52 22@34 31@21 32@54 33@31 34@23 35@32",
-         "115354100114434200113534200112434200113332100114252200115152200116252211", kBlue,
+        {3,
+         "3 1 11@53 21@52 22@34 31@21 32@54 33@31 34@23 35@32",
+         "115354100114434200113534200112434200113332100114252200115152200116252211",
+         kBlue,
          {QStringLiteral("Les joueurs noir et blanc ne peuvent pas jouer\nJoueur bleu à vous."),
           QStringLiteral("Black and White players cannot play :\nBlue player: your turn.")}},
     };
     const Texts whiteAgain = PlayAgain(QStringLiteral("blanc"), QStringLiteral("White"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.players);
-        PlayerCount = static_cast<std::uint8_t>(c.players);
+        settings.playerCount = c.players;
         Play([&] {
             ASSERT_EQ(board->SetPosition(ReadPosition(c.position).position.value()), "");
             const auto before = game().GetBoard().PlanetTable;
@@ -293,7 +297,7 @@ TEST_P(BothLanguages, AGameThatCannotGoOnPassesTheStuckPlayersOrEndsDrawn) {
     }
 }
 
-TEST_P(BothLanguages, TheVictoryIsAnnouncedAfterEveryPressAndTheGameGoesOn) {
+TEST_P(BothLanguages, TheVictoryIsAnnouncedAfterEveryPressAndNoMoveFollowsIt) {
     Play([&] {
         Arrange({".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
@@ -303,18 +307,16 @@ TEST_P(BothLanguages, TheVictoryIsAnnouncedAfterEveryPressAndTheGameGoesOn) {
         EXPECT_EQ(game().Winner(), 0);
         Move(kWhite, 7, {8, 7});
         EXPECT_EQ(game().Winner(), kWhite);
-        EXPECT_EQ(game().CurrentPlayer(), kBlack);
         ExpectMessage(kWhiteWon);
         // Every press ends with the news, whatever it did.
         PressPoint({4, 4});
         ExpectMessage(kWhiteWon);
+        // A won game takes no further move: Black's planet is not even picked up.
         PressPlanet(kBlack, 1, Qt::RightButton);
-        EXPECT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
-        ExpectMessage(kWhiteWon);
-        // Black still moves: the game is not frozen.
+        EXPECT_NE(controller().SelectionState(), TurnController::kPlanetSelected);
         PressPoint({7, 7});
-        EXPECT_EQ(PointOf(kBlack, 1), (Point{7, 7}));
-        EXPECT_EQ(game().CurrentPlayer(), kWhite);
+        EXPECT_EQ(PointOf(kBlack, 1), (Point{8, 8}));
+        EXPECT_EQ(game().History().size(), 1u);
         ExpectMessage(kWhiteWon);
     });
 }

@@ -212,8 +212,8 @@ TEST_P(AidsTest, ShiftAndCtrlOnASelectionShowCentresThenDestinations) {
         Arrange(kAidsPosition);
         Record();
         PressPlanet(kWhite, 1, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
-        const QString centresText = kCentresShown.Shown();
-        const QString destinationsText = kDestinationsShown.Shown();
+        const QString centresText = kCentresShown.In(settings.french);
+        const QString destinationsText = kDestinationsShown.In(settings.french);
         const std::vector<Shown> expected{{500, 1, 0, centresText},      {400, 0, 0, centresText},
                                           {500, 1, 0, centresText},      {400, 0, 0, centresText},
                                           {500, 1, 0, centresText},      {500, 0, 3, destinationsText},

@@ -11,7 +11,6 @@
 #include "circle_shape.h"
 #include "jpeg_image.h"
 #include "message_panel.h"
-#include "program_state.h"
 #include "resource_bytes.h"
 
 namespace orbellis {
@@ -63,12 +62,10 @@ TEST(ShowMessageText, PicksTheLanguageAndCentresShortTexts) {
         {true, QString(), QStringLiteral("ignored"), 20, QString(), Qt::AlignHCenter},
     };
     for (const Case& c : cases) {
-        FrenchMode = c.french;
-        ShowMessageText(panel, c.fr, c.en, c.limit);
+        ShowMessageText(panel, c.french, c.fr, c.en, c.limit);
         EXPECT_EQ(panel.Text(), c.shown);
         EXPECT_EQ(panel.TextAlignment(), c.alignment) << c.shown.toStdString();
     }
-    FrenchMode = false;
 }
 
 TEST(ArrowPair, ReportsOnlyPressesThatMoveItsPosition) {

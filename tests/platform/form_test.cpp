@@ -40,7 +40,8 @@ private:
 class ModalChain : public ::testing::Test {
 protected:
     VirtualClock clock;
-    WindowSystem system{clock};
+    Settings settings;
+    WindowSystem system{clock, settings};
     std::vector<std::string> log;
     LoggingForm menu{system, "menu", log};
     LoggingForm game{system, "game", log};
@@ -125,7 +126,8 @@ TEST_F(ModalChain, ClosingTheMainWindowEndsTheProgram) {
 
 TEST(WarningBox, AHandlerTakesTheTextsInsteadOfTheBox) {
     VirtualClock clock;
-    WindowSystem system(clock);
+    Settings settings;
+    WindowSystem system(clock, settings);
     std::vector<std::string> texts;
     system.SetWarningHandler([&](const std::string& text) { texts.push_back(text); });
     system.Warnings()("pb trouve case");

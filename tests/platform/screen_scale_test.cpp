@@ -40,7 +40,8 @@ protected:
     static QSize NativeSize(Form& form) { return form.windowHandle()->handle()->geometry().size(); }
 
     VirtualClock clock;
-    WindowSystem system{clock};
+    Settings settings;
+    WindowSystem system{clock, settings};
     Form window{system, QStringLiteral("window")};
 };
 

@@ -1,10 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a file of the rules library includes a Qt header: the rules must build without Qt.
-# Run as: cmake -DRULES_DIR=<dir> -P no_qt_in_rules.cmake
-file(GLOB sources "${RULES_DIR}/*.h" "${RULES_DIR}/*.cpp")
-if(NOT sources)
-  message(FATAL_ERROR "no rules sources found in ${RULES_DIR}")
-endif()
+# Fails when a file of the plain C++ libraries (the rules, the computer players, the game session) includes a
+# Qt header: they must build without Qt.
+# Run as: cmake "-DPLAIN_DIRS=<dir>;<dir>..." -P no_qt_in_rules.cmake
+set(sources "")
+foreach(dir IN LISTS PLAIN_DIRS)
+  file(GLOB found "${dir}/*.h" "${dir}/*.cpp")
+  if(NOT found)
+    message(FATAL_ERROR "no sources found in ${dir}")
+  endif()
+  list(APPEND sources ${found})
+endforeach()
 set(offenders "")
 foreach(source IN LISTS sources)
   file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
@@ -14,7 +19,7 @@ foreach(source IN LISTS sources)
 endforeach()
 if(offenders)
   list(JOIN offenders "\n" report)
-  message(FATAL_ERROR "the rules library includes Qt:\n${report}")
+  message(FATAL_ERROR "a plain C++ library includes Qt:\n${report}")
 endif()
 list(LENGTH sources count)
-message(STATUS "${count} rules files, no Qt header")
+message(STATUS "${count} plain C++ files, no Qt header")

@@ -9,7 +9,6 @@
 #include "demo_window.h"
 #include "message_panel.h"
 #include "move_step.h"
-#include "program_state.h"
 #include "scripted_window_fixture.h"
 #include "ui_script.h"
 
@@ -203,7 +202,7 @@ TEST_F(Demonstration, SteppingBackTakesEachMoveBackAtOnce) {
         } starts[] = {{false, QStringLiteral("Beginning of the Demo")},
                       {true, QStringLiteral("Début de la démo")}};
         for (const auto& start : starts) {
-            FrenchMode = start.french;
+            settings.french = start.french;
             ClickAt(&demo, kPrevious);
             EXPECT_EQ(demo.FenetreMessage().Text(), start.text);
             EXPECT_EQ(demo.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
@@ -215,9 +214,9 @@ TEST_F(Demonstration, SteppingBackTakesEachMoveBackAtOnce) {
 }
 
 TEST_F(Demonstration, ReopeningFromTheMiddleStartsAfresh) {
-    PlayerCount = 4;
+    settings.playerCount = 4;
     WhileOpen(demo, [&] {
-        EXPECT_EQ(PlayerCount, 2);
+        EXPECT_EQ(settings.playerCount, 2);
         for (int k = 1; k <= 5; ++k) {
             ClickAt(&demo, kNext);
         }
@@ -231,7 +230,7 @@ TEST_F(Demonstration, ReopeningFromTheMiddleStartsAfresh) {
     }
     EXPECT_TRUE(Marks(demo).empty()) << "the mark of move 6 goes when the window closes";
 
-    FrenchMode = true;
+    settings.french = true;
     WhileOpen(demo, [&] {
         EXPECT_EQ(demo.DemoMoveNumber(), 0);
         EXPECT_EQ(Snapshot(demo), StartLayout());

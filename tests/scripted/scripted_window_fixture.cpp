@@ -1,23 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripted_window_fixture.h"
 
-#include "program_state.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
 
 ScriptedWindowTest::ScriptedWindowTest() {
     // The main menu's pace, so that every frame is a wait of the virtual clock.
-    AnimationDelay = 20;
-    FrenchMode = false;
+    settings.animationDelayMs = 20;
     system.SetWarningHandler([this](const std::string& text) { warnings.push_back(text); });
 }
 
-ScriptedWindowTest::~ScriptedWindowTest() {
-    AnimationDelay = 0;
-    FrenchMode = false;
-    PlayerCount = 0;
-}
+ScriptedWindowTest::~ScriptedWindowTest() = default;
 
 void ScriptedWindowTest::WhileOpen(Form& window, const std::function<void()>& body) {
     UiScript script(system);

@@ -34,7 +34,8 @@ protected:
     void WhileOpen(Form& window, const std::function<void()>& body);
 
     VirtualClock clock;
-    WindowSystem system{clock};
+    Settings settings;
+    WindowSystem system{clock, settings};
     std::vector<std::string> warnings;
 };
 

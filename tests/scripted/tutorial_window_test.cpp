@@ -9,7 +9,6 @@
 
 #include "message_panel.h"
 #include "picture.h"
-#include "program_state.h"
 #include "scripted_window_fixture.h"
 #include "tutorial_window.h"
 #include "ui_script.h"
@@ -251,10 +250,10 @@ TEST_F(RulesTutorial, SpeaksBothLanguagesAndCentresOnlyShortTexts) {
         {1,
          QStringLiteral(
              "But du jeu :\r\naligner toutes vos planètes sur le bord opposé du plateau de jeu.\r\n(2, 3 ou "
-             "4 joueurs)"),
+             "4 joueurs) - F1 : les touches"),
          QStringLiteral(
              "The objective of the game:\r\nline all your planets on the opposite border of the playing "
-             "board.\r\n(2, 3 or 4 players)")},
+             "board.\r\n(2, 3 or 4 players) - F1: the keys")},
         {5, QStringLiteral("Il lui faut un voisin autour duquel tourner.\r\ndans l'autre sens ..."),
          QStringLiteral(
              "It needs a neighbouring planet to turn around it.\r\n\r\nOr it may turn counterclockwise.")},
@@ -270,7 +269,7 @@ TEST_F(RulesTutorial, SpeaksBothLanguagesAndCentresOnlyShortTexts) {
     };
     for (bool french : {true, false}) {
         SCOPED_TRACE(french ? "French" : "English");
-        FrenchMode = french;
+        settings.french = french;
         WhileOpen(regle, [&] {
             EXPECT_TRUE(regle.isVisible());
             // On opening the French text has 51 characters and the English one 49.

@@ -14,6 +14,7 @@ namespace {
 
 using testing::ClickAt;
 using testing::PressAt;
+using testing::PressKey;
 using testing::ShellWindows;
 using testing::UiScript;
 
@@ -65,14 +66,14 @@ TEST_P(GameOptions, TheArrowsKeepTwoToFourPlayersAndTheirOwnPositionAcrossOpenin
         {Action::Up, 3, 7},
     };
     ShellWindows w;
-    FrenchMode = language.french;
+    w.settings.french = language.french;
     auto* arrows = w.FMenuJouer.findChild<ArrowPair*>(QStringLiteral("UpDown"));
     ASSERT_NE(arrows, nullptr);
     QSignalSpy arrowEvents(arrows, &ArrowPair::clicked);
 
     UiScript script(w.system);
     script.Then([&] {
-        EXPECT_EQ(PlayerCount, 2);
+        EXPECT_EQ(w.settings.playerCount, 2);
         EXPECT_EQ(LabelText(w.FMenuJouer), QString::fromUtf8(language.twoPlayers));
         EXPECT_EQ(MiniatureShown(w.FMenuJouer), "c2p0");
     });
@@ -98,7 +99,7 @@ TEST_P(GameOptions, TheArrowsKeepTwoToFourPlayersAndTheirOwnPositionAcrossOpenin
         }
         script.Then([&] {
             const std::string where = "after step " + std::to_string(&step - steps);
-            EXPECT_EQ(PlayerCount, step.players) << where;
+            EXPECT_EQ(w.settings.playerCount, step.players) << where;
             EXPECT_EQ(arrowEvents.count(), step.arrowEvents) << where;
             EXPECT_EQ(LabelText(w.FMenuJouer),
                       QStringLiteral("   %1 %2").arg(step.players).arg(language.word))
@@ -128,12 +129,12 @@ TEST(GameOptions, AGameShowsTheChosenLayoutAndLeavesTheWindowBackAtTwoPlayers) {
             // The game runs with the count chosen before it.
             EXPECT_EQ(w.system.Top(), &w.FPlateau);
             EXPECT_EQ(w.layoutsShown, std::vector<int>{3});
-            EXPECT_EQ(PlayerCount, 3);
+            EXPECT_EQ(w.settings.playerCount, 3);
             ClickAt(&w.FPlateau, QPoint(600, 440));
         })
         .Then([&] {
             EXPECT_EQ(w.system.Top(), &w.FMenuJouer);
-            EXPECT_EQ(PlayerCount, 2);
+            EXPECT_EQ(w.settings.playerCount, 2);
             EXPECT_EQ(LabelText(w.FMenuJouer), QStringLiteral("   2 players"));
             EXPECT_EQ(MiniatureShown(w.FMenuJouer), "c2p0");
             w.system.RequestQuit();
@@ -141,6 +142,121 @@ TEST(GameOptions, AGameShowsTheChosenLayoutAndLeavesTheWindowBackAtTwoPlayers) {
     script.Run([&] { w.FMenuJouer.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
     EXPECT_TRUE(script.Finished());
+}
+
+QString SeatShown(const TFMenuJouer& window, int colour) {
+    const auto* label = window.findChild<QLabel*>(QStringLiteral("SeatLabel%1").arg(colour));
+    return label != nullptr && label->isVisible() ? label->text() : QStringLiteral("(hidden)");
+}
+
+TEST(GameOptions, SeatsStepBothWaysByPressesAndKeysAndAreRemembered) {
+    ShellWindows w;
+    int settingsKept = 0;
+    w.system.SetSettingsKeeper([&](const Settings&) { ++settingsKept; });
+    const HotZone white = TFMenuJouer::SeatZone(1);
+    const QPoint whiteLabel(white.cx + 60, white.cy);
+    UiScript script(w.system);
+    script
+        .Then([&] {
+            // Forwards on the ball and on the label, backwards with the right button.
+            PressAt(&w.FMenuJouer, {white.cx, white.cy});
+            PressAt(&w.FMenuJouer, whiteLabel);
+            EXPECT_EQ(SeatShown(w.FMenuJouer, 1), QStringLiteral("Computer 2"));
+            PressAt(&w.FMenuJouer, whiteLabel, Qt::RightButton);
+            PressAt(&w.FMenuJouer, whiteLabel, Qt::RightButton);
+            EXPECT_EQ(SeatShown(w.FMenuJouer, 1), QStringLiteral("Player"));
+            // From a person back to the strongest computer in one step.
+            PressAt(&w.FMenuJouer, whiteLabel, Qt::RightButton);
+            EXPECT_EQ(SeatShown(w.FMenuJouer, 1), QStringLiteral("Computer 5"));
+            // Keys: 2 steps Black forwards, Shift+2 (as the keyboard sends it) backwards; 3 is no seat yet.
+            PressKey(&w.FMenuJouer, Qt::Key_2);
+            PressKey(&w.FMenuJouer, Qt::Key_2);
+            PressKey(&w.FMenuJouer, Qt::Key_At, Qt::ShiftModifier);
+            EXPECT_EQ(SeatShown(w.FMenuJouer, 2), QStringLiteral("Computer 1"));
+            PressKey(&w.FMenuJouer, Qt::Key_3);
+            EXPECT_EQ(w.settings.SeatOf(3), Seat::Person());
+            EXPECT_GE(settingsKept, 1);
+            PressKey(&w.FMenuJouer, Qt::Key_Return);
+        })
+        .Then([&] {
+            ASSERT_EQ(w.newGames.size(), 1u);
+            EXPECT_EQ(w.newGames[0], (std::vector<Seat>{Seat::Computer(5), Seat::Computer(1)}));
+            ClickAt(&w.FPlateau, QPoint(600, 440));
+        })
+        .Then([&] {
+            // Back from the game, the seats are still the ones chosen.
+            EXPECT_EQ(SeatShown(w.FMenuJouer, 1), QStringLiteral("Computer 5"));
+            EXPECT_EQ(SeatShown(w.FMenuJouer, 2), QStringLiteral("Computer 1"));
+            w.system.RequestQuit();
+        });
+    script.Run([&] { w.FMenuJouer.ShowModal(); });
+    EXPECT_FALSE(script.TimedOut());
+}
+
+// A saved three-player game after `moves` moves, Black played by the computer at level 3.
+RecordReading SavedGame(int moves) {
+    Game game;
+    game.Start(3);
+    const Position start = game.GetPosition();
+    for (int k = 0; k < moves; ++k) {
+        EXPECT_TRUE(game.Play(game.LegalMoves().front()).played);
+    }
+    return ReadRecord(WriteRecord(RecordOf(game, start, {Seat::Person(), Seat::Computer(3), Seat::Person()},
+                                           "en", "2026-12-17T09:00:00Z")));
+}
+
+TEST(GameOptions, TheResumeBallSaysWhatItResumesAndResumesExactlyThat) {
+    for (const bool french : {true, false}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        ShellWindows w;
+        w.settings.french = french;
+        w.savedGame = SavedGame(14);
+        ASSERT_TRUE(w.savedGame->record);
+        UiScript script(w.system);
+        script
+            .Then([&] {
+                const auto* label = w.FMenuJouer.findChild<QLabel*>(QStringLiteral("ResumeLabel"));
+                ASSERT_NE(label, nullptr);
+                EXPECT_TRUE(label->isVisible());
+                EXPECT_EQ(label->text(), french ? QStringLiteral("Reprendre : 3 joueurs, coup 14")
+                                                : QStringLiteral("Resume: 3 players, move 14"));
+                // The saved game's seats are the ones shown.
+                EXPECT_EQ(SeatShown(w.FMenuJouer, 2),
+                          french ? QStringLiteral("Ordinateur 3") : QStringLiteral("Computer 3"));
+                PressKey(&w.FMenuJouer, Qt::Key_R);
+            })
+            .Then([&] {
+                ASSERT_EQ(w.resumedGames.size(), 1u);
+                EXPECT_EQ(w.resumedGames[0].moves, w.savedGame->record->moves);
+                EXPECT_EQ(w.resumedGames[0].seats, w.savedGame->record->seats);
+                EXPECT_EQ(w.layoutsShown, std::vector<int>{3});
+                w.system.RequestQuit();
+            });
+        script.Run([&] { w.FMenuJouer.ShowModal(); });
+        EXPECT_FALSE(script.TimedOut());
+    }
+}
+
+TEST(GameOptions, ASavedGameGoneBeforeResumeIsSaidAndNothingStarts) {
+    ShellWindows w;
+    w.savedGame = SavedGame(4);
+    UiScript script(w.system);
+    script.Then([&] {
+        w.savedStillThere = false;
+        PressAt(&w.FMenuJouer, {TFMenuJouer::kResumeZone.cx, TFMenuJouer::kResumeZone.cy});
+        EXPECT_TRUE(w.resumedGames.empty());
+        EXPECT_TRUE(w.newGames.empty());
+        EXPECT_EQ(w.system.Top(), &w.FMenuJouer);
+        const auto* notice = w.FMenuJouer.findChild<QLabel*>(QStringLiteral("OptionsNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->text(),
+                  QStringLiteral("The saved game can no longer be read: nothing is started."));
+        EXPECT_FALSE(w.FMenuJouer.SavedGame().has_value());
+        w.system.RequestQuit();
+    });
+    script.Run([&] { w.FMenuJouer.ShowModal(); });
+    EXPECT_FALSE(script.TimedOut());
 }
 
 }  // namespace

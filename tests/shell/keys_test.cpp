@@ -93,7 +93,7 @@ TEST(ShellKeys, EachKeyDoesWhatThePressOnItsBallDoes) {
         script.Then([&] {
             outcome = w.system.QuitRequested() ? "quit" : w.NameOf(w.system.Top());
             if (c.players != 0) {
-                EXPECT_EQ(PlayerCount, c.players) << c;
+                EXPECT_EQ(w.settings.playerCount, c.players) << c;
             }
             w.system.RequestQuit();
         });
@@ -116,10 +116,10 @@ TEST(ShellKeys, TheOptionsArrowKeysMoveTheArrowPairAsItsPressesDo) {
             PressKey(&w.FMenuJouer, Qt::Key_Up);
         }
         EXPECT_EQ(arrows->Position(), 4);
-        EXPECT_EQ(PlayerCount, 4);
+        EXPECT_EQ(w.settings.playerCount, 4);
         PressKey(&w.FMenuJouer, Qt::Key_Down);
         EXPECT_EQ(arrows->Position(), 3);
-        EXPECT_EQ(PlayerCount, 3);
+        EXPECT_EQ(w.settings.playerCount, 3);
         w.system.RequestQuit();
     });
     script.Run([&] { w.FMenuJouer.ShowModal(); });
@@ -148,7 +148,7 @@ TEST(ShellKeys, TheLanguageKeysChooseAFlagOrPressUnderThePointer) {
     };
     for (const Case& c : cases) {
         ShellWindows w;
-        FrenchMode = c.frenchBefore;
+        w.settings.french = c.frenchBefore;
         std::string top;
         UiScript script(w.system);
         // The pointer first (moving it lets the event loop run), then the key.
@@ -163,8 +163,8 @@ TEST(ShellKeys, TheLanguageKeysChooseAFlagOrPressUnderThePointer) {
                 w.system.RequestQuit();
             });
         script.Run([&] { w.FLangue.ShowModal(); });
-        EXPECT_EQ(FrenchMode, c.frenchAfter) << std::hex << c.stroke.key << std::dec << " pointer at ("
-                                             << c.pointer.x() << ", " << c.pointer.y() << ")";
+        EXPECT_EQ(w.settings.french, c.frenchAfter) << std::hex << c.stroke.key << std::dec << " pointer at ("
+                                                    << c.pointer.x() << ", " << c.pointer.y() << ")";
         EXPECT_EQ(top, "FicheMenu");
     }
 
@@ -182,7 +182,7 @@ TEST(ShellKeys, TheLanguageKeysChooseAFlagOrPressUnderThePointer) {
     });
     script.Run([&] { w.FLangue.ShowModal(); });
     EXPECT_EQ(top, "FLangue");
-    EXPECT_FALSE(FrenchMode);
+    EXPECT_FALSE(w.settings.french);
 }
 
 }  // namespace

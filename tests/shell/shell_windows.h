@@ -14,7 +14,6 @@
 #include "language_window.h"
 #include "main_menu.h"
 #include "picture_box.h"
-#include "program_state.h"
 #include "resolution_notice.h"
 #include "stand_in_window.h"
 
@@ -46,33 +45,40 @@ private:
     std::string name_;
 };
 
-// Each run starts as the program does.
-struct FreshProgramState {
-    FreshProgramState() {
-        FrenchMode = false;
-        PlayerCount = 0;
-        AnimationDelay = 0;
-    }
-};
-
-struct ShellWindows : FreshProgramState {
+struct ShellWindows {
     VirtualClock clock;
-    WindowSystem system{clock};
+    // Each run starts as the program does.
+    Settings settings;
+    WindowSystem system{clock, settings};
     std::vector<std::string> handlers;
     // The player counts whose layout the board window was asked to show, one per game started.
     std::vector<int> layoutsShown;
+    // The games the options window started: the seats of each new one, the record of each resumed one.
+    std::vector<std::vector<Seat>> newGames;
+    std::vector<GameRecord> resumedGames;
+    // The saved game the options window finds when it opens, and whether its file still holds it.
+    std::optional<RecordReading> savedGame;
+    bool savedStillThere = true;
 
     Watched<TFMenuFin> FMenuFin{handlers, "FMenuFin", system};
     Watched<StandInWindow> FPlateau{handlers, "FPlateau", system, QStringLiteral("FPlateau")};
     Watched<StandInWindow> FDemo{handlers, "FDemo", system, QStringLiteral("FDemo")};
-    Watched<TFMenuJouer> FMenuJouer{handlers, "FMenuJouer", system, FPlateau,
-                                    [this](int playerCount) { layoutsShown.push_back(playerCount); }};
+    Watched<TFMenuJouer> FMenuJouer{handlers, "FMenuJouer", system, FPlateau, Games()};
     Watched<StandInWindow> Fregle{handlers, "Fregle", system, QStringLiteral("Fregle")};
     Watched<TFicheMenu> FicheMenu{handlers, "FicheMenu", system, Fregle, FDemo, FMenuJouer, FMenuFin};
     TFNoir FNoir{system};
     Watched<TFLangue> FLangue{handlers, "FLangue", system, FNoir, FicheMenu};
     Watched<TFBoite> FBoite{handlers, "FBoite", system, FNoir, FLangue};
     // Created by the test: its creation runs the whole start chain.
+    TFMenuJouer::Games Games() {
+        TFMenuJouer::Games games;
+        games.showLayout = [this](int playerCount) { layoutsShown.push_back(playerCount); };
+        games.openNew = [this](std::vector<Seat> seats) { newGames.push_back(std::move(seats)); };
+        games.openSaved = [this](const GameRecord& record, const Game&) { resumedGames.push_back(record); };
+        games.findSaved = [this] { return savedGame; };
+        games.savedUnchanged = [this] { return savedStillThere; };
+        return games;
+    }
     std::optional<TFNoirResolution> FNoirResolution;
 
     Form& Window(const std::string& name) {

@@ -112,12 +112,12 @@ TEST_P(StartChain, LeadsFromThePictureBoxThroughEveryMenuToTheEndAndQuitsWithout
     // Each bare window below runs an animation pace of its own; the menu's activation restores it.
     auto leaveStandIn = [&](const char* name) {
         expectTop(name);
-        AnimationDelay = 5;
+        w.settings.animationDelayMs = 5;
         PressAt(w.system.Top(), QPoint(600, 440));
     };
     auto backInMenu = [&](QPoint next) {
         expectTop("FicheMenu");
-        EXPECT_EQ(AnimationDelay, 20);
+        EXPECT_EQ(w.settings.animationDelayMs, 20);
         press(next);
     };
     std::size_t handlersBeforeQuit = 0;
@@ -140,15 +140,15 @@ TEST_P(StartChain, LeadsFromThePictureBoxThroughEveryMenuToTheEndAndQuitsWithout
             EXPECT_FALSE(w.FNoirResolution->isVisible());
             EXPECT_TRUE(w.FNoir.isVisible());
             EXPECT_FALSE(HandCursor(w.FBoite));
-            EXPECT_FALSE(FrenchMode);
+            EXPECT_FALSE(w.settings.french);
             press(c.flag);
         })
         .Then([&] {
             expectTop("FicheMenu");
-            EXPECT_EQ(FrenchMode, c.french);
+            EXPECT_EQ(w.settings.french, c.french);
             EXPECT_FALSE(HandCursor(w.FLangue));
             EXPECT_TRUE(PictureShown(w.FicheMenu, c.menuPicture));
-            EXPECT_EQ(AnimationDelay, 20);
+            EXPECT_EQ(w.settings.animationDelayMs, 20);
             press(QPoint(170, 240));
         })
         .Then([&] { leaveStandIn("Fregle"); })

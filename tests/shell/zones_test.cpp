@@ -109,7 +109,7 @@ TEST(PressZones, TheFlagsSetTheLanguageOnlyStrictlyInsideAndAnyPressCloses) {
     };
     for (const Case& c : cases) {
         ShellWindows w;
-        FrenchMode = c.frenchBefore;
+        w.settings.french = c.frenchBefore;
         std::string top;
         UiScript script(w.system);
         script.Then([&] { PressAt(&w.FLangue, c.at, c.button); }).Then([&] {
@@ -117,7 +117,7 @@ TEST(PressZones, TheFlagsSetTheLanguageOnlyStrictlyInsideAndAnyPressCloses) {
             w.system.RequestQuit();
         });
         script.Run([&] { w.FLangue.ShowModal(); });
-        EXPECT_EQ(FrenchMode, c.frenchAfter) << "(" << c.at.x() << ", " << c.at.y() << ")";
+        EXPECT_EQ(w.settings.french, c.frenchAfter) << "(" << c.at.x() << ", " << c.at.y() << ")";
         EXPECT_EQ(top, "FicheMenu");
     }
 }

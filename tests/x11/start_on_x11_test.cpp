@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -85,19 +86,39 @@ public:
             XCloseDisplay(display_);
         }
         Stop(server_);
+        if (!home_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(home_, ignored);
+        }
     }
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
     Display* Get() const { return display_; }
 
+    // The folder the game keeps its settings and games in, made at the first start.
+    const std::string& Home() {
+        if (home_.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "orbellis-x11-XXXXXX").string();
+            if (mkdtemp(pattern.data()) != nullptr) {
+                home_ = pattern;
+            }
+        }
+        return home_;
+    }
+
     // At its own size by default, where these checks measure it.
+    // Each game starts as a new user's would: its settings and games in a home of its own, never the
+    // user's, and nothing left from another check.
     void StartGame(std::vector<std::string> arguments = {"--scale", "1"}) {
         const std::string display = name_;
+        const std::string home = Home();
         arguments.insert(arguments.begin(), ORBELLIS_GAME);
-        game_ = Start(arguments, [display] {
+        game_ = Start(arguments, [display, home] {
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
+            setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+            setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
         });
     }
     // A window manager that raises whatever window is clicked, as desktops do. True once it runs.
@@ -297,6 +318,7 @@ private:
     pid_t game_ = -1;
     pid_t windowManager_ = -1;
     std::string name_;
+    std::string home_;
     Display* display_ = nullptr;
 };
 

@@ -463,12 +463,7 @@ void EngineSession::OnLoad(const Args& args) {
         Error("load takes a file name");
         return;
     }
-    const FileReading file = ReadFileWhole(FileName(args));
-    if (!file.text) {
-        Error(file.error);
-        return;
-    }
-    RecordReading reading = ReadRecord(*file.text);
+    const RecordReading reading = LoadRecordFile(FileName(args));
     if (!reading.record) {
         Error(reading.error);
         return;
@@ -485,8 +480,7 @@ void EngineSession::OnSave(const Args& args) {
         return;
     }
     const std::vector<Seat> people(static_cast<std::size_t>(game_.Players()));
-    const std::string error =
-        WriteFileWhole(FileName(args), WriteRecord(RecordOf(game_, start_, people, "en", started_)));
+    const std::string error = SaveRecordFile(FileName(args), RecordOf(game_, start_, people, "en", started_));
     if (!error.empty()) {
         Error(error);
         return;

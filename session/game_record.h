@@ -3,7 +3,7 @@
 // enough to replay it exactly. docs/record.md describes the format.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,19 +11,15 @@
 
 #include "game.h"
 #include "position.h"
+#include "seat.h"
 
 namespace orbellis {
 
 inline constexpr std::string_view kRecordHeader = "Orbellis game record";
 inline constexpr int kRecordVersion = 1;
-inline constexpr int kComputerLevels = 5;
-
-// Who plays a colour: a person, or the computer at a level 1..5.
-struct Seat {
-    int level = 0;  // 0 for a person
-    bool IsComputer() const { return level != 0; }
-    friend bool operator==(const Seat&, const Seat&) = default;
-};
+// The longest record the game writes and reads: what one writes, the other always reads back.
+inline constexpr int kMostRecordMoves = 1'000'000;
+inline constexpr std::size_t kMostRecordBytes = 16 * 1024 * 1024;
 
 // How a record's game stands after its last move.
 enum class RecordResult { Unfinished, Won, Draw };
@@ -60,20 +56,22 @@ struct RecordReading {
 // the position it reaches, a result that is not the replayed game's, or a file cut short are each refused.
 RecordReading ReadRecord(std::string_view text);
 
+// A record's text as its file holds it, or the reason it cannot be kept: more moves or bytes than a record
+// may hold. What the game writes, it can always read back.
+struct RecordFileText {
+    std::string text;
+    std::string error;
+};
+RecordFileText RecordFileTextOf(const GameRecord& record);
+// Writes a record as a whole file (see WriteFileWhole); refused, with the reason and nothing written, when it
+// is too long to be kept.
+std::string SaveRecordFile(const std::string& path, const GameRecord& record);
+// Reads a whole record file and replays it; the reason says what was wrong with the file or on which line.
+RecordReading LoadRecordFile(const std::string& path);
+
 // "2026-12-17T07:31:05Z" for a time in seconds since 1970, universal time.
 std::string UniversalTime(long long secondsSinceEpoch);
 // The time now, written so.
 std::string UniversalTimeNow();
-
-// Writes a file as a whole: to a temporary file beside it, then renamed into place, so that a crash leaves
-// the old file or the new one, never a cut one. The reason when it failed (nothing changed), else empty.
-std::string WriteFileWhole(const std::string& path, std::string_view text);
-// Reads a whole file of at most `mostBytes`: its text, or nothing with the reason (not a plain file, too
-// large, unreadable).
-struct FileReading {
-    std::optional<std::string> text;
-    std::string error;
-};
-FileReading ReadFileWhole(const std::string& path, std::uintmax_t mostBytes = 16 * 1024 * 1024);
 
 }  // namespace orbellis

@@ -17,23 +17,12 @@
 #include "circle_shape.h"
 #include "game_windows.h"
 #include "hot_zone.h"
-#include "program_state.h"
 
 namespace orbellis::testing {
 
-// Every run starts as the program does.
-struct FreshProgramState {
-    FreshProgramState() {
-        FrenchMode = false;
-        PlayerCount = 0;
-        AnimationDelay = 0;
-        SeatLevels = {};
-    }
-};
-
-struct GameSession : FreshProgramState {
+struct ProgramRun {
     // The games of a session are kept in a folder of its own (by default a new one), never the user's.
-    explicit GameSession(std::filesystem::path folder = {})
+    explicit ProgramRun(std::filesystem::path folder = {})
         : dataPath(folder.empty() ? std::filesystem::path(dataFolder.path().toStdString())
                                   : std::move(folder)) {
         system.SetWarningHandler([this](const std::string& text) { warnings.push_back(text); });
@@ -42,7 +31,9 @@ struct GameSession : FreshProgramState {
     QTemporaryDir dataFolder;
     std::filesystem::path dataPath;
     VirtualClock clock;
-    WindowSystem system{clock};
+    // Every run starts as the program does.
+    Settings settings;
+    WindowSystem system{clock, settings};
     std::vector<std::string> warnings;
     GameWindows windows{system, dataPath};
 };

@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game_record.h"
 
-#include <unistd.h>
+#include "whole_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace orbellis {
 
 namespace {
-
-// More moves than any game would ever hold: a record that announces more is not read.
-constexpr int kMostMoves = 1'000'000;
 
 const char* const kKeys[] = {"players", "seats", "language", "started", "start", "result", "moves"};
 
@@ -32,28 +24,24 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
     return value;
 }
 
-std::string SeatText(const Seat& seat) {
-    return seat.IsComputer() ? "computer " + std::to_string(seat.level) : std::string("person");
-}
-
 std::optional<std::vector<Seat>> ReadSeats(std::string_view text) {
     std::vector<Seat> seats;
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t comma = std::min(text.find(',', at), text.size());
-        std::string_view word = text.substr(at, comma - at);
-        const std::vector<std::string_view> words = SplitWords(word);
-        if (words.size() == 1 && words[0] == "person") {
-            seats.push_back({});
-        } else if (words.size() == 2 && words[0] == "computer") {
-            const auto level = WholeNumber(words[1], 1, kComputerLevels);
-            if (!level) {
-                return std::nullopt;
+        // Blanks around and between the words do not count.
+        std::string words;
+        for (const std::string_view word : SplitWords(text.substr(at, comma - at))) {
+            if (!words.empty()) {
+                words += ' ';
             }
-            seats.push_back({*level});
-        } else {
+            words += word;
+        }
+        const std::optional<Seat> seat = ReadSeat(words);
+        if (!seat) {
             return std::nullopt;
         }
+        seats.push_back(*seat);
         at = comma + 1;
     }
     return seats;
@@ -231,7 +219,7 @@ RecordReading ReadRecord(std::string_view text) {
     if (result != "unfinished" && result != "draw" && !winner) {
         return Refuse(lineOf("result"), "result must be unfinished, draw or winner and a colour that plays");
     }
-    const auto count = WholeNumber(value("moves"), 0, kMostMoves);
+    const auto count = WholeNumber(value("moves"), 0, kMostRecordMoves);
     if (!count) {
         return Refuse(lineOf("moves"), "moves must be the number of moves that follow");
     }
@@ -295,48 +283,33 @@ std::string UniversalTimeNow() {
     return UniversalTime(static_cast<long long>(std::time(nullptr)));
 }
 
-std::string WriteFileWhole(const std::string& path, std::string_view text) {
-    const std::string temporary = path + ".part" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        return std::string("cannot write ") + path + ": " + std::strerror(errno);
+RecordFileText RecordFileTextOf(const GameRecord& record) {
+    if (record.moves.size() > static_cast<std::size_t>(kMostRecordMoves)) {
+        return {{}, "a record holds at most " + std::to_string(kMostRecordMoves) + " moves"};
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                         std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        std::remove(temporary.c_str());
-        return std::string("cannot write ") + path + ": " + std::strerror(written ? errno : writeError);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int renameError = errno;
-        std::remove(temporary.c_str());
-        return std::string("cannot write ") + path + ": " + std::strerror(renameError);
-    }
-    return {};
-}
-
-FileReading ReadFileWhole(const std::string& path, std::uintmax_t mostBytes) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error) {
-        return {std::nullopt, "cannot read " + path + ": " + error.message()};
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return {std::nullopt, "cannot read " + path + ": not a file"};
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > mostBytes) {
-        return {std::nullopt,
-                "cannot read " + path + ": " + (error ? error.message() : std::string("too large"))};
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    if (!file || !file.read(text.data(), static_cast<std::streamsize>(size))) {
-        return {std::nullopt, std::string("cannot read ") + path + ": " + std::strerror(errno)};
+    std::string text = WriteRecord(record);
+    if (text.size() > kMostRecordBytes) {
+        return {{}, "a record holds at most " + std::to_string(kMostRecordBytes) + " bytes"};
     }
     return {std::move(text), {}};
+}
+
+std::string SaveRecordFile(const std::string& path, const GameRecord& record) {
+    const RecordFileText file = RecordFileTextOf(record);
+    if (!file.error.empty()) {
+        return "cannot write " + path + ": " + file.error;
+    }
+    return WriteFileWhole(path, file.text);
+}
+
+RecordReading LoadRecordFile(const std::string& path) {
+    FileReading file = ReadFileWhole(path, kMostRecordBytes);
+    if (!file.text) {
+        RecordReading refused;
+        refused.error = file.error;
+        return refused;
+    }
+    return ReadRecord(*file.text);
 }
 
 }  // namespace orbellis

@@ -11,6 +11,7 @@
 #include "board_fixture.h"
 #include "demo_script.h"
 #include "game_record.h"
+#include "whole_file.h"
 
 namespace orbellis {
 namespace {
@@ -52,10 +53,22 @@ TEST(GameRecord, WrittenAndReadBackItReplaysTheSameGame) {
     ASSERT_TRUE(
         drawn.Play("125455100124535200123635200122535200123433100124353200125253200126353212").played);
     Case cases[] = {
-        {"Unfinished", TwoPlayerGame(12), StartOf(2), {{}, {3}}, "result: unfinished"},
-        {"Won", TwoPlayerGame(kDemoMoveCount), StartOf(2), {{}, {}}, "result: winner 1"},
-        {"ThreePlayers", threePlayers, StartOf(3), {{5}, {}, {1}}, "result: unfinished"},
-        {"DrawnFromAPosition", drawn, drawnStart, {{}, {2}}, "result: draw"},
+        {"Unfinished",
+         TwoPlayerGame(12),
+         StartOf(2),
+         {Seat::Person(), Seat::Computer(3)},
+         "result: unfinished"},
+        {"Won",
+         TwoPlayerGame(kDemoMoveCount),
+         StartOf(2),
+         {Seat::Person(), Seat::Person()},
+         "result: winner 1"},
+        {"ThreePlayers",
+         threePlayers,
+         StartOf(3),
+         {Seat::Computer(5), Seat::Person(), Seat::Computer(1)},
+         "result: unfinished"},
+        {"DrawnFromAPosition", drawn, drawnStart, {Seat::Person(), Seat::Computer(2)}, "result: draw"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's loop: choose who plays, play, cancel, finish, then play again or watch the game again. Cancel
+// in a game of computers takes back one move and lets them wait; a computer's victory is said as such.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "board_messages.h"
+#include "program_run.h"
+#include "ui_script.h"
+#include "whole_file.h"
+
+namespace orbellis::testing {
+namespace {
+
+void ToTheOptions(UiScript& script, ProgramRun& run) {
+    script.Then([&] {
+              PressAt(&run.windows.FBoite, {320, 240});
+          })
+        .Then([&] { PressAt(&run.windows.FLangue, Centre(kEnglishFlag)); })
+        .Then([&] { PressAt(&run.windows.FicheMenu, Centre(kMenuOptions)); });
+}
+
+void OutOfTheProgram(UiScript& script, ProgramRun& run) {
+    script.Then([&] { PressAt(&run.windows.FMenuJouer, Centre(kOptionsBack)); })
+        .Then([&] { PressAt(&run.windows.FicheMenu, Centre(kMenuEnd)); })
+        .Then([&] { PressAt(&run.windows.FMenuFin, Centre(kEndQuit)); });
+}
+
+// How many moves the saved game in play holds, from its file.
+std::size_t SavedMoves(ProgramRun& run) {
+    const std::optional<std::string> text = ReadFileWhole(run.windows.archive.CurrentFile().string()).text;
+    const RecordReading reading = ReadRecord(text.value_or(""));
+    return reading.record ? reading.record->moves.size() : 999'999;
+}
+
+TEST(GameLoop, CancelInAGameOfComputersTakesBackOneMoveAndTheyWait) {
+    ProgramRun run;
+    TFPlateau& board = run.windows.FPlateau;
+    board.SetComputerPace(0);
+    std::size_t played = 0;
+    int polls = 0;
+    UiScript script(run.system);
+    ToTheOptions(script, run);
+    script
+        .Then([&] {
+            PressAt(&run.windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(1)));
+            PressAt(&run.windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(2)));
+            PressAt(&run.windows.FMenuJouer, Centre(kOptionsGo));
+        })
+        .ThenWaitFor([&] { return board.GetGame().History().size() >= 6; })
+        .Then([&] {
+            played = board.GetGame().History().size();
+            EXPECT_EQ(SavedMoves(run), played);
+            PressAt(&board, Centre(TFPlateau::kCancelZone));
+            EXPECT_EQ(board.GetGame().History().size(), played - 1);
+            EXPECT_TRUE(board.ComputersWaiting());
+            EXPECT_EQ(board.FenetreMessage().Text(), board_messages::ComputersWaiting().english);
+            EXPECT_EQ(SavedMoves(run), played - 1);
+        })
+        // Time enough for many moves at this pace: none comes.
+        .ThenWaitFor([&] { return ++polls > 100; })
+        .Then([&] {
+            EXPECT_EQ(board.GetGame().History().size(), played - 1);
+            EXPECT_FALSE(board.ComputerThinks());
+            // Ctrl+Z takes one more back, never the whole game.
+            PressKey(&board, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(board.GetGame().History().size(), played - 2);
+            EXPECT_EQ(SavedMoves(run), played - 2);
+            PressKey(&board, Qt::Key_Return);
+            EXPECT_FALSE(board.ComputersWaiting());
+        })
+        .ThenWaitFor([&] { return board.GetGame().History().size() >= played; })
+        .Then([&] {
+            EXPECT_GE(SavedMoves(run), played);
+            // Cancel again, then a press on the board lets them go on.
+            PressAt(&board, Centre(TFPlateau::kCancelZone));
+            ASSERT_TRUE(board.ComputersWaiting());
+            PressAt(&board, CentreIn(&board, board.PlanetCircle(kWhite, 1)));
+            EXPECT_FALSE(board.ComputersWaiting());
+            PressAt(&board, Centre(TFPlateau::kQuitZone));
+        });
+    OutOfTheProgram(script, run);
+    script.Run([&] { run.windows.RunSession(); });
+    ASSERT_FALSE(script.TimedOut());
+    EXPECT_TRUE(run.warnings.empty());
+}
+
+TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) {
+    // White, the computer at level 1, wins with its next move.
+    const Position start =
+        ReadPosition("2 1 11@81 12@82 13@83 14@84 15@85 16@86 17@78 21@88").position.value();
+    Game game;
+    ASSERT_EQ(game.SetPosition(start), "");
+    ProgramRun run;
+    ASSERT_EQ(SaveRecordFile(
+                  run.windows.archive.CurrentFile().string(),
+                  RecordOf(game, start, {Seat::Computer(1), Seat::Person()}, "en", "2026-12-17T10:00:00Z")),
+              "");
+    TFPlateau& board = run.windows.FPlateau;
+    board.SetComputerPace(0);
+    UiScript script(run.system);
+    ToTheOptions(script, run);
+    script.Then([&] { PressKey(&run.windows.FMenuJouer, Qt::Key_R); })
+        .ThenWaitFor([&] { return board.GetGame().Winner() != 0; })
+        .Then([&] {
+            EXPECT_EQ(board.FenetreMessage().Text(), QStringLiteral("White (computer 1) has won."));
+            EXPECT_TRUE(board.OffersWhatNext());
+            EXPECT_FALSE(board.Layout(2).isVisible());
+            EXPECT_EQ(run.windows.archive.FinishedGames().size(), 1u);
+            PressAt(&board, Centre(TFPlateau::kWatchAgainZone));
+        })
+        .Then([&] {
+            // The viewer opens on this game: its start, one move to go.
+            EXPECT_EQ(run.system.Top(), &run.windows.FDemo);
+            EXPECT_TRUE(run.windows.FDemo.FenetreMessage().Text().endsWith(QStringLiteral(" 0 / 1")));
+            PressAt(&run.windows.FDemo, Centre(kScriptedQuit));
+        })
+        .Then([&] {
+            EXPECT_EQ(run.system.Top(), &board);
+            EXPECT_EQ(board.GetGame().History().size(), 1u);
+            EXPECT_TRUE(board.OffersWhatNext());
+            PressKey(&board, Qt::Key_P);
+        })
+        .ThenWaitFor([&] { return !board.ComputerThinks() && board.GetGame().History().size() == 1; })
+        .Then([&] {
+            // A new game from the start, with the same seats.
+            EXPECT_EQ(board.GetGame().Winner(), 0);
+            EXPECT_EQ(board.Record().seats, (std::vector<Seat>{Seat::Computer(1), Seat::Person()}));
+            Game fresh;
+            fresh.Start(2);
+            EXPECT_EQ(board.Record().start, fresh.GetPosition());
+            EXPECT_FALSE(board.OffersWhatNext());
+            EXPECT_TRUE(board.Layout(2).isVisible());
+            PressAt(&board, Centre(TFPlateau::kQuitZone));
+        });
+    OutOfTheProgram(script, run);
+    script.Run([&] { run.windows.RunSession(); });
+    ASSERT_FALSE(script.TimedOut());
+    EXPECT_TRUE(run.warnings.empty());
+}
+
+}  // namespace
+}  // namespace orbellis::testing

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// F1 (or ?) shows over each window the keys of that window, in the language of the game; the next key or
+// press closes it and does nothing else.
+#include <gtest/gtest.h>
+
+#include "key_help.h"
+#include "program_run.h"
+#include "ui_script.h"
+
+namespace orbellis::testing {
+namespace {
+
+// Shows the keys over the window on top, checks they are its own in the language shown, and closes them.
+void ExpectItsKeys(ProgramRun& run, Form& window, bool french, int showKey) {
+    SCOPED_TRACE(window.objectName().toStdString());
+    ASSERT_EQ(run.system.Top(), &window);
+    PressKey(&window, showKey);
+    auto* panel = qobject_cast<KeyHelpPanel*>(run.system.KeyHelp());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->parentWidget(), &window);
+    const std::vector<KeyHelpLine> own = window.KeyHelp();
+    const std::vector<KeyHelpLine> every = KeyHelpPanel::EveryWindowKeys();
+    ASSERT_EQ(panel->Lines().size(), own.size() + every.size());
+    for (std::size_t k = 0; k < panel->Lines().size(); ++k) {
+        const KeyHelpLine& expected = k < own.size() ? own[k] : every[k - own.size()];
+        EXPECT_EQ(panel->Lines()[k].keys.In(french), expected.keys.In(french));
+        EXPECT_FALSE(expected.keys.In(french).isEmpty());
+        EXPECT_FALSE(expected.action.In(french).isEmpty());
+    }
+    // Escape only closes the list: the window stays.
+    PressKey(&window, Qt::Key_Escape);
+    EXPECT_EQ(run.system.KeyHelp(), nullptr);
+    EXPECT_EQ(run.system.Top(), &window);
+}
+
+TEST(KeyHelp, EveryWindowListsItsKeysAndTheNextKeyClosesThem) {
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        ProgramRun run;
+        GameWindows& w = run.windows;
+        UiScript script(run.system);
+        script.Then([&] { ExpectItsKeys(run, w.FBoite, french, Qt::Key_F1); })
+            .Then([&] {
+                PressAt(&w.FBoite, {320, 240});
+            })
+            .Then([&] {
+                ExpectItsKeys(run, w.FLangue, french, Qt::Key_Question);
+                PressAt(&w.FLangue, Centre(french ? kFrenchFlag : kEnglishFlag));
+            })
+            .Then([&] {
+                ExpectItsKeys(run, w.FicheMenu, french, Qt::Key_F1);
+                PressAt(&w.FicheMenu, Centre(kMenuOptions));
+            })
+            .Then([&] {
+                ExpectItsKeys(run, w.FMenuJouer, french, Qt::Key_F1);
+                PressAt(&w.FMenuJouer, Centre(kOptionsGo));
+            })
+            .Then([&] {
+                ExpectItsKeys(run, w.FPlateau, french, Qt::Key_F1);
+                // A press closes it too, and is not played on the board.
+                PressKey(&w.FPlateau, Qt::Key_F1);
+                ASSERT_NE(run.system.KeyHelp(), nullptr);
+                PressAt(&w.FPlateau, Centre(TFPlateau::kQuitZone));
+                EXPECT_EQ(run.system.KeyHelp(), nullptr);
+                EXPECT_EQ(run.system.Top(), &w.FPlateau);
+                PressAt(&w.FPlateau, Centre(TFPlateau::kQuitZone));
+            })
+            .Then([&] { PressAt(&w.FMenuJouer, Centre(kOptionsBack)); })
+            .Then([&] { PressAt(&w.FicheMenu, Centre(kMenuDemonstration)); })
+            .Then([&] {
+                ExpectItsKeys(run, w.FDemo, french, Qt::Key_F1);
+                PressAt(&w.FDemo, Centre(kScriptedQuit));
+            })
+            .Then([&] { PressAt(&w.FicheMenu, Centre(kMenuTutorial)); })
+            .Then([&] {
+                ExpectItsKeys(run, w.Fregle, french, Qt::Key_F1);
+                PressAt(&w.Fregle, Centre(kScriptedQuit));
+            })
+            .Then([&] { PressAt(&w.FicheMenu, Centre(kMenuEnd)); })
+            .Then([&] {
+                ExpectItsKeys(run, w.FMenuFin, french, Qt::Key_F1);
+                PressAt(&w.FMenuFin, Centre(kEndQuit));
+            });
+        script.Run([&] { w.RunSession(); });
+        ASSERT_FALSE(script.TimedOut());
+        ExpectEndedCleanly(run.system, run.warnings);
+    }
+}
+
+}  // namespace
+}  // namespace orbellis::testing
