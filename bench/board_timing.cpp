@@ -162,7 +162,7 @@ private:
             Press(QPoint(TFPlateau::kCancelZone.cx, TFPlateau::kCancelZone.cy));
         }
         std::printf(
-            "%s at AnimationDelay %d: press returns after median %.1f ms (min %.1f, max %.1f); "
+            "%s at an animation delay of %d ms: press returns after median %.1f ms (min %.1f, max %.1f); "
             "processor %.1f%% of one core while animating\n",
             name, board_.System().GetSettings().animationDelayMs, Median(took),
             *std::min_element(took.begin(), took.end()), *std::max_element(took.begin(), took.end()),
