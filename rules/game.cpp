@@ -117,10 +117,23 @@ std::string Game::SetPosition(const Position& position) {
     PlacePosition(board_, position);
     LayoutPointCircles(board_);
     freshFor_ = 0;
-    current_ = position.toMove;
     history_.clear();
     toMoveAfter_.clear();
     UpdateWinner();
+    // A position given, like a move played, never leaves the turn with a colour that cannot move: it passes
+    // on in turn order to the first that can, and to nobody when none can.
+    current_ = position.toMove;
+    if (winner_ == 0) {
+        current_ = 0;
+        // "Nobody to move" (0) is only believed when nobody can.
+        const int first = position.toMove >= 1 ? position.toMove : 1;
+        for (int k = 0, player = first; k < board_.Players(); ++k, player = board_.NextPlayer(player)) {
+            if (!CannotMove(player)) {
+                current_ = player;
+                break;
+            }
+        }
+    }
     return {};
 }
 

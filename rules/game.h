@@ -35,8 +35,10 @@ public:
     // A new game of `players` players: circles laid out, White to play, nobody has won, nothing played,
     // the planets placed one by one (`placed` runs after each).
     void Start(int players, const PlanetPlaced& placed = {});
-    // Sets a position, with the player to move it names, and forgets the moves played. Refused, with the
-    // reason and nothing changed, when the position cannot hold.
+    // Sets a position and forgets the moves played. The player it names moves when he can; else the turn
+    // passes on in turn order to the first player who can, and to nobody (a draw) when none can. A colour
+    // with no planet on the board is still in the game: it cannot move. Refused, with the reason and nothing
+    // changed, when the position cannot hold.
     std::string SetPosition(const Position& position);
     Position GetPosition() const { return PositionOf(board_, current_); }
 

@@ -159,11 +159,16 @@ TEST(NoMove, NothingIsChosenWhenThePlayerToMoveCannotMove) {
     for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
         EXPECT_FALSE(ChooseMove(game, level, kNever).path);
     }
+    EXPECT_EQ(game.CurrentPlayer(), 0);
+    // White, given the turn, cannot move: it passes to Black, whose move is chosen.
     DrawPosition(
         game,
         {"1.1.1.1.", "........", "1.1.1...", "........", "22.2.2..", "........", "2.2.2...", "........"}, 2,
         1);
-    EXPECT_FALSE(ChooseMove(game, 3, kNever).path);
+    EXPECT_EQ(game.CurrentPlayer(), 2);
+    const std::optional<std::string> black = ChooseMove(game, 3, kNever).path;
+    ASSERT_TRUE(black);
+    EXPECT_EQ(black->front(), '2');
 }
 
 // White to move; with the strand guard off, level 1 leaves a White planet alone for 13 seeds of 40.

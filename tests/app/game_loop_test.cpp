@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "board_messages.h"
 #include "program_run.h"
@@ -138,6 +139,43 @@ TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) 
     script.Run([&] { run.windows.RunSession(); });
     ASSERT_FALSE(script.TimedOut());
     EXPECT_TRUE(run.warnings.empty());
+}
+
+// A saved game whose position leaves the turn with a colour that cannot move: resumed, the turn has passed
+// on, and the board never waits for a move that cannot come. One where nobody can move is over: not offered.
+TEST(GameLoop, AResumedPositionNeverWaitsForAColourThatCannotMove) {
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "nobody can move" : "Black, a computer, to move with no planet");
+        ProgramRun run;
+        const std::filesystem::path file = run.windows.archive.CurrentFile();
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "Orbellis game record 1\nplayers: 2\nseats: person, computer 3\nlanguage: en\n"
+                               "started: 2026-12-17T10:00:00Z\nstart: "
+                            << (drawn ? "2 2 11@11 21@55" : "2 2 11@12 12@13 13@14 14@15 15@16 16@17 17@18")
+                            << "\nresult: " << (drawn ? "draw" : "unfinished") << "\nmoves: 0\n";
+        TFPlateau& board = run.windows.FPlateau;
+        UiScript script(run.system);
+        ToTheOptions(script, run);
+        script
+            .Then([&] {
+                EXPECT_EQ(run.windows.FMenuJouer.SavedGame().has_value(), !drawn);
+                PressKey(&run.windows.FMenuJouer, Qt::Key_R);
+            })
+            .Then([&] {
+                if (drawn) {
+                    EXPECT_EQ(run.system.Top(), &run.windows.FMenuJouer);
+                    return;
+                }
+                ASSERT_EQ(run.system.Top(), &board);
+                EXPECT_EQ(board.GetGame().CurrentPlayer(), kWhite);
+                EXPECT_FALSE(board.ComputerThinks());
+                EXPECT_EQ(board.FenetreMessage().Text(), board_messages::TurnPrompt(kWhite).english);
+                PressAt(&board, Centre(TFPlateau::kQuitZone));
+            });
+        OutOfTheProgram(script, run);
+        script.Run([&] { run.windows.RunSession(); });
+        ASSERT_FALSE(script.TimedOut());
+    }
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ TEST_F(BoardKeys, TheRingShowsOnTheFirstArrowAndMovesOnePointAtATimeWithinTheBoa
 
 TEST_F(BoardKeys, TheRingFirstShowsOnTheFirstPlanetOnTheBoardOfThePlayerToMove) {
     constexpr Rows kNoFirstPlanets{
-        ".. .. .. .. .. .. .. ..", ".. .. W2 .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
-        ".. .. .. .. .. .. .. ..", ".. .. .. .. .. B4 .. ..", ".. .. .. .. .. .. .. ..",
-        ".. B3 .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+        ".. .. .. .. .. .. .. ..", ".. .. W2 W5 .. .. .. ..", ".. .. .. .. .. .. .. ..",
+        ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+        ".. B3 B4 .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
     };
     for (const auto& [player, expected] : {std::pair(kWhite, Point{2, 3}), std::pair(kBlack, Point{7, 2})}) {
         Play([&] {

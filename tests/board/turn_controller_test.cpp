@@ -58,7 +58,8 @@ TEST_P(BothLanguages, APressOnOnesPlanetSelectsItAndASecondPressTakesItBack) {
 
 TEST_P(BothLanguages, PressesWithNothingSelected) {
     Play([&] {
-        Arrange({".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+        // White can move (W2 around W3), but not W1, which has no neighbour.
+        Arrange({"W2 W3 .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
                  ".. .. .. .. .. .. .. ..", ".. .. .. .. W1 .. .. ..", ".. .. .. .. .. .. .. ..",
                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. B1"});
         const Texts marker{QStringLiteral("marque"), QStringLiteral("marker")};
