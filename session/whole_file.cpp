@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,6 +91,11 @@ Temporary WriteTemporary(const std::string& path, std::string_view text) {
 }  // namespace
 
 std::string WriteFileWhole(const std::string& path, std::string_view text) {
+    // Only a plain file is ever replaced: a device, a folder, a pipe or a socket at that name stays as it is.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        return "cannot write " + path + ": not a regular file";
+    }
     const Temporary temporary = WriteTemporary(path, text);
     if (!temporary.error.empty()) {
         return temporary.error;

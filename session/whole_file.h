@@ -14,7 +14,8 @@ namespace orbellis {
 
 // Writes a file as a whole: to a temporary file beside it (its name followed by kPartialSuffix and a
 // number), flushed to the disk, then renamed into place, so that a crash leaves the old file or the new one,
-// never a cut one. The reason when it failed (nothing changed), else empty.
+// never a cut one. Only a regular file is replaced: anything else at `path` (a device, a folder, a pipe) is
+// refused and left as it was. The reason when it failed (nothing changed), else empty.
 std::string WriteFileWhole(const std::string& path, std::string_view text);
 // The same for a file that must not exist yet: nothing is replaced. `taken` tells that the name was in use.
 std::string WriteNewFileWhole(const std::string& path, std::string_view text, bool* taken = nullptr);

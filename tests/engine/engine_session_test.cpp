@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // orbellis-engine's protocol, fed command scripts as a user or a test harness would type them.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -356,9 +357,100 @@ TEST(EngineGo, AnswersALegalPathWithoutPlayingIt) {
     }
 }
 
-TEST(EngineGo, AnswersNoneWhenThePlayerToMoveCannotMove) {
-    EXPECT_EQ(Answers("place 1 1 1 1\nplace 2 1 5 5\nplace 2 2 5 6\ngo level 3\ngo movetime 10\n"),
-              "ok\nok\nok\nbestmove none\nbestmove none\n");
+TEST(EngineGo, AnswersNoneWhenNobodyCanMove) {
+    EXPECT_EQ(Answers("place 1 1 1 1\nplace 2 1 5 5\nturn\ngo level 3\ngo movetime 10\n"),
+              "ok\nok\n0\nbestmove none\nbestmove none\n");
+}
+
+// However a position comes in (its text, planets placed by hand, a record's start), the turn ends with a
+// colour that can move, nobody (a draw), or the position's winner: never with a colour that cannot move.
+TEST(EngineTurn, EveryWayInLeavesTheTurnWithAColourThatCanMove) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orbellis-engine-turn-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const struct Case {
+        const char* name;
+        const char* position;
+        const char* result;   // of a record starting there
+        const char* answers;  // turn, whether anything is legal, winner
+    } cases[] = {
+        {"NoPlanetOfTheColourToMove", "2 2 11@12 12@13 13@14 14@15 15@16 16@17 17@18", "unfinished",
+         "1\nlegal\n0\n"},
+        {"TheColourToMoveBlocked", "2 1 11@11 21@55 22@56", "unfinished", "2\nlegal\n0\n"},
+        {"EveryoneBlocked", "2 1 11@11 21@55", "draw", "0\nnone\n0\n"},
+        {"AWinnerOnTheBoard", "2 2 11@81 12@82 13@83 14@84 15@85 16@86 17@87 21@11 22@12", "winner 1",
+         "2\nnone\n1\n"},
+    };
+    const std::string ask = "turn\nlegal\nwinner\n";
+    auto summary = [](const std::string& answers) {
+        // The turn, then "legal" or "none" for the list of legal paths, then the winner.
+        std::istringstream lines(answers);
+        std::string turn;
+        std::string line;
+        std::getline(lines, turn);
+        std::getline(lines, line);
+        const std::string legal = line == "end" ? "none" : "legal";
+        while (line != "end" && std::getline(lines, line)) {
+        }
+        std::string winner;
+        std::getline(lines, winner);
+        return turn + "\n" + legal + "\n" + winner + "\n";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = c.position;
+        EXPECT_EQ(summary(Answers("position " + text + "\n" + ask).substr(3)), c.answers) << "position";
+
+        // Planet by planet, then the turn given.
+        std::string byHand = "players 2\n";
+        std::istringstream words(text.substr(4));
+        for (std::string planet; words >> planet;) {
+            byHand += "place " + planet.substr(0, 1) + " " + planet.substr(1, 1) + " " + planet.substr(3, 1) +
+                      " " + planet.substr(4, 1) + "\n";
+        }
+        byHand += "turn " + text.substr(2, 1) + "\n";
+        const std::string placed = Answers(byHand + ask);
+        EXPECT_EQ(summary(placed.substr(placed.rfind("ok\n") + 3)), c.answers) << "by hand";
+
+        const std::filesystem::path record = folder / (std::string(c.name) + ".orbellis");
+        std::ofstream(record)
+            << "Orbellis game record 1\nplayers: 2\nseats: person, computer 2\nlanguage: en\n"
+               "started: 2026-12-17T10:00:00Z\nstart: "
+            << text << "\nresult: " << c.result << "\nmoves: 0\n";
+        const std::string loaded = Answers("load " + record.string() + "\n" + ask);
+        ASSERT_EQ(loaded.substr(0, 3), "ok\n") << loaded;
+        EXPECT_EQ(summary(loaded.substr(3)), c.answers) << "record";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// FILE is the rest of the line as written; only a regular file is ever replaced.
+TEST(EngineRecords, AFileNameIsTakenAsWrittenAndOnlyARegularFileIsReplaced) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orbellis-engine-names-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    for (const std::string name : {" lead.orbellis", "two  spaces .orbellis", "trail.orbellis "}) {
+        SCOPED_TRACE("'" + name + "'");
+        EXPECT_EQ(Answers("start\nplay 121312100\nsave " + name + "\nload " + name + "\nhistory\n"),
+                  "ok\nok\nok\nok\n121312100\nend\n");
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / name));
+    }
+    // A tab separates as a blank does; a carriage return ends the line.
+    EXPECT_EQ(Answers("start\nsave\ttab.orbellis\r\n"), "ok\nok\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "tab.orbellis"));
+
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    std::filesystem::create_directory("folder");
+    EXPECT_EQ(
+        Answers("start\nsave pipe\nsave folder\n"),
+        "ok\nerror: cannot write pipe: not a regular file\nerror: cannot write folder: not a regular file\n");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "folder"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "folder"));
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(folder);
 }
 
 // Standard streams that fail: the engine says so on the error stream and ends with a failure status.

@@ -4,6 +4,7 @@
 // cannot be read back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,6 +162,13 @@ TEST_F(Archive, ASaveCutByAKillIsFinishedAtTheNextStart) {
     EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"current.orbellis", "current.lock", "games", running}));
     EXPECT_EQ(NamesIn(folder / "games"),
               (std::set<std::string>{"2026-12-17T07-31-05Z.orbellis", "notes.txt.part" + dead}));
+}
+
+TEST_F(Archive, OnlyARegularFileIsEverSavedOver) {
+    GameArchive archive(folder);
+    ASSERT_EQ(::mkfifo(archive.CurrentFile().c_str(), 0600), 0);
+    EXPECT_NE(archive.SaveCurrent(RecordOfMoves(2)).find("not a regular file"), std::string::npos);
+    EXPECT_TRUE(fs::is_fifo(archive.CurrentFile()));
 }
 
 TEST(RecordLimits, WhatTheGameCannotReadBackItDoesNotWrite) {

@@ -139,6 +139,13 @@ bool EngineSession::Execute(std::string_view line) {
     }
     const std::string_view command = words.front();
     const Args args(words.begin() + 1, words.end());
+    // The rest of the line as written, for the commands that take a file name: only the one blank after the
+    // command and the line's end are not part of it.
+    const std::size_t after = static_cast<std::size_t>(command.data() + command.size() - line.data());
+    rest_ = line.substr(std::min(after + 1, line.size()));
+    if (!rest_.empty() && rest_.back() == '\r') {
+        rest_.remove_suffix(1);
+    }
     if (command == "quit") {
         if (!args.empty()) {
             Error("quit takes no argument");
@@ -445,17 +452,6 @@ void EngineSession::OnSeed(const Args& args) {
 namespace {
 
 // A file name is the rest of the line: it may hold blanks.
-std::string FileName(const std::vector<std::string_view>& args) {
-    std::string name;
-    for (std::string_view word : args) {
-        if (!name.empty()) {
-            name += ' ';
-        }
-        name.append(word);
-    }
-    return name;
-}
-
 }  // namespace
 
 void EngineSession::OnLoad(const Args& args) {
@@ -463,7 +459,7 @@ void EngineSession::OnLoad(const Args& args) {
         Error("load takes a file name");
         return;
     }
-    const RecordReading reading = LoadRecordFile(FileName(args));
+    const RecordReading reading = LoadRecordFile(std::string(rest_));
     if (!reading.record) {
         Error(reading.error);
         return;
@@ -480,7 +476,8 @@ void EngineSession::OnSave(const Args& args) {
         return;
     }
     const std::vector<Seat> people(static_cast<std::size_t>(game_.Players()));
-    const std::string error = SaveRecordFile(FileName(args), RecordOf(game_, start_, people, "en", started_));
+    const std::string error =
+        SaveRecordFile(std::string(rest_), RecordOf(game_, start_, people, "en", started_));
     if (!error.empty()) {
         Error(error);
         return;

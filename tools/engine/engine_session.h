@@ -70,6 +70,9 @@ private:
     // Where the moves of the history start from, and when: what a saved record holds besides the moves.
     Position start_;
     std::string started_;
+    // The line after the command and its one separating blank, while the command runs: a file name as
+    // written.
+    std::string_view rest_;
 };
 
 // Reads commands until the end of the input or `quit`; the exit status of the engine: 0, or 1 when the
