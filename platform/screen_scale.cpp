@@ -45,6 +45,10 @@ double WholeScreenScale(QSize screen) {
     return std::clamp(hundredths / 100, kMinimumScale, kMaximumScale);
 }
 
+double ScaleThatFits(double asked, QSize screen) {
+    return std::min(asked, WholeScreenScale(screen));
+}
+
 QSize ScreenPixels() {
     return NativeGeometry(false).size();
 }

@@ -19,6 +19,10 @@ double FittedScale(QSize available);
 // `screen` (in screen pixels).
 double WholeScreenScale(QSize screen);
 
+// The scale asked for, lowered to the largest at which a 640 by 480 window fits the whole `screen` when it
+// would not fit at it: no window is ever put off the screen.
+double ScaleThatFits(double asked, QSize screen);
+
 // The primary screen in screen pixels, whatever the scale: all of it, and less its panels.
 QSize ScreenPixels();
 QSize AvailableScreenPixels();

@@ -75,7 +75,13 @@ int main(int argc, char** argv) {
     settingsFile.Load(settings);
     // Before any window exists: the whole game at one scale, by default the largest step that fits the
     // screen with its panels; or the whole screen, when F11 chose it last time.
-    const double scale = request.scale.value_or(FittedScale(AvailableScreenPixels()));
+    double scale = request.scale.value_or(FittedScale(AvailableScreenPixels()));
+    if (const double fits = ScaleThatFits(scale, ScreenPixels()); fits < scale) {
+        std::fprintf(stderr,
+                     "orbellis: at scale %g the game does not fit the %d x %d screen: scale %g is used\n",
+                     scale, ScreenPixels().width(), ScreenPixels().height(), fits);
+        scale = fits;
+    }
     SetScreenScale(settings.wholeScreen ? WholeScreenScale(ScreenPixels()) : scale);
     SystemClock clock;
     WindowSystem system(clock, settings);

@@ -38,19 +38,12 @@ void FitNoticeLabel(QLabel* label, int designWidth, int screenWidth) {
 TFNoirResolution::TFNoirResolution(WindowSystem& system, TFBoite& boite)
     : Form(system, QStringLiteral("FNoirResolution"), Placement::Maximised),
       boite_(boite),
-      labelFr_(
-          MakeNoticeLabel(this, "LabelFr",
-                          QStringLiteral("pour une vue plein écran, changez votre résolution : cliquez sur "
-                                         "Démarrer, pointez sur Paramètres, cliquez sur Panneau de "
-                                         "configuration, double-cliquez sur Affichage, puis cliquez sur "
-                                         "l'onglet Paramètres : choisissez alors zone d'écran 640 par 480 "
-                                         "pixels "),
-                          kFrenchWidth, Qt::AlignLeft | Qt::AlignTop)),
-      labelGB_(
-          MakeNoticeLabel(this, "LabelGB",
-                          QStringLiteral("To get a full screen view, change your screen resolution : choose "
-                                         "640 by 480 pixels "),
-                          kEnglishWidth, Qt::AlignLeft | Qt::AlignBottom)) {
+      labelFr_(MakeNoticeLabel(this, "LabelFr",
+                               // The game fits the screen by itself; F11 makes it as large as the screen.
+                               QStringLiteral("Pour une vue plein écran, appuyez sur F11."), kFrenchWidth,
+                               Qt::AlignLeft | Qt::AlignTop)),
+      labelGB_(MakeNoticeLabel(this, "LabelGB", QStringLiteral("For a full-screen view, press F11."),
+                               kEnglishWidth, Qt::AlignLeft | Qt::AlignBottom)) {
     // The window paints its own black (paintEvent), within its mask when it has one.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -32,6 +32,29 @@ TEST(ScreenScale, FitsTheGameInTheScreenAtLeastAtItsOwnSize) {
     }
 }
 
+TEST(ScreenScale, AScaleAskedForThatDoesNotFitTheScreenIsLowered) {
+    const struct {
+        QSize screen;
+        double asked;
+        double used;
+    } cases[] = {
+        {{1366, 768}, 3.0, 1.6},    {{1366, 768}, 1.5, 1.5},  {{1920, 1080}, 8.0, 2.25},
+        {{1920, 1080}, 2.25, 2.25}, {{3840, 2160}, 4.5, 4.5}, {{800, 600}, 2.0, 1.25},
+        {{640, 480}, 1.5, 1.0},     {{600, 400}, 1.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()) + " at " +
+                     std::to_string(c.asked));
+        const double used = ScaleThatFits(c.asked, c.screen);
+        EXPECT_NEAR(used, c.used, 1e-9);
+        // On the screen whole, unless the screen is smaller than the game at its own size.
+        if (c.screen.width() >= 640 && c.screen.height() >= 480) {
+            EXPECT_LE(640 * used, c.screen.width());
+            EXPECT_LE(480 * used, c.screen.height());
+        }
+    }
+}
+
 // A window of the game at the size it always has, in the modal chain.
 class ScaledWindow : public ::testing::Test {
 protected:

@@ -52,17 +52,8 @@ TEST(ResolutionNotice, ShowsBothTextsOverTheWholeScreenBeneathThePictureBox) {
         const auto* fr = notice.findChild<QLabel*>(QStringLiteral("LabelFr"));
         const auto* gb = notice.findChild<QLabel*>(QStringLiteral("LabelGB"));
         ASSERT_TRUE(fr != nullptr && gb != nullptr);
-        EXPECT_EQ(fr->text(),
-                  QStringLiteral(
-                      "pour une vue plein écran, changez votre résolution : cliquez sur Démarrer, pointez "
-                      "sur Paramètres, cliquez sur Panneau de configuration, double-cliquez sur "
-                      "Affichage, puis cliquez sur l'onglet Paramètres : choisissez alors zone d'écran "
-                      "640 par 480 pixels "));
-        EXPECT_EQ(fr->text().size(), 255);
-        EXPECT_EQ(
-            gb->text(),
-            QStringLiteral(
-                "To get a full screen view, change your screen resolution : choose 640 by 480 pixels "));
+        EXPECT_EQ(fr->text(), QStringLiteral("Pour une vue plein écran, appuyez sur F11."));
+        EXPECT_EQ(gb->text(), QStringLiteral("For a full-screen view, press F11."));
         EXPECT_EQ(fr->geometry().topLeft(), QPoint(0, 10));
         EXPECT_EQ(gb->geometry().topLeft(), QPoint(0, screen.height() - 40));
         // Their design widths, but never wider than the screen (the test screen is 800 wide).

@@ -397,9 +397,8 @@ TEST(StartOnX11, TheServerKeepsTheBackdropBlackAroundTheNoticeTextsAndTheBox) {
     }
     EXPECT_EQ(blackOutside, outside);
 
-    // The French text across the top (two lines), the English one at the bottom.
+    // The French text at the top, the English one at the bottom.
     EXPECT_GT(LightInRow(screen, 16, 0, 957), 40);
-    EXPECT_GT(LightInRow(screen, 30, 0, 957), 20);
     int lightAtBottom = 0;
     for (int y = kScreenHeight - 40; y < kScreenHeight; ++y) {
         lightAtBottom += LightInRow(screen, y, 0, 396);
@@ -497,6 +496,26 @@ TEST(StartOnX11, FillsTheScreenAtTheFittedScaleAsOneTaskBarEntry) {
             WaitFor([&] { return display.PaintedAround(screen.width / 2, screen.height / 2, 40); }, 5));
         EXPECT_TRUE(display.GameRunning());
     }
+}
+
+// A scale asked for that the screen cannot hold is lowered: the whole window, QUIT included, is on the
+// screen.
+TEST(StartOnX11, AScaleTooLargeForTheScreenIsLoweredToOneThatFits) {
+    PrivateDisplay display(1366, 768);
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    display.StartGame({"--scale", "3"});
+    Window box = 0;
+    ASSERT_TRUE(WaitFor([&] { return (box = display.Named("FBoite")) != 0; }, 30)) << "no box";
+    const std::vector<int> placed = display.Geometry(box);
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_GE(placed[0], 0);
+    EXPECT_GE(placed[1], 0);
+    EXPECT_LE(placed[0] + placed[2], 1366);
+    EXPECT_LE(placed[1] + placed[3], 768);
+    // The largest that fits: 1.6 times 640 by 480.
+    EXPECT_EQ(placed[2], 1024);
+    EXPECT_EQ(placed[3], 768);
+    EXPECT_TRUE(display.GameRunning());
 }
 
 // Under a window manager a player can raise a window beneath the game and press on it: raising the
