@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "picture.h"
 #include "screen_scale.h"
 
 #include <xcb/xcb.h>
@@ -133,6 +134,59 @@ void Form::Close() {
         closeRequested_ = true;
     } else {
         hide();
+    }
+}
+
+void Form::ReleasePixels() {
+    if (pixelsReleased_ || !isVisible()) {
+        return;
+    }
+    for (Picture* picture : findChildren<Picture*>()) {
+        picture->Release();
+    }
+    if (QBackingStore* store = backingStore()) {
+        store->resize(QSize(1, 1));
+    }
+    pixelsReleased_ = true;
+    // A window manager may raise it before the window above closes: it is redrawn whole then too.
+    if (QWindow* window = windowHandle()) {
+        window->removeEventFilter(this);
+        window->installEventFilter(this);
+    }
+}
+
+void Form::RestorePixels() {
+    if (!pixelsReleased_) {
+        return;
+    }
+    pixelsReleased_ = false;
+    if (QBackingStore* store = backingStore()) {
+        store->resize(size());
+    }
+    // Every part is drawn again: a child that paints its whole area itself is not drawn with the window.
+    update();
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->update();
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        RestorePixels();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // A window nobody sees keeps no pixels: its buffer, the size of the window on the screen, goes now and
+    // is made again when the window is next shown and painted.
+    if (!event->spontaneous() && isWindow()) {
+        if (QBackingStore* store = backingStore()) {
+            store->resize(QSize(1, 1));
+        }
+        // Shown again, it is placed and sized anew.
+        pixelsReleased_ = false;
     }
 }
 

@@ -66,6 +66,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class WindowSystem;
@@ -75,11 +77,16 @@ private:
     void TakeKeyboard();
     // Marks the window as the owner's (transient for it): shown above it, with no task-bar entry.
     void BelongTo(Form& owner);
+    // A window wholly covered by the one above it keeps neither its decoded pictures nor its drawing
+    // surface: at a large scale each weighs megabytes. They come back, redrawn, when it is uncovered.
+    void ReleasePixels();
+    void RestorePixels();
 
     WindowSystem& system_;
     Placement placement_;
     bool modalOpen_ = false;
     bool closeRequested_ = false;
+    bool pixelsReleased_ = false;
 };
 
 }  // namespace orbellis

@@ -63,10 +63,14 @@ void Picture::paintEvent(QPaintEvent* event) {
     }
 }
 
-void Picture::hideEvent(QHideEvent* event) {
-    // Pictures of windows that are not on screen take no memory.
+void Picture::Release() {
     image_ = QImage();
     decodedResource_.clear();
+}
+
+void Picture::hideEvent(QHideEvent* event) {
+    // Pictures of windows that are not on screen take no memory.
+    Release();
     QWidget::hideEvent(event);
 }
 

@@ -19,6 +19,8 @@ public:
     // be read. Its devicePixelRatio says how many of its pixels make one window pixel.
     const QImage& Image();
     bool IsDecoded() const { return !image_.isNull(); }
+    // Lets the decoded picture go; it is decoded again when next painted.
+    void Release();
     // The resource behind Image(): ResourcePath() or its sharp twin; empty while nothing is decoded.
     const QString& DecodedResource() const { return decodedResource_; }
 

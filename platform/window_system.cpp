@@ -238,6 +238,15 @@ void WindowSystem::Forget(Form* form) {
 }
 
 void WindowSystem::Push(Form* form) {
+    // The game's windows share one place: a window opened over another hides it whole. Its pixels go before
+    // the new window's come, so that the two are never held at once.
+    if (form->placement_ == Form::Placement::Centred) {
+        for (Form* below : chain_) {
+            if (below != form && below->placement_ == Form::Placement::Centred) {
+                below->ReleasePixels();
+            }
+        }
+    }
     chain_.push_back(form);
 }
 
@@ -247,6 +256,9 @@ void WindowSystem::Pop(Form* form, bool activateNext) {
         CloseKeyHelp();
     }
     Form* next = Top();
+    if (next != nullptr) {
+        next->RestorePixels();
+    }
     // A window that is already closing is not woken up again on its way out.
     if (activateNext && next != nullptr && !next->closeRequested_) {
         next->TakeKeyboard();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <string>
 #include <vector>
 
 #include "form.h"
+#include "picture.h"
 #include "ui_script.h"
 
 namespace orbellis {
@@ -67,6 +69,27 @@ TEST_F(ModalChain, ClosingTheTopWindowActivatesTheOneBeneath) {
     EXPECT_EQ(log,
               (std::vector<std::string>{"menu activate", "game activate", "game close", "game deactivate",
                                         "menu activate", "menu close", "menu deactivate"}));
+}
+
+// A window covered whole by the one opened over it lets its pictures and its drawing surface go, and has
+// them back, drawn, when it is uncovered.
+TEST_F(ModalChain, ACoveredWindowHoldsNoPixelsUntilItIsUncovered) {
+    auto* picture = new Picture(&menu, QStringLiteral(":/pictures/menujouer.jpg"), QRect(0, 0, 640, 480));
+    picture->show();
+    auto drawn = [&] { return picture->IsDecoded() && menu.backingStore()->size() == menu.size(); };
+    UiScript script(system);
+    script.ThenWaitFor(drawn)
+        .Then([&] { game.ShowModal(); })
+        .Then([&] {
+            EXPECT_FALSE(picture->IsDecoded());
+            EXPECT_LT(menu.backingStore()->size().width(), 2);
+            EXPECT_TRUE(menu.isVisible());
+            game.Close();
+        })
+        .ThenWaitFor(drawn)
+        .Then([&] { system.RequestQuit(); });
+    script.Run([&] { menu.ShowModal(); });
+    EXPECT_FALSE(script.TimedOut());
 }
 
 TEST_F(ModalChain, QuitEndsEveryLoopWithoutHandlersAndIsRemembered) {
