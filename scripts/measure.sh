@@ -10,13 +10,31 @@
 #
 # Environment: ORBELLIS_BUILD_DIR (default build/), ORBELLIS_DISPLAY (default :64),
 # ORBELLIS_RUNS (launches timed, default 11), ORBELLIS_IDLE_SECONDS (default 5),
-# ORBELLIS_SCREEN_WIDTH and ORBELLIS_SCREEN_HEIGHT (default 1024x768),
-# ORBELLIS_QUICK=1 skips the long scripted session (about twenty minutes).
+# ORBELLIS_SCREEN_WIDTH and ORBELLIS_SCREEN_HEIGHT (default 1024x768), ORBELLIS_MEASURE_SCALE (by default
+# the game's fitted scale for that screen: the largest step of 0.25 at which it fits 90% of it),
+# ORBELLIS_QUICK=1 skips the long scripted session.
+# `scripts/measure.sh --four-screens` measures on 1366x768, 1920x1080, 2560x1440 and 3840x2160 in turn.
+# The bare window is measured at the game's scale, through the toolkit's QT_SCALE_FACTOR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+if [ "${1:-}" = --four-screens ]; then
+  for screen in 1366x768 1920x1080 2560x1440 3840x2160; do
+    ORBELLIS_SCREEN_WIDTH=${screen%x*} ORBELLIS_SCREEN_HEIGHT=${screen#*x} "$0"
+  done
+  exit 0
+fi
+# The players' size: the scale the game takes by itself on this screen (Xvfb has no panels).
+if [ -z "${ORBELLIS_MEASURE_SCALE:-}" ]; then
+  ORBELLIS_MEASURE_SCALE=$(awk -v w="${ORBELLIS_SCREEN_WIDTH:-1024}" -v h="${ORBELLIS_SCREEN_HEIGHT:-768}" 'BEGIN {
+    s = 0.9 * w / 640; if (0.9 * h / 480 < s) s = 0.9 * h / 480
+    s = int(s * 4 + 1e-9) / 4; if (s < 1) s = 1; if (s > 8) s = 8; print s }')
+fi
+export ORBELLIS_MEASURE_SCALE
 source scripts/deps.sh
 source scripts/xvfb-session.sh
+# The bare window, drawn at the game's scale by the toolkit (the game itself ignores this variable).
+export QT_SCALE_FACTOR=$XS_SCALE
 
 # Only the harness needs these; the game's own list stays in deps.sh.
 orbellis_install_missing xvfb xdotool x11-utils libx11-dev libxdamage-dev libxfixes-dev
@@ -46,7 +64,7 @@ bare_paint=()
 bare_cpu=()
 launch() {
   local out
-  out=$("$XS_MEASURE" first-paint -- "$1" 2>/dev/null) || return 0
+  out=$("$XS_MEASURE" first-paint --size "${XS_WINDOW_WIDTH}x${XS_WINDOW_HEIGHT}" -- "$1" 2>/dev/null) || return 0
   echo "$(field first_paint_server_ms <<<"$out") $(field cpu_ms <<<"$out")"
 }
 echo "Timing $runs launches of the game and of a bare Qt window with one JPEG, in turn ..."
@@ -73,6 +91,14 @@ echo "  game: ${game_paint[*]}"
 echo "  bare: ${bare_paint[*]}"
 
 # ---- the scripted session ----
+# The bare window's peak memory once it has painted and gone quiet: the floor for the game's.
+"$build/bin/orbellis-bare-window" >/dev/null 2>&1 &
+bare_pid=$!
+"$XS_MEASURE" busy "$bare_pid" 1000 30 >/dev/null || true
+bare_peak_kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$bare_pid/status")
+kill "$bare_pid" 2>/dev/null || true
+wait "$bare_pid" 2>/dev/null || true
+
 idle_names=()
 idle_cpu=()
 idle_wakeups=()
@@ -176,7 +202,8 @@ trap - EXIT
 # ---- the table ----
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
 echo
-echo "Orbellis on $(nproc) cores, $(uname -r), Xvfb ${XS_SCREEN_WIDTH}x${XS_SCREEN_HEIGHT}, $(date -u +%Y-%m-%d)"
+echo "Orbellis on $(nproc) cores, $(uname -r), Xvfb ${XS_SCREEN_WIDTH}x${XS_SCREEN_HEIGHT} at scale $XS_SCALE" \
+  "(windows ${XS_WINDOW_WIDTH}x${XS_WINDOW_HEIGHT}), $(date -u +%Y-%m-%d)"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 printf '| %-58s | %-26s |\n' "measure" "result"
@@ -186,8 +213,12 @@ row "launch to first painted window, median of $runs (wall)" "$paint_ms ms"
 row "  processor time of the game until then (median)" "$paint_cpu_ms ms"
 row "bare Qt window with one 640x480 JPEG, same machine (wall)" "$bare_ms ms"
 row "  processor time of the bare window until then (median)" "$bare_cpu_ms ms"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+row "launch: game / bare window" "$(ratio "$paint_ms" "$bare_ms")x"
+row "bare window: peak resident memory, painted" "$(mb "${bare_peak_kb:-0}") MB"
 if [ -n "$peak_kb" ]; then
   row "peak resident memory over the scripted session" "$(mb "$peak_kb") MB"
+  row "  game / bare window" "$(ratio "$peak_kb" "${bare_peak_kb:-0}")x"
   row "  at the end: libraries / heap / window buffers" "$(mb "$file_kb") / $(mb "$anon_kb") / $(mb "$shmem_kb") MB"
 fi
 k=0

@@ -7,12 +7,15 @@
 # The screen every figure and picture is made on; the backdrops fill it, so its size counts.
 XS_SCREEN_WIDTH=${ORBELLIS_SCREEN_WIDTH:-1024}
 XS_SCREEN_HEIGHT=${ORBELLIS_SCREEN_HEIGHT:-768}
-# The game runs at its own size, where the figures have always been taken and the presses below are in
-# its window pixels; the fitted scale would draw it larger on this screen.
-export ORBELLIS_SCALE=1
-# The 640 by 480 windows sit in the middle of the screen, one pixel right of and below its centre point.
-XS_ORIGIN_X=$(((XS_SCREEN_WIDTH - 1) / 2 - 320 + 1))
-XS_ORIGIN_Y=$(((XS_SCREEN_HEIGHT - 1) / 2 - 240 + 1))
+# The scale the game is shown at (ORBELLIS_MEASURE_SCALE, by default 1, its own size). The presses below are
+# in window pixels, multiplied by it on the screen.
+XS_SCALE=${ORBELLIS_MEASURE_SCALE:-1}
+export ORBELLIS_SCALE=$XS_SCALE
+# The windows' size on the screen, and where they sit: in the middle of it.
+XS_WINDOW_WIDTH=$(awk -v s="$XS_SCALE" 'BEGIN { printf "%d", 640 * s + 0.5 }')
+XS_WINDOW_HEIGHT=$(awk -v s="$XS_SCALE" 'BEGIN { printf "%d", 480 * s + 0.5 }')
+XS_ORIGIN_X=$(((XS_SCREEN_WIDTH - XS_WINDOW_WIDTH + 1) / 2))
+XS_ORIGIN_Y=$(((XS_SCREEN_HEIGHT - XS_WINDOW_HEIGHT + 1) / 2))
 XS_XVFB_PID=
 XS_GAME_PID=
 
@@ -107,7 +110,8 @@ xs_settle() {
 xs_click() {
   # No --sync: it would wait for ever when the pointer is already there. The server handles the
   # move before the press, as both come in order on one connection.
-  xdotool mousemove $((XS_ORIGIN_X + $1)) $((XS_ORIGIN_Y + $2)) click 1
+  xdotool mousemove "$(awk -v o="$XS_ORIGIN_X" -v s="$XS_SCALE" -v x="$1" 'BEGIN { printf "%d", o + x * s + 0.5 }')" \
+    "$(awk -v o="$XS_ORIGIN_Y" -v s="$XS_SCALE" -v y="$2" 'BEGIN { printf "%d", o + y * s + 0.5 }')" click 1
 }
 
 # The window pixel at the centre of board point (row, col): points are 55 pixels apart, the first
