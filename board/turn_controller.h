@@ -119,6 +119,9 @@ private:
     void Deselect();
     // The position of the game shown on the circles, after a move played or taken back.
     void ShowGamePosition();
+    // Takes the last move back exactly, and more while a colour that presses do not play is to move when
+    // asked: what Cancel does with and without a person seated.
+    void TakeBackExactly(bool untilAPersonMoves);
 
     const MovePathList& SelectedMoves() const;
     // Runs for the last step of each candidate path of the selected planet, in list order.

@@ -24,6 +24,14 @@ void TurnController::UndoLastMove() {
 }
 
 void TurnController::TakeBackToAPerson() {
+    TakeBackExactly(true);
+}
+
+void TurnController::TakeBackOneMove() {
+    TakeBackExactly(false);
+}
+
+void TurnController::TakeBackExactly(bool untilAPersonMoves) {
     if (game_.History().empty()) {
         return;
     }
@@ -38,25 +46,12 @@ void TurnController::TakeBackToAPerson() {
     // Exactly back: each move returns the turn to the one who made it.
     do {
         game_.TakeBack();
-    } while (!game_.History().empty() && !PressesPlay(game_.CurrentPlayer()));
+    } while (untilAPersonMoves && !game_.History().empty() && !PressesPlay(game_.CurrentPlayer()));
     ShowGamePosition();
     const int p = game_.CurrentPlayer();
-    ShowMessage(PressesPlay(p) ? board_messages::PlayAgain(p) : TurnLine(p));
-    lastMove_.clear();
-    if (gameChanged_) {
-        gameChanged_();
-    }
-}
-
-void TurnController::TakeBackOneMove() {
-    if (game_.History().empty()) {
-        return;
-    }
-    Deselect();
-    candidateList_.clear();
-    game_.TakeBack();
-    ShowGamePosition();
-    ShowMessage(board_messages::ComputersWaiting());
+    ShowMessage(!untilAPersonMoves ? board_messages::ComputersWaiting()
+                : PressesPlay(p)   ? board_messages::PlayAgain(p)
+                                   : TurnLine(p));
     lastMove_.clear();
     if (gameChanged_) {
         gameChanged_();

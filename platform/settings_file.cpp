@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "user_folder.h"
+
 namespace orbellis {
 
 namespace {
@@ -37,13 +39,7 @@ std::optional<std::string> TextOf(const QVariant& value) {
 }  // namespace
 
 std::filesystem::path SettingsFile::UserFolder() {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    // A relative XDG_CONFIG_HOME is to be ignored, as the base directory rules say.
-    if (config != nullptr && config[0] == '/') {
-        return std::filesystem::path(config) / "orbellis";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / ".config" / "orbellis";
+    return OrbellisUserFolder("XDG_CONFIG_HOME", ".config");
 }
 
 SettingsFile::SettingsFile(std::filesystem::path folder, Complaint complain)

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "user_folder.h"
 #include "whole_file.h"
 
 namespace orbellis {
@@ -47,14 +48,7 @@ std::filesystem::file_time_type WrittenAt(const std::filesystem::path& file) {
 }  // namespace
 
 std::filesystem::path GameArchive::UserFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
-    if (data != nullptr && data[0] == '/') {
-        return std::filesystem::path(data) / "orbellis";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr && home[0] != '\0' ? home : ".") / ".local" / "share" /
-           "orbellis";
+    return OrbellisUserFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }
 
 GameArchive::GameArchive(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -14,20 +14,6 @@
 namespace orbellis::testing {
 namespace {
 
-void ToTheOptions(UiScript& script, ProgramRun& run) {
-    script.Then([&] {
-              PressAt(&run.windows.FBoite, {320, 240});
-          })
-        .Then([&] { PressAt(&run.windows.FLangue, Centre(kEnglishFlag)); })
-        .Then([&] { PressAt(&run.windows.FicheMenu, Centre(kMenuOptions)); });
-}
-
-void OutOfTheProgram(UiScript& script, ProgramRun& run) {
-    script.Then([&] { PressAt(&run.windows.FMenuJouer, Centre(kOptionsBack)); })
-        .Then([&] { PressAt(&run.windows.FicheMenu, Centre(kMenuEnd)); })
-        .Then([&] { PressAt(&run.windows.FMenuFin, Centre(kEndQuit)); });
-}
-
 // How many moves the saved game in play holds, from its file.
 std::size_t SavedMoves(ProgramRun& run) {
     const std::optional<std::string> text = ReadFileWhole(run.windows.archive.CurrentFile().string()).text;

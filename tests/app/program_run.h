@@ -17,6 +17,7 @@
 #include "circle_shape.h"
 #include "game_windows.h"
 #include "hot_zone.h"
+#include "ui_script.h"
 
 namespace orbellis::testing {
 
@@ -69,6 +70,22 @@ inline constexpr QPoint kOptionsDown{152, 169};
 
 inline QPoint Centre(const HotZone& zone) {
     return {zone.cx, zone.cy};
+}
+
+// From the picture box to the game options, in English.
+inline void ToTheOptions(UiScript& script, ProgramRun& run) {
+    script.Then([&] {
+              PressAt(&run.windows.FBoite, {320, 240});
+          })
+        .Then([&] { PressAt(&run.windows.FLangue, Centre(kEnglishFlag)); })
+        .Then([&] { PressAt(&run.windows.FicheMenu, Centre(kMenuOptions)); });
+}
+
+// From the game options back out of the program.
+inline void OutOfTheProgram(UiScript& script, ProgramRun& run) {
+    script.Then([&] { PressAt(&run.windows.FMenuJouer, Centre(kOptionsBack)); })
+        .Then([&] { PressAt(&run.windows.FicheMenu, Centre(kMenuEnd)); })
+        .Then([&] { PressAt(&run.windows.FMenuFin, Centre(kEndQuit)); });
 }
 
 // The centre of a control in its window's coordinates.

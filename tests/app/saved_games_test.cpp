@@ -19,22 +19,6 @@
 namespace orbellis::testing {
 namespace {
 
-// From the picture box to the game options, in English.
-void ToTheOptions(UiScript& script, ProgramRun& session) {
-    script.Then([&] {
-              PressAt(&session.windows.FBoite, {320, 240});
-          })
-        .Then([&] { PressAt(&session.windows.FLangue, Centre(kEnglishFlag)); })
-        .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuOptions)); });
-}
-
-// From the game options back out of the program.
-void OutOfTheProgram(UiScript& script, ProgramRun& session) {
-    script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsBack)); })
-        .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuEnd)); })
-        .Then([&] { PressAt(&session.windows.FMenuFin, Centre(kEndQuit)); });
-}
-
 // The resume ball of the language shown, and its zone, answer.
 bool ResumeShown(ProgramRun& session) {
     bool shown = false;
