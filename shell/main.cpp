@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Orbellis: creates its ten windows once and runs the whole game inside the creation of the last
 // one; the end menu's ball ends it.
+#include <malloc.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +22,10 @@
 
 int main(int argc, char** argv) {
     using namespace orbellis;
+    // Pictures of a few megabytes come and go as windows are covered and uncovered. Left to itself the
+    // allocator would raise its threshold after the first one is freed and keep the later ones in a heap
+    // that it rarely gives back; held at this size, each picture's memory goes back to the system with it.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // The command line is answered before the toolkit starts: --help and --version need no display.
     const LaunchRequest request = ReadLaunchRequest(std::vector<std::string_view>(argv + 1, argv + argc),
                                                     std::getenv("ORBELLIS_SCALE"));
