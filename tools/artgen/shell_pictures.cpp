@@ -391,10 +391,11 @@ QImage keyHelpPanel(double scale, Language language) {
     QImage image = skyPicture(560, 400, scale, sky);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // A frame that holds the panel apart from the window it is shown over.
+    // A frame that holds the panel apart from the window it is shown over; square, as the picture is: a
+    // rounded one would leave its corners' sky beside the window's own.
     p.setPen(QPen(QColor(150, 180, 255, 200), 3.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(1.5, 1.5, 557, 397), 16, 16);
+    p.drawRect(QRectF(1.5, 1.5, 557, 397));
     paintCalmFrame(p, QRectF(12, 52, 536, 322));
     paintLabel(p, QPointF(280, 28), pick(language, "Les touches", "Keys"), titleStyle(30));
     LabelStyle close = lightLines(14);
