@@ -2,6 +2,7 @@
 #include "demo_window.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "demo_script.h"
 #include "fonts.h"
@@ -21,6 +22,10 @@ constexpr PixelMapping kDemoMapping{3};
 
 // The planets appear one by one at this pace, whatever the animation speed.
 constexpr int kPlacementPauseMs = 50;
+
+// A kept game that plays by itself rests this many animation frames between two moves, so that each
+// position can be seen.
+constexpr int kPlayRestFrames = 25;
 
 // "les Bleus" / "Blues": the colours as teams, in the end texts.
 const std::array<QString, kColourCount + 1> kTeamsFr{QString(), QStringLiteral("les Blancs"),
@@ -44,7 +49,8 @@ TFDemo::TFDemo(WindowSystem& system)
                              QStringLiteral(":/pictures/demo_fond_en.jpg"),
                              HotZone{525, 337, 15},
                              HotZone{569, 337, 15},
-                             {{kSavedGamesZone, [this] { ShowNextSavedGame(); }}}}),
+                             {{kSavedGamesZone, [this] { ShowNextSavedGame(); }},
+                              {kPlayZone, [this] { PlayOrPause(); }, [this] { return KeptGame(); }}}}),
       board_(2, system.Warnings(), kDemoMapping) {
     // The start layout of the game shown: the demonstration's two players, or a saved game's count.
     for (int players = 2; players <= 4; ++players) {
@@ -52,6 +58,15 @@ TFDemo::TFDemo(WindowSystem& system)
                                       QRect(496, 152, 100, 100));
         layout->setVisible(players == 2);
         imageDirections_[static_cast<std::size_t>(players)] = layout;
+    }
+
+    const QRect playPlace(kPlayZone.cx - 18, kPlayZone.cy - 18, 36, 36);
+    playBall_ = new Picture(this, QStringLiteral(":/pictures/demo_lire.bmp"), playPlace);
+    pauseBall_ = new Picture(this, QStringLiteral(":/pictures/demo_pause.bmp"), playPlace);
+    for (Picture* ball : {playBall_, pauseBall_}) {
+        // The background's zone takes the presses and shows the hand.
+        ball->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ball->hide();
     }
 
     panel1_ = AddBoardPanel(QRect(0, 30, 450, 450));
@@ -80,6 +95,7 @@ void TFDemo::FormActivate() {
     // A game of two, as far as the rest of the program can tell.
     System().GetSettings().playerCount = 2;
     savedGameShown_ = -1;
+    StopPlaying();
     if (openOn_) {
         GameRecord record = std::move(*openOn_);
         openOn_.reset();
@@ -87,6 +103,7 @@ void TFDemo::FormActivate() {
         return;
     }
     replay_ = {};
+    ShowPlayBall();
     board_.SetPlayers(2);
     for (int players = 2; players <= 4; ++players) {
         imageDirections_[static_cast<std::size_t>(players)]->setVisible(players == 2);
@@ -98,6 +115,30 @@ void TFDemo::FormActivate() {
 
 void TFDemo::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    if (KeptGame() && IsPlainKey(*event)) {
+        if (event->isAutoRepeat()) {
+            // A held arrow steps once for every repeat, each step at once so that none piles up.
+            if (key == Qt::Key_Right) {
+                StopPlaying();
+                StepAtOnce();
+                return;
+            }
+            if (key == Qt::Key_Left) {
+                StopPlaying();
+                DemoPrevious();
+                return;
+            }
+        } else if (key == Qt::Key_Space) {
+            PressZone(kPlayZone);
+            return;
+        } else if (key == Qt::Key_Home) {
+            JumpTo(0);
+            return;
+        } else if (key == Qt::Key_End) {
+            JumpTo(static_cast<int>(replay_.moves.size()));
+            return;
+        }
+    }
     if (!event->isAutoRepeat() && IsPlainKey(*event) && (key == Qt::Key_Y || key == Qt::Key_V)) {
         PressZone(kSavedGamesZone);
         return;
@@ -110,12 +151,111 @@ std::vector<KeyHelpLine> TFDemo::KeyHelp() const {
     const KeyHelpLine yourGames{{QStringLiteral("V ou Y"), QStringLiteral("Y or V")},
                                 {QStringLiteral("vos parties terminées, la plus récente d'abord"),
                                  QStringLiteral("your finished games, newest first")}};
+    const std::vector<KeyHelpLine> keptGames{{{QStringLiteral("Espace"), QStringLiteral("Space")},
+                                              {QStringLiteral("une partie gardée se joue seule, ou s'arrête"),
+                                               QStringLiteral("a kept game plays by itself, or stops")}},
+                                             {{QStringLiteral("Début, Fin"), QStringLiteral("Home, End")},
+                                              {QStringLiteral("au début, à la fin de la partie gardée"),
+                                               QStringLiteral("to the start, to the end of the kept game")}},
+                                             {{QStringLiteral("Flèche tenue"), QStringLiteral("Held arrow")},
+                                              {QStringLiteral("coup après coup dans la partie gardée"),
+                                               QStringLiteral("move after move in the kept game")}}};
     keys.insert(keys.end() - 1, yourGames);
+    keys.insert(keys.end() - 1, keptGames.begin(), keptGames.end());
     return keys;
 }
 
 void TFDemo::FormClose() {
+    StopPlaying();
+    playBall_->hide();
     HidePlanets();
+}
+
+void TFDemo::Previous() {
+    StopPlaying();
+    DemoPrevious();
+}
+
+void TFDemo::Next() {
+    StopPlaying();
+    DemoNext();
+}
+
+bool TFDemo::AtEnd() const {
+    return Entry(demoMoveNumber_ + 1).empty();
+}
+
+void TFDemo::ShowPlayBall() {
+    playBall_->setVisible(KeptGame() && !playing_);
+    pauseBall_->setVisible(KeptGame() && playing_);
+}
+
+void TFDemo::StopPlaying() {
+    // A move already waiting for its turn belongs to the run that ends here.
+    ++playRun_;
+    playing_ = false;
+    ShowPlayBall();
+}
+
+void TFDemo::PlayOrPause() {
+    if (!KeptGame()) {
+        return;
+    }
+    if (playing_) {
+        StopPlaying();
+        return;
+    }
+    // Played to its end, the game plays again from its start.
+    if (AtEnd()) {
+        JumpTo(0);
+    }
+    playing_ = true;
+    ShowPlayBall();
+    PlayNextMove(playRun_);
+}
+
+void TFDemo::PlayNextMove(int run) {
+    if (!playing_ || run != playRun_ || !IsModalOpen()) {
+        return;
+    }
+    DemoNext();
+    if (AtEnd()) {
+        StopPlaying();
+        return;
+    }
+    // The rest is spent in the event loop, where Space, the arrows or Escape can stop the game.
+    const int rest = kPlayRestFrames * System().GetSettings().animationDelayMs;
+    System().GetClock().Later(rest, this, [this, run] { PlayNextMove(run); });
+}
+
+void TFDemo::JumpTo(int moves) {
+    if (!KeptGame()) {
+        return;
+    }
+    StopPlaying();
+    moves = std::clamp(moves, 0, static_cast<int>(replay_.moves.size()));
+    UnmarkMover(demoMoveNumber_ + 1);
+    PlacePosition(board_, replay_.start);
+    for (int k = 1; k <= moves; ++k) {
+        ApplyMovePath(board_, Entry(k));
+    }
+    stage_->MirrorAll();
+    demoMoveNumber_ = moves;
+    MarkMover(demoMoveNumber_ + 1);
+    SayPlaying();
+}
+
+void TFDemo::StepAtOnce() {
+    if (AtEnd()) {
+        SayEnd();
+        return;
+    }
+    UnmarkMover(demoMoveNumber_ + 1);
+    ++demoMoveNumber_;
+    ApplyMovePath(board_, Entry(demoMoveNumber_));
+    stage_->MirrorAll();
+    MarkMover(demoMoveNumber_ + 1);
+    SayPlaying();
 }
 
 void TFDemo::HidePlanets() {
@@ -149,6 +289,7 @@ void TFDemo::LoadDemoScript() {
 }
 
 void TFDemo::Show(Replay replay) {
+    StopPlaying();
     replay_ = std::move(replay);
     HidePlanets();
     const int players = replay_.start.players;
@@ -159,6 +300,7 @@ void TFDemo::Show(Replay replay) {
     stage_->MirrorAll();
     demoMoveNumber_ = 0;
     MarkMover(1);
+    ShowPlayBall();
     SayPlaying();
 }
 
