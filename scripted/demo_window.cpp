@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "demo_window.h"
 
-#include <QDateTime>
+#include <QStringList>
 #include <algorithm>
 
 #include "demo_script.h"
@@ -35,13 +35,62 @@ const std::array<QString, kColourCount + 1> kTeamsEn{QString(), QStringLiteral("
                                                      QStringLiteral("Blacks"), QStringLiteral("Blues"),
                                                      QStringLiteral("Reds")};
 
-// When a recorded game started, in the player's own time.
-QString StartedLocally(const GameRecord& record) {
-    const QDateTime started = QDateTime::fromString(QString::fromStdString(record.started), Qt::ISODate);
-    return started.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+// A kept game's header says more than the demonstration's texts; a smaller size of the same face lets four
+// players, the result and the move fit the panel.
+constexpr int kKeptGameTextPixels = 11;
+constexpr int kDemonstrationTextPixels = 16;
+
+QString ColourFr(int colour) {
+    QString name = ColourNamesFr[colour];
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return name;
 }
 
 }  // namespace
+
+Bilingual KeptGameHeader(const GameRecord& record, int moveShown) {
+    // Spaces that do not break keep each seat, and the move count, on one line: the text wraps after a
+    // comma, as French sets a colon.
+    const QChar glue(0x00A0);
+    QStringList seatsFr;
+    QStringList seatsEn;
+    for (std::size_t k = 0; k < record.seats.size(); ++k) {
+        const int colour = static_cast<int>(k) + 1;
+        const Seat& seat = record.seats[k];
+        const QString level = QString::number(seat.level);
+        seatsFr << ColourFr(colour) + glue + QStringLiteral(":") + glue +
+                       (seat.IsComputer() ? QStringLiteral("ordinateur") + glue + level
+                                          : QStringLiteral("vous"));
+        seatsEn << ColourNamesEn[colour] + QStringLiteral(":") + glue +
+                       (seat.IsComputer() ? QStringLiteral("computer") + glue + level
+                                          : QStringLiteral("you"));
+    }
+    QString resultFr;
+    QString resultEn;
+    switch (record.result) {
+        case RecordResult::Won:
+            resultFr = ColourFr(record.winner) + QStringLiteral(" a gagné");
+            resultEn = ColourNamesEn[record.winner] + QStringLiteral(" won");
+            break;
+        case RecordResult::Draw:
+            resultFr = QStringLiteral("Partie nulle");
+            resultEn = QStringLiteral("A draw");
+            break;
+        case RecordResult::Unfinished:
+            resultFr = QStringLiteral("Partie inachevée");
+            resultEn = QStringLiteral("Unfinished");
+            break;
+    }
+    const QString count =
+        QString::number(moveShown) + glue + QStringLiteral("/") + glue + QString::number(record.moves.size());
+    const QString lineBreak = QStringLiteral("\r\n");
+    return {seatsFr.join(QStringLiteral(", ")) + lineBreak + resultFr + lineBreak + QStringLiteral("coup") +
+                glue + count,
+            seatsEn.join(QStringLiteral(", ")) + lineBreak + resultEn + lineBreak + QStringLiteral("move") +
+                glue + count};
+}
 
 TFDemo::TFDemo(WindowSystem& system)
     : SteppedWindow(system, {QStringLiteral("Demo du jeu ORBELLIS"),
@@ -84,7 +133,7 @@ TFDemo::TFDemo(WindowSystem& system)
     }
     stage_ = std::make_unique<PlanetStage>(board_, system, circles, BoardStageSettings());
 
-    AddMessagePanel(QRect(472, 32, 147, 89), InformalFont(16, true));
+    AddMessagePanel(QRect(472, 32, 147, 89), InformalFont(kDemonstrationTextPixels, true));
 }
 
 TFDemo::~TFDemo() = default;
@@ -104,6 +153,7 @@ void TFDemo::FormActivate() {
     }
     replay_ = {};
     ShowPlayBall();
+    FenetreMessage().setFont(InformalFont(kDemonstrationTextPixels, true));
     board_.SetPlayers(2);
     for (int players = 2; players <= 4; ++players) {
         imageDirections_[static_cast<std::size_t>(players)]->setVisible(players == 2);
@@ -301,6 +351,7 @@ void TFDemo::Show(Replay replay) {
     demoMoveNumber_ = 0;
     MarkMover(1);
     ShowPlayBall();
+    FenetreMessage().setFont(InformalFont(KeptGame() ? kKeptGameTextPixels : kDemonstrationTextPixels, true));
     SayPlaying();
 }
 
@@ -372,10 +423,8 @@ void TFDemo::SayPlaying() {
         Say(u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
         return;
     }
-    const QString when = StartedLocally(*replay_.record);
-    const QString count = QStringLiteral("%1 / %2").arg(demoMoveNumber_).arg(replay_.moves.size());
-    Say(QStringLiteral("Votre partie du %1\r\ncoup %2").arg(when, count),
-        QStringLiteral("Your game of %1\r\nmove %2").arg(when, count));
+    const Bilingual header = KeptGameHeader(*replay_.record, demoMoveNumber_);
+    Say(header.french, header.english);
 }
 
 void TFDemo::SayBeginning() {

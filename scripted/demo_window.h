@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bilingual.h"
 #include "board_model.h"
 #include "game_record.h"
 #include "planet_stage.h"
@@ -24,6 +25,9 @@ class QWidget;
 namespace orbellis {
 
 class Picture;
+
+// What the viewer says over a kept game: who played each colour, how the game ended and the move shown.
+Bilingual KeptGameHeader(const GameRecord& record, int moveShown);
 
 class TFDemo : public SteppedWindow {
     Q_OBJECT

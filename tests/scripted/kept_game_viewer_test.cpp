@@ -177,12 +177,21 @@ TEST_F(KeptGameViewer, HomeEndAndHeldArrowsGoThereAtOnce) {
         int key;
         bool held;
         int movesAfter;
+        // What the panel says, when it is not the game's header.
+        const char* said = nullptr;
     };
     const std::vector<Key> keys{
-        {Qt::Key_End, false, kMoves}, {Qt::Key_Right, true, kMoves}, {Qt::Key_Left, true, kMoves - 1},
-        {Qt::Key_Home, false, 0},     {Qt::Key_Right, true, 1},      {Qt::Key_Right, true, 2},
-        {Qt::Key_Right, true, 3},     {Qt::Key_Left, true, 2},       {Qt::Key_End, false, kMoves},
-        {Qt::Key_Home, false, 0},     {Qt::Key_Left, true, 0},
+        {Qt::Key_End, false, kMoves},
+        {Qt::Key_Right, true, kMoves, "End of the game: Whites won !!!"},
+        {Qt::Key_Left, true, kMoves - 1},
+        {Qt::Key_Home, false, 0},
+        {Qt::Key_Right, true, 1},
+        {Qt::Key_Right, true, 2},
+        {Qt::Key_Right, true, 3},
+        {Qt::Key_Left, true, 2},
+        {Qt::Key_End, false, kMoves},
+        {Qt::Key_Home, false, 0},
+        {Qt::Key_Left, true, 0, "Beginning of the game"},
     };
     InViewer([&](UiScript& script) {
         script.Then([&] {
@@ -201,6 +210,9 @@ TEST_F(KeptGameViewer, HomeEndAndHeldArrowsGoThereAtOnce) {
                     }
                 }
                 EXPECT_EQ(marked, keys[k].movesAfter < kMoves ? 1 : 0);
+                EXPECT_EQ(demo.FenetreMessage().Text(),
+                          keys[k].said != nullptr ? QString::fromUtf8(keys[k].said)
+                                                  : KeptGameHeader(record, keys[k].movesAfter).english);
             }
         });
     });
@@ -233,6 +245,61 @@ TEST_F(KeptGameViewer, TheBallIsOnlyForAKeptGame) {
         EXPECT_EQ(demo.DemoMoveNumber(), 0);
         EXPECT_EQ(clock.WaitCount(), waits);
     });
+}
+
+TEST(KeptGameHeader, SaysWhoPlayedHowItEndedAndTheMoveShown) {
+    const struct {
+        std::vector<Seat> seats;
+        RecordResult result;
+        int winner;
+        int shown;
+        int moves;
+        const char* french;
+        const char* english;
+    } cases[] = {
+        {{Seat::Person(), Seat::Computer(3)},
+         RecordResult::Won,
+         kWhite,
+         12,
+         55,
+         "Blanc : vous, Noir : ordinateur 3\r\nBlanc a gagné\r\ncoup 12 / 55",
+         "White: you, Black: computer 3\r\nWhite won\r\nmove 12 / 55"},
+        {{Seat::Computer(1), Seat::Person(), Seat::Person()},
+         RecordResult::Draw,
+         0,
+         0,
+         3,
+         "Blanc : ordinateur 1, Noir : vous, Bleu : vous\r\nPartie nulle\r\ncoup 0 / 3",
+         "White: computer 1, Black: you, Blue: you\r\nA draw\r\nmove 0 / 3"},
+        {{Seat::Person(), Seat::Person(), Seat::Person(), Seat::Computer(5)},
+         RecordResult::Unfinished,
+         0,
+         7,
+         7,
+         "Blanc : vous, Noir : vous, Bleu : vous, Rouge : ordinateur 5\r\nPartie inachevée\r\ncoup 7 / 7",
+         "White: you, Black: you, Blue: you, Red: computer 5\r\nUnfinished\r\nmove 7 / 7"},
+        {{Seat::Computer(2), Seat::Computer(4), Seat::Person(), Seat::Person()},
+         RecordResult::Won,
+         kRed,
+         1,
+         9,
+         "Blanc : ordinateur 2, Noir : ordinateur 4, Bleu : vous, Rouge : vous\r\nRouge a gagné\r\ncoup 1 / "
+         "9",
+         "White: computer 2, Black: computer 4, Blue: you, Red: you\r\nRed won\r\nmove 1 / 9"},
+    };
+    for (const auto& c : cases) {
+        GameRecord record;
+        record.seats = c.seats;
+        record.result = c.result;
+        record.winner = c.winner;
+        record.moves.resize(static_cast<std::size_t>(c.moves));
+        // The spaces that keep a seat on one line read as spaces.
+        const auto read = [](QString text) { return text.replace(QChar(0x00A0), QLatin1Char(' ')); };
+        const Bilingual header = KeptGameHeader(record, c.shown);
+        EXPECT_EQ(read(header.french), QString::fromUtf8(c.french));
+        EXPECT_EQ(read(header.english), QString::fromUtf8(c.english));
+        EXPECT_TRUE(header.french.contains(QStringLiteral("Blanc\u00A0:\u00A0")));
+    }
 }
 
 TEST_F(KeptGameViewer, TheKeysAreListed) {
