@@ -4,6 +4,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -30,6 +31,30 @@ void SystemClock::Wait(int ms) {
     while (steady_clock::now() < deadline) {
         std::this_thread::yield();
     }
+}
+
+void Clock::Later(int ms, QObject* context, std::function<void()> run) {
+    QTimer::singleShot(ms, context, std::move(run));
+}
+
+void VirtualClock::Later(int ms, QObject* context, std::function<void()> run) {
+    later_.push_back({now_ + std::max(ms, 0), context, std::move(run)});
+}
+
+bool VirtualClock::RunLater() {
+    if (later_.empty()) {
+        return false;
+    }
+    // The first to come due; of two due together, the first kept.
+    const auto first = std::min_element(later_.begin(), later_.end(),
+                                        [](const Call& a, const Call& b) { return a.due < b.due; });
+    Call call = std::move(*first);
+    later_.erase(first);
+    now_ = std::max(now_, call.due);
+    if (call.context) {
+        call.run();
+    }
+    return true;
 }
 
 void VirtualClock::Wait(int ms) {

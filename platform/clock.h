@@ -2,8 +2,10 @@
 // Time for the animations and flashes. The game waits on a clock that tests replace with a virtual one.
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace orbellis {
 
@@ -13,6 +15,9 @@ public:
     virtual std::int64_t NowMs() = 0;
     // Returns once `ms` milliseconds have passed; no user input is handled meanwhile.
     virtual void Wait(int ms) = 0;
+    // Runs `run` from the event loop once `ms` milliseconds have passed, with user input handled meanwhile;
+    // never once `context` is gone.
+    virtual void Later(int ms, QObject* context, std::function<void()> run);
 };
 
 // The real clock: sleeps toward the deadline in short slices and lets the window system paint
@@ -28,6 +33,10 @@ class VirtualClock final : public Clock {
 public:
     std::int64_t NowMs() override { return now_; }
     void Wait(int ms) override;
+    // Kept until the test lets the time pass with RunLater.
+    void Later(int ms, QObject* context, std::function<void()> run) override;
+    // Moves the time on to the call kept by Later that comes first and runs it; false when none is kept.
+    bool RunLater();
 
     std::int64_t Now() const { return now_; }
     int WaitCount() const { return waits_; }
@@ -35,8 +44,15 @@ public:
     std::function<void(std::int64_t waitedMs)> onWait;
 
 private:
+    struct Call {
+        std::int64_t due;
+        QPointer<QObject> context;
+        std::function<void()> run;
+    };
+
     std::int64_t now_ = 0;
     int waits_ = 0;
+    std::vector<Call> later_;
 };
 
 // Waits `ms` milliseconds from now on `clock`; 0 returns at once.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "demo_window.h"
 
-#include <QDateTime>
+#include <QStringList>
+#include <algorithm>
 
 #include "demo_script.h"
 #include "fonts.h"
@@ -22,6 +23,10 @@ constexpr PixelMapping kDemoMapping{3};
 // The planets appear one by one at this pace, whatever the animation speed.
 constexpr int kPlacementPauseMs = 50;
 
+// A kept game that plays by itself rests this many animation frames between two moves, so that each
+// position can be seen.
+constexpr int kPlayRestFrames = 25;
+
 // "les Bleus" / "Blues": the colours as teams, in the end texts.
 const std::array<QString, kColourCount + 1> kTeamsFr{QString(), QStringLiteral("les Blancs"),
                                                      QStringLiteral("les Noirs"), QStringLiteral("les Bleus"),
@@ -30,13 +35,62 @@ const std::array<QString, kColourCount + 1> kTeamsEn{QString(), QStringLiteral("
                                                      QStringLiteral("Blacks"), QStringLiteral("Blues"),
                                                      QStringLiteral("Reds")};
 
-// When a recorded game started, in the player's own time.
-QString StartedLocally(const GameRecord& record) {
-    const QDateTime started = QDateTime::fromString(QString::fromStdString(record.started), Qt::ISODate);
-    return started.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+// A kept game's header says more than the demonstration's texts; a smaller size of the same face lets four
+// players, the result and the move fit the panel.
+constexpr int kKeptGameTextPixels = 11;
+constexpr int kDemonstrationTextPixels = 16;
+
+QString ColourFr(int colour) {
+    QString name = ColourNamesFr[colour];
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return name;
 }
 
 }  // namespace
+
+Bilingual KeptGameHeader(const GameRecord& record, int moveShown) {
+    // Spaces that do not break keep each seat, and the move count, on one line: the text wraps after a
+    // comma, as French sets a colon.
+    const QChar glue(0x00A0);
+    QStringList seatsFr;
+    QStringList seatsEn;
+    for (std::size_t k = 0; k < record.seats.size(); ++k) {
+        const int colour = static_cast<int>(k) + 1;
+        const Seat& seat = record.seats[k];
+        const QString level = QString::number(seat.level);
+        seatsFr << ColourFr(colour) + glue + QStringLiteral(":") + glue +
+                       (seat.IsComputer() ? QStringLiteral("ordinateur") + glue + level
+                                          : QStringLiteral("vous"));
+        seatsEn << ColourNamesEn[colour] + QStringLiteral(":") + glue +
+                       (seat.IsComputer() ? QStringLiteral("computer") + glue + level
+                                          : QStringLiteral("you"));
+    }
+    QString resultFr;
+    QString resultEn;
+    switch (record.result) {
+        case RecordResult::Won:
+            resultFr = ColourFr(record.winner) + QStringLiteral(" a gagné");
+            resultEn = ColourNamesEn[record.winner] + QStringLiteral(" won");
+            break;
+        case RecordResult::Draw:
+            resultFr = QStringLiteral("Partie nulle");
+            resultEn = QStringLiteral("A draw");
+            break;
+        case RecordResult::Unfinished:
+            resultFr = QStringLiteral("Partie inachevée");
+            resultEn = QStringLiteral("Unfinished");
+            break;
+    }
+    const QString count =
+        QString::number(moveShown) + glue + QStringLiteral("/") + glue + QString::number(record.moves.size());
+    const QString lineBreak = QStringLiteral("\r\n");
+    return {seatsFr.join(QStringLiteral(", ")) + lineBreak + resultFr + lineBreak + QStringLiteral("coup") +
+                glue + count,
+            seatsEn.join(QStringLiteral(", ")) + lineBreak + resultEn + lineBreak + QStringLiteral("move") +
+                glue + count};
+}
 
 TFDemo::TFDemo(WindowSystem& system)
     : SteppedWindow(system, {QStringLiteral("Demo du jeu ORBELLIS"),
@@ -44,7 +98,8 @@ TFDemo::TFDemo(WindowSystem& system)
                              QStringLiteral(":/pictures/demo_fond_en.jpg"),
                              HotZone{525, 337, 15},
                              HotZone{569, 337, 15},
-                             {{kSavedGamesZone, [this] { ShowNextSavedGame(); }}}}),
+                             {{kSavedGamesZone, [this] { ShowNextSavedGame(); }},
+                              {kPlayZone, [this] { PlayOrPause(); }, [this] { return KeptGame(); }}}}),
       board_(2, system.Warnings(), kDemoMapping) {
     // The start layout of the game shown: the demonstration's two players, or a saved game's count.
     for (int players = 2; players <= 4; ++players) {
@@ -52,6 +107,15 @@ TFDemo::TFDemo(WindowSystem& system)
                                       QRect(496, 152, 100, 100));
         layout->setVisible(players == 2);
         imageDirections_[static_cast<std::size_t>(players)] = layout;
+    }
+
+    const QRect playPlace(kPlayZone.cx - 18, kPlayZone.cy - 18, 36, 36);
+    playBall_ = new Picture(this, QStringLiteral(":/pictures/demo_lire.bmp"), playPlace);
+    pauseBall_ = new Picture(this, QStringLiteral(":/pictures/demo_pause.bmp"), playPlace);
+    for (Picture* ball : {playBall_, pauseBall_}) {
+        // The background's zone takes the presses and shows the hand.
+        ball->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ball->hide();
     }
 
     panel1_ = AddBoardPanel(QRect(0, 30, 450, 450));
@@ -69,7 +133,7 @@ TFDemo::TFDemo(WindowSystem& system)
     }
     stage_ = std::make_unique<PlanetStage>(board_, system, circles, BoardStageSettings());
 
-    AddMessagePanel(QRect(472, 32, 147, 89), InformalFont(16, true));
+    AddMessagePanel(QRect(472, 32, 147, 89), InformalFont(kDemonstrationTextPixels, true));
 }
 
 TFDemo::~TFDemo() = default;
@@ -80,6 +144,7 @@ void TFDemo::FormActivate() {
     // A game of two, as far as the rest of the program can tell.
     System().GetSettings().playerCount = 2;
     savedGameShown_ = -1;
+    StopPlaying();
     if (openOn_) {
         GameRecord record = std::move(*openOn_);
         openOn_.reset();
@@ -87,6 +152,8 @@ void TFDemo::FormActivate() {
         return;
     }
     replay_ = {};
+    ShowPlayBall();
+    FenetreMessage().setFont(InformalFont(kDemonstrationTextPixels, true));
     board_.SetPlayers(2);
     for (int players = 2; players <= 4; ++players) {
         imageDirections_[static_cast<std::size_t>(players)]->setVisible(players == 2);
@@ -98,6 +165,30 @@ void TFDemo::FormActivate() {
 
 void TFDemo::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    if (KeptGame() && IsPlainKey(*event)) {
+        if (event->isAutoRepeat()) {
+            // A held arrow steps once for every repeat, each step at once so that none piles up.
+            if (key == Qt::Key_Right) {
+                StopPlaying();
+                StepAtOnce();
+                return;
+            }
+            if (key == Qt::Key_Left) {
+                StopPlaying();
+                DemoPrevious();
+                return;
+            }
+        } else if (key == Qt::Key_Space) {
+            PressZone(kPlayZone);
+            return;
+        } else if (key == Qt::Key_Home) {
+            JumpTo(0);
+            return;
+        } else if (key == Qt::Key_End) {
+            JumpTo(static_cast<int>(replay_.moves.size()));
+            return;
+        }
+    }
     if (!event->isAutoRepeat() && IsPlainKey(*event) && (key == Qt::Key_Y || key == Qt::Key_V)) {
         PressZone(kSavedGamesZone);
         return;
@@ -110,12 +201,111 @@ std::vector<KeyHelpLine> TFDemo::KeyHelp() const {
     const KeyHelpLine yourGames{{QStringLiteral("V ou Y"), QStringLiteral("Y or V")},
                                 {QStringLiteral("vos parties terminées, la plus récente d'abord"),
                                  QStringLiteral("your finished games, newest first")}};
+    const std::vector<KeyHelpLine> keptGames{{{QStringLiteral("Espace"), QStringLiteral("Space")},
+                                              {QStringLiteral("une partie gardée se joue seule, ou s'arrête"),
+                                               QStringLiteral("a kept game plays by itself, or stops")}},
+                                             {{QStringLiteral("Début, Fin"), QStringLiteral("Home, End")},
+                                              {QStringLiteral("au début, à la fin de la partie gardée"),
+                                               QStringLiteral("to the start, to the end of the kept game")}},
+                                             {{QStringLiteral("Flèche tenue"), QStringLiteral("Held arrow")},
+                                              {QStringLiteral("coup après coup dans la partie gardée"),
+                                               QStringLiteral("move after move in the kept game")}}};
     keys.insert(keys.end() - 1, yourGames);
+    keys.insert(keys.end() - 1, keptGames.begin(), keptGames.end());
     return keys;
 }
 
 void TFDemo::FormClose() {
+    StopPlaying();
+    playBall_->hide();
     HidePlanets();
+}
+
+void TFDemo::Previous() {
+    StopPlaying();
+    DemoPrevious();
+}
+
+void TFDemo::Next() {
+    StopPlaying();
+    DemoNext();
+}
+
+bool TFDemo::AtEnd() const {
+    return Entry(demoMoveNumber_ + 1).empty();
+}
+
+void TFDemo::ShowPlayBall() {
+    playBall_->setVisible(KeptGame() && !playing_);
+    pauseBall_->setVisible(KeptGame() && playing_);
+}
+
+void TFDemo::StopPlaying() {
+    // A move already waiting for its turn belongs to the run that ends here.
+    ++playRun_;
+    playing_ = false;
+    ShowPlayBall();
+}
+
+void TFDemo::PlayOrPause() {
+    if (!KeptGame()) {
+        return;
+    }
+    if (playing_) {
+        StopPlaying();
+        return;
+    }
+    // Played to its end, the game plays again from its start.
+    if (AtEnd()) {
+        JumpTo(0);
+    }
+    playing_ = true;
+    ShowPlayBall();
+    PlayNextMove(playRun_);
+}
+
+void TFDemo::PlayNextMove(int run) {
+    if (!playing_ || run != playRun_ || !IsModalOpen()) {
+        return;
+    }
+    DemoNext();
+    if (AtEnd()) {
+        StopPlaying();
+        return;
+    }
+    // The rest is spent in the event loop, where Space, the arrows or Escape can stop the game.
+    const int rest = kPlayRestFrames * System().GetSettings().animationDelayMs;
+    System().GetClock().Later(rest, this, [this, run] { PlayNextMove(run); });
+}
+
+void TFDemo::JumpTo(int moves) {
+    if (!KeptGame()) {
+        return;
+    }
+    StopPlaying();
+    moves = std::clamp(moves, 0, static_cast<int>(replay_.moves.size()));
+    UnmarkMover(demoMoveNumber_ + 1);
+    PlacePosition(board_, replay_.start);
+    for (int k = 1; k <= moves; ++k) {
+        ApplyMovePath(board_, Entry(k));
+    }
+    stage_->MirrorAll();
+    demoMoveNumber_ = moves;
+    MarkMover(demoMoveNumber_ + 1);
+    SayPlaying();
+}
+
+void TFDemo::StepAtOnce() {
+    if (AtEnd()) {
+        SayEnd();
+        return;
+    }
+    UnmarkMover(demoMoveNumber_ + 1);
+    ++demoMoveNumber_;
+    ApplyMovePath(board_, Entry(demoMoveNumber_));
+    stage_->MirrorAll();
+    MarkMover(demoMoveNumber_ + 1);
+    SayPlaying();
 }
 
 void TFDemo::HidePlanets() {
@@ -149,6 +339,7 @@ void TFDemo::LoadDemoScript() {
 }
 
 void TFDemo::Show(Replay replay) {
+    StopPlaying();
     replay_ = std::move(replay);
     HidePlanets();
     const int players = replay_.start.players;
@@ -159,6 +350,8 @@ void TFDemo::Show(Replay replay) {
     stage_->MirrorAll();
     demoMoveNumber_ = 0;
     MarkMover(1);
+    ShowPlayBall();
+    FenetreMessage().setFont(InformalFont(KeptGame() ? kKeptGameTextPixels : kDemonstrationTextPixels, true));
     SayPlaying();
 }
 
@@ -230,10 +423,8 @@ void TFDemo::SayPlaying() {
         Say(u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
         return;
     }
-    const QString when = StartedLocally(*replay_.record);
-    const QString count = QStringLiteral("%1 / %2").arg(demoMoveNumber_).arg(replay_.moves.size());
-    Say(QStringLiteral("Votre partie du %1\r\ncoup %2").arg(when, count),
-        QStringLiteral("Your game of %1\r\nmove %2").arg(when, count));
+    const Bilingual header = KeptGameHeader(*replay_.record, demoMoveNumber_);
+    Say(header.french, header.english);
 }
 
 void TFDemo::SayBeginning() {

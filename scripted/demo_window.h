@@ -2,7 +2,9 @@
 // The demonstration: White and Black replay a fixed game on a board of their own, one move per press
 // on the right arrow, one move taken back per press on the left arrow. Its "your games" ball switches it to
 // the player's own finished games, newest first, replayed the same way, and back to the demonstration after
-// the oldest. The shell creates the one instance, FDemo, and opens it from the main menu.
+// the oldest. A kept game can also play by itself (Space or its ball), jump to its start or its end (Home,
+// End), and a held arrow goes on stepping. The shell creates the one instance, FDemo, and opens it from the
+// main menu.
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bilingual.h"
 #include "board_model.h"
 #include "game_record.h"
 #include "planet_stage.h"
@@ -23,6 +26,9 @@ namespace orbellis {
 
 class Picture;
 
+// What the viewer says over a kept game: who played each colour, how the game ended and the move shown.
+Bilingual KeptGameHeader(const GameRecord& record, int moveShown);
+
 class TFDemo : public SteppedWindow {
     Q_OBJECT
 public:
@@ -30,6 +36,8 @@ public:
     ~TFDemo() override;
 
     static constexpr HotZone kSavedGamesZone{505, 405, 20};
+    // The ball that plays and pauses a kept game; shown only for one.
+    static constexpr HotZone kPlayZone{547, 287, 15};
 
     // The planet controls by colour number: 1 White, 2 Black, 3 Blue, 4 Red.
     CircleShape* Planet(int colour, int index) const { return stage_->Circle(colour, index); }
@@ -42,6 +50,11 @@ public:
     void DemoPrevious();
     // The "your games" ball: the next saved game, older each time, then the demonstration again.
     void ShowNextSavedGame();
+    // A kept game plays one move after the other until its end, or stops where it stands.
+    void PlayOrPause();
+    bool Playing() const { return playing_; }
+    // A kept game shown after `moves` of its moves, at once.
+    void JumpTo(int moves);
 
     // The files of the player's finished games, newest first.
     void SetSavedGames(std::function<std::vector<std::string>()> savedGames) {
@@ -53,13 +66,14 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
-    void Previous() override { DemoPrevious(); }
-    void Next() override { DemoNext(); }
+    void Previous() override;
+    void Next() override;
     Steps StepNames() const override {
         return {{QStringLiteral("coup précédent"), QStringLiteral("previous move")},
                 {QStringLiteral("coup suivant"), QStringLiteral("next move")}};
     }
-    // Y or V: your games, as a press on their ball.
+    // Y or V: your games, as a press on their ball. For a kept game, Space: its play ball; Home and End: its
+    // start and its end; a held arrow goes on stepping.
     void keyPressEvent(QKeyEvent* event) override;
 
 public:
@@ -87,6 +101,14 @@ private:
     void PlayDemoMove(std::string_view path);
     void UndoDemoMove(std::string_view path);
     void HidePlanets();
+    bool KeptGame() const { return replay_.record.has_value(); }
+    bool AtEnd() const;
+    // Stops a kept game that plays, and shows the ball that starts it again.
+    void StopPlaying();
+    void ShowPlayBall();
+    void PlayNextMove(int run);
+    // One move forward without its animation.
+    void StepAtOnce();
 
     Board board_;
     std::array<Picture*, 5> imageDirections_{};
@@ -98,6 +120,12 @@ private:
     int savedGameShown_ = -1;
     std::function<std::vector<std::string>()> savedGames_;
     std::optional<GameRecord> openOn_;
+    // The play ball, with its sign for a game that stands (lire) or plays (pause).
+    Picture* playBall_ = nullptr;
+    Picture* pauseBall_ = nullptr;
+    bool playing_ = false;
+    // Which run of play a move waiting for its turn belongs to: a stop ends the run.
+    int playRun_ = 0;
 };
 
 }  // namespace orbellis

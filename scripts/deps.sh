@@ -26,6 +26,8 @@ ORBELLIS_PACKAGES=(
   fonts-dejavu-core
   fonts-comic-neue
   desktop-file-utils
+  shared-mime-info
+  libxml2-utils
   appstream
   dpkg-dev
   file

@@ -86,9 +86,10 @@ bool IsDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-RecordReading Refuse(int line, const std::string& reason) {
+RecordReading Refuse(int line, const std::string& reason, const std::string& reasonFr) {
     RecordReading reading;
     reading.error = "line " + std::to_string(line) + ": " + reason;
+    reading.errorFr = "ligne " + std::to_string(line) + " : " + reasonFr;
     return reading;
 }
 
@@ -139,18 +140,22 @@ RecordReading ReadRecord(std::string_view text) {
 
     const std::string header(kRecordHeader);
     if (lines.empty() || lines[0].substr(0, header.size()) != header) {
-        return Refuse(1, "not an Orbellis game record");
+        return Refuse(1, "not an Orbellis game record", "ce n'est pas une partie d'Orbellis enregistrée");
     }
     const std::string_view versionText = lines[0].substr(std::min(lines[0].size(), header.size() + 1));
     const auto version = lines[0].size() > header.size() && lines[0][header.size()] == ' '
                              ? WholeNumber(versionText, 1, 1'000'000)
                              : std::nullopt;
     if (!version) {
-        return Refuse(1, "not an Orbellis game record");
+        return Refuse(1, "not an Orbellis game record", "ce n'est pas une partie d'Orbellis enregistrée");
     }
     if (*version > kRecordVersion) {
-        return Refuse(1, "a record of version " + std::to_string(*version) +
-                             ", newer than this program reads (" + std::to_string(kRecordVersion) + ")");
+        return Refuse(1,
+                      "a record of version " + std::to_string(*version) +
+                          ", newer than this program reads (" + std::to_string(kRecordVersion) + ")",
+                      "une partie enregistrée en version " + std::to_string(*version) +
+                          ", plus récente que ce que ce programme lit (" + std::to_string(kRecordVersion) +
+                          ")");
     }
 
     // The keys, each once, up to `moves`, which the moves follow.
@@ -161,14 +166,14 @@ RecordReading ReadRecord(std::string_view text) {
         const std::string_view line = lines[next];
         const std::size_t colon = line.find(": ");
         if (colon == std::string_view::npos) {
-            return Refuse(number, "expected a line 'key: value'");
+            return Refuse(number, "expected a line 'key: value'", "une ligne « clé: valeur » était attendue");
         }
         const std::string key(line.substr(0, colon));
         if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
-            return Refuse(number, "unknown key '" + key + "'");
+            return Refuse(number, "unknown key '" + key + "'", "clé inconnue « " + key + " »");
         }
         if (!values.emplace(key, std::pair(line.substr(colon + 2), number)).second) {
-            return Refuse(number, "'" + key + "' comes twice");
+            return Refuse(number, "'" + key + "' comes twice", "« " + key + " » vient deux fois");
         }
         if (key == "moves") {
             ++next;
@@ -178,7 +183,8 @@ RecordReading ReadRecord(std::string_view text) {
     for (const char* key : kKeys) {
         if (values.count(key) == 0) {
             return Refuse(static_cast<int>(next) + 1,
-                          "the record is cut short: no '" + std::string(key) + "' line");
+                          "the record is cut short: no '" + std::string(key) + "' line",
+                          "la partie enregistrée est coupée : pas de ligne « " + std::string(key) + " »");
         }
     }
     auto value = [&](const char* key) { return values.at(key).first; };
@@ -187,41 +193,48 @@ RecordReading ReadRecord(std::string_view text) {
     GameRecord record;
     const auto players = WholeNumber(value("players"), 2, 4);
     if (!players) {
-        return Refuse(lineOf("players"), "players must be 2, 3 or 4");
+        return Refuse(lineOf("players"), "players must be 2, 3 or 4", "players doit valoir 2, 3 ou 4");
     }
     const auto seats = ReadSeats(value("seats"));
     if (!seats || static_cast<int>(seats->size()) != *players) {
         return Refuse(lineOf("seats"),
                       "seats must be one 'person' or 'computer 1' to 'computer 5' for each of the " +
-                          std::to_string(*players) + " players, separated by commas");
+                          std::to_string(*players) + " players, separated by commas",
+                      "seats doit donner « person » ou « computer 1 » à « computer 5 » pour chacun des " +
+                          std::to_string(*players) + " joueurs, séparés par des virgules");
     }
     record.seats = *seats;
     if (value("language") != "fr" && value("language") != "en") {
-        return Refuse(lineOf("language"), "language must be fr or en");
+        return Refuse(lineOf("language"), "language must be fr or en", "language doit valoir fr ou en");
     }
     record.language = value("language");
     if (!IsUniversalTime(value("started"))) {
-        return Refuse(lineOf("started"), "started must be a universal time as 2026-12-17T07:31:05Z");
+        return Refuse(lineOf("started"), "started must be a universal time as 2026-12-17T07:31:05Z",
+                      "started doit être une heure universelle comme 2026-12-17T07:31:05Z");
     }
     record.started = value("started");
     const PositionReading start = ReadPosition(value("start"));
     if (!start.position) {
-        return Refuse(lineOf("start"), "start: " + start.error);
+        return Refuse(lineOf("start"), "start: " + start.error,
+                      "position de départ refusée : " + start.error);
     }
     if (start.position->players != *players) {
-        return Refuse(lineOf("start"),
-                      "the start position is not a game of " + std::to_string(*players) + " players");
+        return Refuse(
+            lineOf("start"), "the start position is not a game of " + std::to_string(*players) + " players",
+            "la position de départ n'est pas une partie de " + std::to_string(*players) + " joueurs");
     }
     record.start = *start.position;
     const std::string_view result = value("result");
     const auto winner =
         result.substr(0, 7) == "winner " ? WholeNumber(result.substr(7), 1, *players) : std::optional<int>{};
     if (result != "unfinished" && result != "draw" && !winner) {
-        return Refuse(lineOf("result"), "result must be unfinished, draw or winner and a colour that plays");
+        return Refuse(lineOf("result"), "result must be unfinished, draw or winner and a colour that plays",
+                      "result doit valoir unfinished, draw ou winner et une couleur qui joue");
     }
     const auto count = WholeNumber(value("moves"), 0, kMostRecordMoves);
     if (!count) {
-        return Refuse(lineOf("moves"), "moves must be the number of moves that follow");
+        return Refuse(lineOf("moves"), "moves must be the number of moves that follow",
+                      "moves doit être le nombre de coups qui suivent");
     }
 
     // The lines after the announced moves may only be the end of the file.
@@ -231,38 +244,51 @@ RecordReading ReadRecord(std::string_view text) {
     }
     const std::size_t found = end - next;
     if (found < static_cast<std::size_t>(*count)) {
-        return Refuse(static_cast<int>(end) + 1, "the record is cut short: " + std::to_string(*count) +
-                                                     " moves announced, " + std::to_string(found) + " found");
+        return Refuse(static_cast<int>(end) + 1,
+                      "the record is cut short: " + std::to_string(*count) + " moves announced, " +
+                          std::to_string(found) + " found",
+                      "la partie enregistrée est coupée : " + std::to_string(*count) + " coups annoncés, " +
+                          std::to_string(found) + " trouvés");
     }
     if (found > static_cast<std::size_t>(*count)) {
         return Refuse(static_cast<int>(next + *count) + 1,
-                      "more moves than the " + std::to_string(*count) + " announced");
+                      "more moves than the " + std::to_string(*count) + " announced",
+                      "plus de coups que les " + std::to_string(*count) + " annoncés");
     }
 
     Game game;
     if (const std::string error = game.SetPosition(record.start); !error.empty()) {
-        return Refuse(lineOf("start"), "start: " + error);
+        return Refuse(lineOf("start"), "start: " + error, "position de départ refusée : " + error);
     }
     for (std::size_t k = next; k < end; ++k) {
         const int number = static_cast<int>(k) + 1;
         const std::string_view move = lines[k];
         if (!IsDigits(move) || move.size() % kStepTextLength != 0) {
-            return Refuse(number, "'" + std::string(move) + "' is not a move: whole steps of nine digits");
+            return Refuse(
+                number, "'" + std::string(move) + "' is not a move: whole steps of nine digits",
+                "« " + std::string(move) + " » n'est pas un coup : des pas entiers de neuf chiffres");
         }
         if (!game.Play(move).played) {
-            return Refuse(number, "move " + std::string(move) + " is not legal in the position reached");
+            return Refuse(number, "move " + std::string(move) + " is not legal in the position reached",
+                          "le coup " + std::string(move) + " n'est pas permis dans la position atteinte");
         }
         record.moves.emplace_back(move);
     }
     SetResult(record, game);
     const std::string replayed = ResultText(record.result, record.winner);
     if (replayed != result) {
-        return Refuse(lineOf("result"),
-                      "the result says " + std::string(result) + ", but the moves end " +
-                          (record.result == RecordResult::Won
-                               ? "with colour " + std::to_string(record.winner) + " the winner"
-                           : record.result == RecordResult::Draw ? std::string("with nobody able to move")
-                                                                 : std::string("with the game going on")));
+        return Refuse(
+            lineOf("result"),
+            "the result says " + std::string(result) + ", but the moves end " +
+                (record.result == RecordResult::Won
+                     ? "with colour " + std::to_string(record.winner) + " the winner"
+                 : record.result == RecordResult::Draw ? std::string("with nobody able to move")
+                                                       : std::string("with the game going on")),
+            "le résultat dit " + std::string(result) + ", mais les coups finissent " +
+                (record.result == RecordResult::Won
+                     ? "sur la victoire de la couleur " + std::to_string(record.winner)
+                 : record.result == RecordResult::Draw ? std::string("sans que personne puisse jouer")
+                                                       : std::string("sur une partie qui continue")));
     }
     RecordReading reading;
     reading.record = std::move(record);
@@ -307,6 +333,8 @@ RecordReading LoadRecordFile(const std::string& path) {
     if (!file.text) {
         RecordReading refused;
         refused.error = file.error;
+        // The system's own reason is in English only.
+        refused.errorFr = "le fichier ne peut pas être lu (" + file.error + ")";
         return refused;
     }
     return ReadRecord(*file.text);

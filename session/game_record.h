@@ -50,6 +50,8 @@ struct RecordReading {
     // The game the record replays to: its start position, then every move, as played.
     std::optional<Game> game;
     std::string error;
+    // The same reason in French, for a person who reads it in a window.
+    std::string errorFr;
 };
 // Reads a whole record and replays it on a game of its own: a header that is not this format, a newer
 // version, a missing, repeated or unknown key, a value that does not read, a move that is not a legal move of

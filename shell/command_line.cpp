@@ -59,7 +59,20 @@ LaunchRequest ReadLaunchRequest(const std::vector<std::string_view>& arguments,
             if (file.empty()) {
                 return Refuse("--replay needs a game record file, such as --replay game.orbellis");
             }
+            if (request.replayFile) {
+                return Refuse("one game record at a time, not '" + *request.replayFile + "' and '" +
+                              std::string(file) + "'");
+            }
             request.replayFile = std::string(file);
+            continue;
+        }
+        // A file named alone, as a desktop hands over the record a person opened.
+        if (!argument.empty() && !argument.starts_with("-")) {
+            if (request.replayFile) {
+                return Refuse("one game record at a time, not '" + *request.replayFile + "' and '" +
+                              std::string(argument) + "'");
+            }
+            request.replayFile = std::string(argument);
             continue;
         }
         std::optional<std::string_view> value;
@@ -88,12 +101,13 @@ LaunchRequest ReadLaunchRequest(const std::vector<std::string_view>& arguments,
 }
 
 std::string UsageText() {
-    return "Usage: orbellis [--scale X] [--replay FILE]\n"
+    return "Usage: orbellis [--scale X] [--replay FILE | FILE]\n"
            "A board game of orbits for two to four players, in French or in English.\n"
            "\n"
            "  --scale X       show the game X times its 640 by 480 size, X from 1 to 8 (1.5, 2...);\n"
            "                  by default the largest step of 0.25 that fits in 90% of the screen\n"
-           "  --replay FILE   watch the game recorded in FILE again, move by move, and nothing else\n"
+           "  --replay FILE   watch the game recorded in FILE again, move by move, and nothing else;\n"
+           "                  FILE alone does the same, as a file manager opens a record\n"
            "  --help          show this help and exit\n"
            "  --version       show the version and exit\n"
            "\n"

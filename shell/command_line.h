@@ -15,7 +15,8 @@ struct LaunchRequest {
     Action action = Action::Play;
     // Chosen by hand; none when the game fits the screen by itself.
     std::optional<double> scale;
-    // --replay FILE: the game recorded there is shown in the viewer instead of the whole program.
+    // --replay FILE, or FILE alone: the game recorded there is shown in the viewer instead of the whole
+    // program.
     std::optional<std::string> replayFile;
     // For Refuse: one line saying what is wrong.
     std::string error;

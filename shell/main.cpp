@@ -4,18 +4,22 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "command_line.h"
+#include "display_reach.h"
 #include "fonts.h"
 #include "game_icon.h"
 #include "game_record.h"
 #include "game_windows.h"
 #include "jpeg_image.h"
+#include "record_refusal.h"
 #include "screen_scale.h"
 #include "settings_file.h"
 #include "whole_file.h"
@@ -42,18 +46,36 @@ int main(int argc, char** argv) {
         case LaunchRequest::Action::Play:
             break;
     }
-    // A record to replay is read whole before any window opens: a bad one ends here, in one line.
+    // A record to replay is read whole before any window opens: a bad one ends here, in one line on standard
+    // error and, for a person who opened it from a file manager, in a window.
     std::optional<GameRecord> replay;
     if (request.replayFile) {
-        const FileReading file = ReadFileWhole(*request.replayFile, kMostRecordBytes);
+        const std::string& name = *request.replayFile;
+        const FileReading file = ReadFileWhole(name, kMostRecordBytes);
+        RecordReading reading;
         if (!file.text) {
             std::fprintf(stderr, "orbellis: %s\n", file.error.c_str());
-            return 2;
+            // The system's own reason is in English only.
+            reading.errorFr = "le fichier ne peut pas être lu (" + file.error + ")";
+            reading.error = file.error;
+        } else {
+            reading = ReadRecord(*file.text);
+            if (!reading.record) {
+                std::fprintf(stderr, "orbellis: cannot replay %s: %s\n", name.c_str(), reading.error.c_str());
+            }
         }
-        RecordReading reading = ReadRecord(*file.text);
         if (!reading.record) {
-            std::fprintf(stderr, "orbellis: cannot replay %s: %s\n", request.replayFile->c_str(),
-                         reading.error.c_str());
+            if (DisplayReachable()) {
+                UseBundledFacesOnly();
+                int argumentCount = 1;
+                QApplication app(argumentCount, argv);
+                QApplication::setApplicationName(QStringLiteral("Orbellis"));
+                QApplication::setWindowIcon(GameIcon());
+                QApplication::setFont(PlainFont());
+                std::unique_ptr<QMessageBox> box(
+                    MakeRecordRefusal(RecordRefusalText(name, reading.errorFr, reading.error)));
+                box->exec();
+            }
             return 2;
         }
         replay = std::move(reading.record);

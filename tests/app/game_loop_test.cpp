@@ -98,9 +98,14 @@ TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) 
             PressAt(&board, Centre(TFPlateau::kWatchAgainZone));
         })
         .Then([&] {
-            // The viewer opens on this game: its start, one move to go.
+            // The viewer opens on this game: who played, who won, and its start, one move to go.
             EXPECT_EQ(run.system.Top(), &run.windows.FDemo);
-            EXPECT_TRUE(run.windows.FDemo.FenetreMessage().Text().endsWith(QStringLiteral(" 0 / 1")));
+            const QChar glue(0x00A0);
+            EXPECT_EQ(run.windows.FDemo.FenetreMessage().Text(),
+                      QStringLiteral("White:") + glue + QStringLiteral("computer") + glue +
+                          QStringLiteral("1, Black:") + glue + QStringLiteral("you\r\nWhite won\r\nmove") +
+                          glue + QStringLiteral("0") + glue + QStringLiteral("/") + glue +
+                          QStringLiteral("1"));
             PressAt(&run.windows.FDemo, Centre(kScriptedQuit));
         })
         .Then([&] {

@@ -323,7 +323,13 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                 PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
                 ASSERT_EQ(demo.SavedGameShown(), 1);
                 EXPECT_EQ(Shown(demo), demoStart.planets);
-                EXPECT_TRUE(demo.FenetreMessage().Text().endsWith(QStringLiteral(" 0 / 55")));
+                const Bilingual header =
+                    KeptGameHeader(RecordOf(whiteWins, demoStart, {Seat::Person(), Seat::Computer(1)}, "fr",
+                                            "2026-12-16T20:00:00Z"),
+                                   0);
+                EXPECT_EQ(demo.FenetreMessage().Text(), header.In(french));
+                EXPECT_TRUE(
+                    header.english.startsWith(QStringLiteral("White:\u00A0you, Black:\u00A0computer")));
                 PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
                 EXPECT_EQ(demo.SavedGameShown(), -1);
                 EXPECT_EQ(demo.DemoMoveNumber(), 0);

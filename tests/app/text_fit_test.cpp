@@ -95,6 +95,44 @@ TEST_F(TextFit, EveryTextOfTheDemonstration) {
     });
 }
 
+// A kept game's header names every seat, the result and the move: the widest are four computers, a long
+// game, and each result.
+TEST_F(TextFit, EveryHeaderOfAKeptGame) {
+    Game game;
+    game.Start(4);
+    const Position start = game.GetPosition();
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(game.Play(game.LegalMoves().front()).played);
+    }
+    GameRecord record =
+        RecordOf(game, start, std::vector<Seat>(4, Seat::Computer(5)), "en", "2026-12-17T09:15:00Z");
+    windows.FDemo.OpenOnRecord(record);
+    InEachLanguage(windows.FDemo, [&] {
+        MessagePanel& panel = windows.FDemo.FenetreMessage();
+        ExpectPanelFits("kept game start", panel);
+        PressKey(&windows.FDemo, Qt::Key_End);
+        ExpectPanelFits("kept game end", panel);
+        struct Ending {
+            RecordResult result;
+            int winner;
+        };
+        for (const Ending ending : {Ending{RecordResult::Unfinished, 0}, Ending{RecordResult::Draw, 0},
+                                    Ending{RecordResult::Won, kWhite}, Ending{RecordResult::Won, kBlack},
+                                    Ending{RecordResult::Won, kBlue}, Ending{RecordResult::Won, kRed}}) {
+            GameRecord shown = record;
+            shown.result = ending.result;
+            shown.winner = ending.winner;
+            // A game of a thousand moves, seen at its last.
+            shown.moves.resize(1000);
+            const Bilingual header = KeptGameHeader(shown, 1000);
+            ShowMessageText(panel, settings.french, header.french, header.english, 50);
+            ExpectPanelFits("kept game header", panel);
+        }
+        windows.FDemo.OpenOnRecord(record);
+    });
+    EXPECT_EQ(checked, 2 * 8);
+}
+
 TEST_F(TextFit, EveryTextOfTheBoardWindow) {
     settings.playerCount = 2;
     InEachLanguage(windows.FPlateau, [&] {

@@ -163,6 +163,24 @@ TEST(GameRecord, ABadRecordIsRefusedWithItsLineAndReason) {
         EXPECT_FALSE(reading.record) << c.name;
         EXPECT_FALSE(reading.game) << c.name;
         EXPECT_EQ(reading.error, c.error) << c.name;
+        // The French reason names the same line, and says something.
+        const std::string number = reading.error.substr(5, reading.error.find(':') - 5);
+        const std::string lineFr = "ligne " + number + " : ";
+        EXPECT_EQ(reading.errorFr.rfind(lineFr, 0), 0u) << c.name << ": " << reading.errorFr;
+        EXPECT_GT(reading.errorFr.size(), lineFr.size() + 10) << c.name;
+    }
+    const struct {
+        std::string text;
+        const char* errorFr;
+    } french[] = {
+        {with(good, "language: en", "colour: en"), "ligne 4 : clé inconnue « colour »"},
+        {with(good, "212122200213222200", "121314200"),
+         "ligne 10 : le coup 121314200 n'est pas permis dans la position atteinte"},
+        {good.substr(0, good.size() - 19),
+         "ligne 10 : la partie enregistrée est coupée : 2 coups annoncés, 1 trouvés"},
+    };
+    for (const auto& c : french) {
+        EXPECT_EQ(ReadRecord(c.text).errorFr, c.errorFr);
     }
 }
 

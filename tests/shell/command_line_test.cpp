@@ -36,7 +36,18 @@ const LaunchCase kLaunchCases[] = {
     {{"--version"}, nullptr, Action::Version, std::nullopt, ""},
     {{"--scale", "2", "--version"}, nullptr, Action::Version, 2.0, ""},
     {{"--bogus"}, nullptr, Action::Refuse, std::nullopt, "unknown option '--bogus'"},
-    {{"2"}, nullptr, Action::Refuse, std::nullopt, "unknown option '2'"},
+    {{"-2"}, nullptr, Action::Refuse, std::nullopt, "unknown option '-2'"},
+    {{"a.orbellis", "b.orbellis"}, nullptr, Action::Refuse, std::nullopt, "one game record at a time"},
+    {{"--replay", "a.orbellis", "b.orbellis"},
+     nullptr,
+     Action::Refuse,
+     std::nullopt,
+     "one game record at a time"},
+    {{"a.orbellis", "--replay=b.orbellis"},
+     nullptr,
+     Action::Refuse,
+     std::nullopt,
+     "one game record at a time"},
     {{"--scale"}, nullptr, Action::Refuse, std::nullopt, "--scale needs a value"},
     {{"--scale", ""}, nullptr, Action::Refuse, std::nullopt, "invalid scale ''"},
     {{"--scale="}, nullptr, Action::Refuse, std::nullopt, "invalid scale ''"},
@@ -81,7 +92,9 @@ TEST(CommandLine, ReadsTheScaleAndTheQuestionsAndRefusesAnythingElseInOneLine) {
 TEST(CommandLine, ReplayTakesTheFileThatFollowsOrIsJoined) {
     for (const auto& arguments :
          {std::vector<std::string_view>{"--replay", "my game.orbellis", "--scale", "2"},
-          std::vector<std::string_view>{"--scale=2", "--replay=my game.orbellis"}}) {
+          std::vector<std::string_view>{"--scale=2", "--replay=my game.orbellis"},
+          // Alone, as the desktop entry hands over the file a person opened.
+          std::vector<std::string_view>{"my game.orbellis", "--scale", "2"}}) {
         const LaunchRequest request = ReadLaunchRequest(arguments, nullptr);
         EXPECT_EQ(request.action, Action::Play);
         EXPECT_EQ(request.replayFile, "my game.orbellis");

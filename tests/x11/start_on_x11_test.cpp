@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -637,6 +638,29 @@ TEST(StartOnX11, QuittingFromTheEndMenuEndsTheProgramCleanly) {
     ASSERT_TRUE(WaitFor([&] { return display.Named("FMenuFin") != 0; }, 10));
     display.Click(kBoxLeft + 47, kBoxTop + 435);
     EXPECT_EQ(display.WaitForExit(60), 0);
+}
+
+// A record that cannot be read, handed over as a file manager hands it: a window says why, and the program
+// ends with status 2 once it is closed with Enter.
+TEST(StartOnX11, ARecordThatCannotBeReadIsSaidInAWindowBeforeTheProgramEnds) {
+    PrivateDisplay display;
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    const std::string record = display.Home() + "/bad.orbellis";
+    std::ofstream(record) << "Orbellis game record 1\nplayers: 5\n";
+    display.StartGame({record});
+    Window box = 0;
+    ASSERT_TRUE(WaitFor([&] { return (box = display.Named("Orbellis")) != 0; }, 30)) << "no window said it";
+    EXPECT_TRUE(display.GameRunning()) << "the program waits until the window has been read";
+    const std::vector<int> placed = display.Geometry(box);
+    ASSERT_EQ(placed.size(), 4u);
+    display.MovePointer(placed[0] + placed[2] / 2, placed[1] + placed[3] / 2);
+    int status = -1;
+    // The key may come before the window takes the keyboard; it is pressed again then.
+    for (int attempt = 0; attempt < 5 && status < 0; ++attempt) {
+        display.PressKey(XK_Return);
+        status = display.WaitForExit(2);
+    }
+    EXPECT_EQ(status, 2);
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ std::vector<Picture> everyPicture() {
         {"layout_c4.bmp", [](double s) { return artgen::layoutMiniature(s, 4, true); }, QSize(100, 100)},
         {"demo_fond_fr.jpg", [](double s) { return artgen::demoBackground(s, Language::French); }},
         {"demo_fond_en.jpg", [](double s) { return artgen::demoBackground(s, Language::English); }},
+        {"demo_lire.bmp", [](double s) { return artgen::viewerPlayBall(s, false); }, QSize(36, 36)},
+        {"demo_pause.bmp", [](double s) { return artgen::viewerPlayBall(s, true); }, QSize(36, 36)},
         {"demo_plateau.jpg", artgen::demoBoard, QSize(450, 450)},
         {"regle_fond_fr.jpg", [](double s) { return artgen::tutorialBackground(s, Language::French); }},
         {"regle_fond_en.jpg", [](double s) { return artgen::tutorialBackground(s, Language::English); }},

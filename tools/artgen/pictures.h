@@ -46,6 +46,8 @@ QImage keyHelpPanel(double scale, Language language);
 
 // Demonstration and rules tutorial.
 QImage demoBackground(double scale, Language language);
+// The viewer's ball that lets a kept game play by itself (a play sign), or stops it (a pause sign).
+QImage viewerPlayBall(double scale, bool playing);
 QImage tutorialBackground(double scale, Language language);
 
 // The application icon, size x size pixels on a transparent ground.

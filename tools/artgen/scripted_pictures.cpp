@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The backgrounds of the demonstration and of the rules tutorial, both under a blue sky.
+#include <QPainterPath>
+
 #include "paint_kit.h"
 #include "pictures.h"
 
@@ -12,6 +14,9 @@ void paintQuitGlobe(QPainter& p, Language language) {
     paintLabel(p, QPointF(600, 442), pick(language, "Quitter", "Quit"),
                ballLabelStyle(language == Language::French ? 17 : 19));
 }
+
+// Where the viewer's play and pause ball stands, over the demonstration's sky.
+constexpr QPointF kPlayBallCentre(547, 287);
 
 }  // namespace
 
@@ -31,6 +36,33 @@ QImage demoBackground(double scale, Language language) {
     paintSphere(p, QPointF(505, 405), 20, QColor(150, 90, 215));
     paintLabel(p, QPointF(505, 440), pick(language, "Vos parties", "Your games"), ballLabelStyle(15));
     paintQuitGlobe(p, language);
+    return image;
+}
+
+QImage viewerPlayBall(double scale, bool playing) {
+    const QRectF piece(kPlayBallCentre - QPointF(18, 18), QSizeF(36, 36));
+    const QImage whole = demoBackground(scale, Language::French);
+    QImage image = whole.copy(QRectF(piece.topLeft() * scale, piece.size() * scale).toRect());
+    image.setDevicePixelRatio(scale);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-piece.topLeft());
+    paintSphere(p, kPlayBallCentre, 15, QColor(40, 160, 90));
+    p.setPen(QPen(QColor(10, 40, 20, 200), 1.5));
+    p.setBrush(QColor(250, 252, 255));
+    const QPointF c = kPlayBallCentre;
+    if (playing) {
+        // Two bars: what is playing stops.
+        p.drawRoundedRect(QRectF(c.x() - 6, c.y() - 7, 4.4, 14), 1, 1);
+        p.drawRoundedRect(QRectF(c.x() + 1.6, c.y() - 7, 4.4, 14), 1, 1);
+    } else {
+        QPainterPath play;
+        play.moveTo(c + QPointF(-4.5, -7.5));
+        play.lineTo(c + QPointF(8, 0));
+        play.lineTo(c + QPointF(-4.5, 7.5));
+        play.closeSubpath();
+        p.drawPath(play);
+    }
     return image;
 }
 
