@@ -52,7 +52,10 @@ TFNoirResolution::TFNoirResolution(WindowSystem& system, TFBoite& boite)
 }
 
 void TFNoirResolution::FormCreate() {
-    // Over the backdrop, filling the screen whatever its size and scale (FormPlaced lays the texts out).
+    // Over the backdrop, filling the screen whatever its size and scale. Laid out and shaped before it is
+    // first shown: mapped whole, even for a moment, it would make the X server paint the whole screen,
+    // which on a large screen costs the first picture a tenth of a second.
+    FormPlaced();
     ShowPlaced();
     repaint();
     boite_.ShowModal();
