@@ -119,9 +119,7 @@ QImage whatNextBall(double scale, bool playAgain) {
     // Where the start layout stands while a game goes on; the balls stand one under the other there.
     const QPointF centre = playAgain ? QPointF(490, 246) : QPointF(490, 290);
     const QRectF piece(centre - QPointF(18, 18), QSizeF(36, 36));
-    const QImage whole = boardWindowBackground(scale, Language::French);
-    QImage image = whole.copy(QRectF(piece.topLeft() * scale, piece.size() * scale).toRect());
-    image.setDevicePixelRatio(scale);
+    QImage image = backgroundPiece(boardWindowBackground(scale, Language::French), piece, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-piece.topLeft());

@@ -304,6 +304,12 @@ void paintSphereLight(QPainter& painter, QPointF centre, double radius) {
     painter.restore();
 }
 
+QImage backgroundPiece(const QImage& background, const QRectF& piece, double scale) {
+    QImage image = background.copy(QRectF(piece.topLeft() * scale, piece.size() * scale).toRect());
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 void paintSphere(QPainter& painter, QPointF centre, double radius, const QColor& base, bool glow) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

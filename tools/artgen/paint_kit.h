@@ -64,6 +64,9 @@ SkyStyle blueSky(std::uint32_t seed);
 void paintSky(QImage& image, const SkyStyle& style);
 // A window-sized picture holding nothing but that sky.
 QImage skyPicture(int width, int height, double scale, const SkyStyle& style);
+// The part of a window's background that a control of `piece` (window pixels) stands on, at the background's
+// scale: a ball drawn over it shows on the window as if painted there.
+QImage backgroundPiece(const QImage& background, const QRectF& piece, double scale);
 
 // Smooth value noise in 0..1, summed over octaves.
 double fractalNoise(double x, double y, std::uint32_t seed, int octaves);

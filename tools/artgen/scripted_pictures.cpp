@@ -41,9 +41,7 @@ QImage demoBackground(double scale, Language language) {
 
 QImage viewerPlayBall(double scale, bool playing) {
     const QRectF piece(kPlayBallCentre - QPointF(18, 18), QSizeF(36, 36));
-    const QImage whole = demoBackground(scale, Language::French);
-    QImage image = whole.copy(QRectF(piece.topLeft() * scale, piece.size() * scale).toRect());
-    image.setDevicePixelRatio(scale);
+    QImage image = backgroundPiece(demoBackground(scale, Language::French), piece, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-piece.topLeft());

@@ -328,10 +328,7 @@ constexpr double kResumeRadius = 24;
 
 // A piece of the options window's sky, as the whole picture has it, to paint a control on.
 QImage OptionsSkyPiece(double scale, const QRectF& piece) {
-    const QImage whole = gameOptionsMenu(scale);
-    QImage copy = whole.copy(QRectF(piece.topLeft() * scale, piece.size() * scale).toRect());
-    copy.setDevicePixelRatio(scale);
-    return copy;
+    return backgroundPiece(gameOptionsMenu(scale), piece, scale);
 }
 
 }  // namespace
