@@ -3,12 +3,15 @@
 // on the dense four-player position, and how soon a search ends once it is told to stop.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "computer_player.h"
 #include "game.h"
+#include "game_analysis.h"
 #include "position.h"
 
 namespace orbellis {
@@ -52,6 +55,46 @@ BENCHMARK(LevelSearch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// A game of `length` moves (fewer only if nobody can move), each picked at random among the moves that do
+// not win at once: a long game, with every kind of position for the analysis to judge.
+std::vector<std::string> LongGame(int players, int length) {
+    Game game;
+    game.Start(players);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(players));
+    for (int k = 0; k < length && !game.NobodyCanMove(); ++k) {
+        std::vector<std::string> moves = game.LegalMoves();
+        std::shuffle(moves.begin(), moves.end(), random);
+        const auto quiet = std::find_if(moves.begin(), moves.end(), [&game](const std::string& path) {
+            Game trial(game);
+            return trial.Play(path).played && trial.Winner() == 0;
+        });
+        if (!game.Play(quiet != moves.end() ? *quiet : moves.front()).played) {
+            break;
+        }
+    }
+    return game.History();
+}
+
+// The replay viewer's graph: a whole game judged at the analysis level. Argument: the player count.
+void AnalyseLongGame(benchmark::State& state) {
+    const int players = static_cast<int>(state.range(0));
+    const std::vector<std::string> moves = LongGame(players, 200);
+    Game start;
+    start.Start(players);
+    const std::atomic<bool> never{false};
+    for (auto _ : state) {
+        const std::vector<ai::Standing> standings =
+            ai::AnalyseGame(start.GetPosition(), moves, ai::kAnalysisLevel, never);
+        benchmark::DoNotOptimize(standings.data());
+    }
+    state.counters["moves"] = static_cast<double>(moves.size());
+}
+BENCHMARK(AnalyseLongGame)
+    ->ArgName("players")
+    ->DenseRange(2, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // From the flag to the answer, in the middle of a long search of the dense position.
 void StopLatency(benchmark::State& state) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine_session.h"
+#include "game.h"
 
 namespace orbellis {
 namespace {
@@ -278,10 +279,10 @@ TEST(EngineHelp, ListsEveryCommandThenEnd) {
     std::string help(1, '\n');
     help += Answers("help\n");
     for (const char* command :
-         {"help",       "quit",         "players N",  "start",          "position TEXT", "place C I R K",
-          "remove C I", "turn C",       "moves C I",  "legal",          "play PATH",     "undo",
-          "history",    "cannotmove C", "winner",     "board",          "perft D",       "divide D",
-          "load FILE",  "save FILE",    "go level L", "go movetime MS", "seed N"}) {
+         {"help",       "quit",         "players N",  "start",          "position TEXT",   "place C I R K",
+          "remove C I", "turn C",       "moves C I",  "legal",          "play PATH",       "undo",
+          "history",    "cannotmove C", "winner",     "board",          "perft D",         "divide D",
+          "load FILE",  "save FILE",    "go level L", "go movetime MS", "analyse level L", "seed N"}) {
         EXPECT_NE(help.find(std::string("\n") + command + " "), std::string::npos) << command;
     }
     EXPECT_EQ(help.substr(0, 6), "\nhelp ");
@@ -327,6 +328,60 @@ TEST(EngineRecords, SaveThenLoadGivesTheSameGameAndABadFileChangesNothing) {
             ": No such file or directory\nend\n"
             "2 1 11@12 12@13 13@14 14@15 15@16 16@17 17@18 21@21 22@31 23@41 24@51 25@61 26@71 27@81\n");
     std::filesystem::remove_all(folder);
+}
+
+// `analyse` judges the start of the history and each position after it; a record loaded is judged from its
+// own start. White wins in one here: the search sees it before the move, and the winner holds everything
+// after.
+TEST(EngineAnalyse, OneLineForEachPositionOfTheHistory) {
+    const DrawnRows whiteWinsInOne{"........", ".......2", ".......2", ".......2",
+                                   "........", "2......2", ".2...1.2", "1.11.111"};
+    const Position position = PositionFromDrawing(2, 1, whiteWinsInOne).position.value();
+    Game game;
+    ASSERT_EQ(game.SetPosition(position), "");
+    std::string winning;
+    for (const std::string& path : game.LegalMoves()) {
+        Game trial(game);
+        if (trial.Play(path).played && trial.Winner() == 1) {
+            winning = path;
+        }
+    }
+    ASSERT_FALSE(winning.empty());
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("orbellis-analyse-" + std::to_string(::getpid()) + ".orbellis");
+    EXPECT_EQ(Answers("position " + WritePosition(position) + "\nplay " + winning + "\nsave " +
+                      file.string() + "\nstart\nload " + file.string() + "\nanalyse\n"),
+              "ok\nok\nok\nok\nok\n0 100 0\n1 100 0\nend\n");
+    std::filesystem::remove(file);
+
+    // From the start of a three-player game: three colours sharing a hundred, before and after the move.
+    std::istringstream lines(Answers("players 3\nstart\nplay 121312100\nanalyse level 2\n"));
+    std::string line;
+    for (int expected = -3; expected <= 1; ++expected) {
+        ASSERT_TRUE(std::getline(lines, line));
+        if (expected < 0) {
+            EXPECT_EQ(line, "ok");
+            continue;
+        }
+        std::istringstream numbers(line);
+        int move = -1;
+        int sum = 0;
+        int count = 0;
+        numbers >> move;
+        for (int percent = 0; numbers >> percent; ++count) {
+            sum += percent;
+        }
+        EXPECT_EQ(move, expected);
+        EXPECT_EQ(count, 3) << line;
+        EXPECT_EQ(sum, 100) << line;
+    }
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line, "end");
+
+    EXPECT_EQ(
+        Answers("analyse level 0\nanalyse level 6\nanalyse now\n"),
+        "error: analyse level takes a level from 1 to 5\nerror: analyse level takes a level from 1 to 5\n"
+        "error: analyse takes nothing or level L\n");
 }
 
 // The computer's move is a legal path of the player to move, and the engine does not play it.

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "computer_player.h"
+#include "game_analysis.h"
 #include "game_record.h"
 #include "perft.h"
 
@@ -77,6 +78,11 @@ const std::vector<EngineSession::Command>& EngineSession::Commands() {
          "bestmove PATH: the move of the strongest search that ends within MS "
          "milliseconds (1 to 600000); bestmove none when the player to move cannot move",
          &EngineSession::OnGo},
+        {"analyse", "",
+         "each colour's chance of winning in percent, as level 3 judges it, before the first move and after "
+         "each move of the history: a line N P1 P2..., then end",
+         &EngineSession::OnAnalyse},
+        {"analyse", "level L", "the same, as level L (1 to 5) judges it", &EngineSession::OnAnalyse},
         {"seed", "N",
          "the seed of the computer's choice between equal moves and of level 1's errors "
          "(1 at first)",
@@ -435,6 +441,33 @@ void EngineSession::OnGo(const Args& args) {
         return;
     }
     out_ << "bestmove " << (choice.path ? *choice.path : std::string("none")) << '\n';
+}
+
+void EngineSession::OnAnalyse(const Args& args) {
+    int level = ai::kAnalysisLevel;
+    if (args.size() == 2 && args[0] == "level") {
+        const auto asked = Number(args[1], ai::kLowestLevel, ai::kHighestLevel);
+        if (!asked) {
+            Error("analyse level takes a level from 1 to 5");
+            return;
+        }
+        level = *asked;
+    } else if (!args.empty()) {
+        Error("analyse takes nothing or level L");
+        return;
+    }
+    const std::atomic<bool> never{false};
+    const int players = game_.Players();
+    // Each line is written as soon as it is known: a long game shows its progress.
+    ai::AnalyseGame(start_, game_.History(), level, never,
+                    [this, players](int move, const ai::Standing& standing) {
+                        out_ << move;
+                        for (int colour = 1; colour <= players; ++colour) {
+                            out_ << ' ' << standing[static_cast<std::size_t>(colour)];
+                        }
+                        out_ << '\n' << std::flush;
+                    });
+    out_ << "end\n";
 }
 
 void EngineSession::OnSeed(const Args& args) {

@@ -61,6 +61,7 @@ private:
     void OnLoad(const Args& args);
     void OnSave(const Args& args);
     void OnGo(const Args& args);
+    void OnAnalyse(const Args& args);
     void OnSeed(const Args& args);
 
     std::ostream& out_;

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Who was ahead over a game: chances that add up, agree with the evaluation, see a forced win, and the
+// turning points where a colour's chance fell most.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "board_fixture.h"
+#include "computer_player.h"
+#include "evaluation.h"
+#include "game_analysis.h"
+#include "search_position.h"
+
+namespace orbellis::ai {
+namespace {
+
+using fixture::DrawPosition;
+
+const std::atomic<bool> kNever{false};
+
+// White to move, with a quarter turn that wins at once.
+constexpr fixture::Rows kWhiteWinsInOne{
+    "........",  //
+    ".......2",  //
+    ".......2",  //
+    ".......2",  //
+    "........",  //
+    "2......2",  //
+    ".2...1.2",  //
+    "1.11.111",  //
+};
+
+// White is nearly home while Black has not left its start column.
+constexpr fixture::Rows kWhiteFarAhead{
+    "........",  //
+    "2.......",  //
+    "2.......",  //
+    "2.......",  //
+    "2.......",  //
+    "2....1..",  //
+    "2.1.....",  //
+    "2..11.11",  //
+};
+
+int Sum(const Standing& standing) {
+    int sum = 0;
+    for (const int percent : standing) {
+        sum += percent;
+    }
+    return sum;
+}
+
+// A game of each player count played by level 1: one standing before the first move and after each, each
+// sharing 100 among the colours that play; a won game ends with the winner holding everything.
+TEST(GameAnalysis, OneStandingForEachPositionSharingAHundred) {
+    for (int players = 2; players <= 4; ++players) {
+        SCOPED_TRACE(players);
+        Game game;
+        game.Start(players);
+        const Position start = game.GetPosition();
+        for (int k = 0; k < 40 && game.Winner() == 0 && !game.NobodyCanMove(); ++k) {
+            const SearchResult choice = ChooseMove(game, 1, kNever, static_cast<std::uint64_t>(k) + 3);
+            ASSERT_TRUE(choice.path);
+            ASSERT_TRUE(game.Play(*choice.path).played);
+        }
+        std::vector<int> heard;
+        const std::vector<Standing> standings =
+            AnalyseGame(start, game.History(), kAnalysisLevel, kNever,
+                        [&](int move, const Standing&) { heard.push_back(move); });
+        ASSERT_EQ(standings.size(), game.History().size() + 1);
+        ASSERT_EQ(heard.size(), standings.size());
+        for (std::size_t k = 0; k < standings.size(); ++k) {
+            EXPECT_EQ(heard[k], static_cast<int>(k));
+            EXPECT_EQ(Sum(standings[k]), 100) << "after move " << k;
+            for (int colour = players + 1; colour <= kColourCount; ++colour) {
+                EXPECT_EQ(standings[k][static_cast<std::size_t>(colour)], 0);
+            }
+        }
+        if (game.Winner() != 0) {
+            EXPECT_EQ(standings.back()[static_cast<std::size_t>(game.Winner())], 100);
+        }
+    }
+}
+
+TEST(GameAnalysis, AgreesWithTheEvaluationAndSeesAWinInOne) {
+    Game ahead;
+    for (const int toMove : {kWhite, kBlack}) {
+        DrawPosition(ahead, kWhiteFarAhead, 2, toMove);
+        ASSERT_EQ(ahead.CurrentPlayer(), toMove);
+        ASSERT_GT(Evaluate(SearchPosition(ahead.GetPosition()), kWhite), 100) << "the fixture's claim";
+        const Standing standing = JudgePosition(ahead, kAnalysisLevel, kNever);
+        EXPECT_GT(standing[kWhite], 75) << "with colour " << toMove << " to move";
+        EXPECT_EQ(standing[kWhite] + standing[kBlack], 100);
+    }
+
+    Game winning;
+    DrawPosition(winning, kWhiteWinsInOne);
+    EXPECT_EQ(JudgePosition(winning, kAnalysisLevel, kNever), (Standing{0, 100, 0, 0, 0}));
+
+    // The start of a two-player game is even, give or take the move.
+    Game start;
+    start.Start(2);
+    const Standing even = JudgePosition(start, kAnalysisLevel, kNever);
+    EXPECT_NEAR(even[kWhite], 50, 10);
+}
+
+TEST(GameAnalysis, AMoveTheRulesRefuseOrAStopEndsIt) {
+    Game game;
+    game.Start(2);
+    const Position start = game.GetPosition();
+    const std::vector<std::string> moves = game.LegalMoves();
+    ASSERT_FALSE(moves.empty());
+    // Black's move first: refused, so only the start is judged.
+    EXPECT_EQ(AnalyseGame(start, {"213121100", moves.front()}, kAnalysisLevel, kNever).size(), 1u);
+    const std::atomic<bool> stopped{true};
+    EXPECT_TRUE(AnalyseGame(start, {moves.front()}, kAnalysisLevel, stopped).empty());
+}
+
+TEST(TurningPoints, TheLargestFallsOfTheColoursAsked) {
+    // White falls by 2 (too little to count), 28 and 12; Black by 2 (too little) and 90 at the end.
+    const std::vector<Standing> standings{{0, 50, 50, 0, 0}, {0, 48, 52, 0, 0}, {0, 20, 80, 0, 0},
+                                          {0, 22, 78, 0, 0}, {0, 10, 90, 0, 0}, {0, 100, 0, 0, 0}};
+    const struct {
+        unsigned colours;
+        int count;
+        std::vector<int> turns;
+    } cases[] = {
+        {1u << kWhite, 3, {2, 4}},
+        {1u << kBlack, 3, {5}},
+        {(1u << kWhite) | (1u << kBlack), 3, {5, 2, 4}},
+        {(1u << kWhite) | (1u << kBlack), 2, {5, 2}},
+        {1u << kBlue, 3, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TurningPoints(standings, c.colours, c.count), c.turns) << c.colours << " " << c.count;
+    }
+    EXPECT_TRUE(TurningPoints({}, 1u << kWhite).empty());
+}
+
+}  // namespace
+}  // namespace orbellis::ai
