@@ -63,6 +63,15 @@ void Picture::paintEvent(QPaintEvent* event) {
     }
 }
 
+void Picture::SetResourcePath(const QString& resourcePath) {
+    if (resourcePath == resourcePath_) {
+        return;
+    }
+    resourcePath_ = resourcePath;
+    Release();
+    update();
+}
+
 void Picture::Release() {
     image_ = QImage();
     decodedResource_.clear();

@@ -15,6 +15,8 @@ public:
     Picture(QWidget* parent, const QString& resourcePath, const QRect& geometry);
 
     const QString& ResourcePath() const { return resourcePath_; }
+    // Shows another resource from now on (a picture of the other language, say).
+    void SetResourcePath(const QString& resourcePath);
     // The decoded picture that fits the screen (decoding it now if needed); null when the resource cannot
     // be read. Its devicePixelRatio says how many of its pixels make one window pixel.
     const QImage& Image();

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "analysis_thread.h"
 #include "demo_script.h"
 #include "fonts.h"
 #include "game.h"
@@ -118,6 +119,18 @@ TFDemo::TFDemo(WindowSystem& system)
         ball->hide();
     }
 
+    // Over the layout picture's corner of the sky, clear of the message panel and of the play ball.
+    graph_ = new StandingGraph(this, QPoint(468, 128));
+    graph_->hide();
+    connect(graph_, &Picture::pressed, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
+                if (button == Qt::LeftButton) {
+                    JumpTo(graph_->MoveAt(at));
+                }
+            });
+    analysis_ = std::make_unique<AnalysisThread>(
+        [this](int move, const ai::Standing& standing) { HeardStanding(move, standing); });
+
     panel1_ = AddBoardPanel(QRect(0, 30, 450, 450));
     imagePlateau_ =
         new Picture(panel1_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
@@ -152,6 +165,8 @@ void TFDemo::FormActivate() {
         return;
     }
     replay_ = {};
+    analysis_->Stop();
+    graph_->hide();
     ShowPlayBall();
     FenetreMessage().setFont(InformalFont(kDemonstrationTextPixels, true));
     board_.SetPlayers(2);
@@ -187,6 +202,9 @@ void TFDemo::keyPressEvent(QKeyEvent* event) {
         } else if (key == Qt::Key_End) {
             JumpTo(static_cast<int>(replay_.moves.size()));
             return;
+        } else if (key == Qt::Key_T) {
+            JumpToNextTurn();
+            return;
         }
     }
     if (!event->isAutoRepeat() && IsPlainKey(*event) && (key == Qt::Key_Y || key == Qt::Key_V)) {
@@ -207,6 +225,9 @@ std::vector<KeyHelpLine> TFDemo::KeyHelp() const {
                                              {{QStringLiteral("Début, Fin"), QStringLiteral("Home, End")},
                                               {QStringLiteral("au début, à la fin de la partie gardée"),
                                                QStringLiteral("to the start, to the end of the kept game")}},
+                                             {{QStringLiteral("T"), QStringLiteral("T")},
+                                              {QStringLiteral("juste avant le tournant suivant de la partie"),
+                                               QStringLiteral("just before the game's next turning point")}},
                                              {{QStringLiteral("Flèche tenue"), QStringLiteral("Held arrow")},
                                               {QStringLiteral("coup après coup dans la partie gardée"),
                                                QStringLiteral("move after move in the kept game")}}};
@@ -217,6 +238,7 @@ std::vector<KeyHelpLine> TFDemo::KeyHelp() const {
 
 void TFDemo::FormClose() {
     StopPlaying();
+    analysis_->Stop();
     playBall_->hide();
     HidePlanets();
 }
@@ -295,6 +317,36 @@ void TFDemo::JumpTo(int moves) {
     SayPlaying();
 }
 
+void TFDemo::JumpToNextTurn() {
+    std::vector<int> turns = graph_->Turns();
+    if (!KeptGame() || turns.empty()) {
+        return;
+    }
+    std::sort(turns.begin(), turns.end());
+    const auto next =
+        std::find_if(turns.begin(), turns.end(), [this](int turn) { return turn - 1 > demoMoveNumber_; });
+    JumpTo((next == turns.end() ? turns.front() : *next) - 1);
+}
+
+void TFDemo::HeardStanding(int move, const ai::Standing& standing) {
+    if (!KeptGame()) {
+        return;
+    }
+    graph_->AddStanding(move, standing);
+    // The turns that matter to the people who played; in a game of computers alone, every colour's.
+    unsigned people = 0;
+    unsigned everyone = 0;
+    const std::vector<Seat>& seats = replay_.record->seats;
+    for (std::size_t k = 0; k < seats.size(); ++k) {
+        const unsigned colour = 1u << (k + 1);
+        everyone |= colour;
+        if (!seats[k].IsComputer()) {
+            people |= colour;
+        }
+    }
+    graph_->SetTurns(ai::TurningPoints(graph_->Standings(), people != 0 ? people : everyone));
+}
+
 void TFDemo::StepAtOnce() {
     if (AtEnd()) {
         SayEnd();
@@ -343,8 +395,16 @@ void TFDemo::Show(Replay replay) {
     replay_ = std::move(replay);
     HidePlanets();
     const int players = replay_.start.players;
+    // A kept game shows who was ahead where the demonstration shows its layout.
     for (int count = 2; count <= 4; ++count) {
-        imageDirections_[static_cast<std::size_t>(count)]->setVisible(count == players);
+        imageDirections_[static_cast<std::size_t>(count)]->setVisible(!KeptGame() && count == players);
+    }
+    analysis_->Stop();
+    graph_->setVisible(KeptGame());
+    if (KeptGame()) {
+        graph_->SetFrench(System().French());
+        graph_->Reset(players, static_cast<int>(replay_.moves.size()));
+        analysis_->Start(replay_.start, replay_.moves);
     }
     PlacePosition(board_, replay_.start);
     stage_->MirrorAll();
@@ -423,6 +483,7 @@ void TFDemo::SayPlaying() {
         Say(u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
         return;
     }
+    graph_->SetShown(demoMoveNumber_);
     const Bilingual header = KeptGameHeader(*replay_.record, demoMoveNumber_);
     Say(header.french, header.english);
 }

@@ -18,12 +18,14 @@
 #include "board_model.h"
 #include "game_record.h"
 #include "planet_stage.h"
+#include "standing_graph.h"
 #include "stepped_window.h"
 
 class QWidget;
 
 namespace orbellis {
 
+class AnalysisThread;
 class Picture;
 
 // What the viewer says over a kept game: who played each colour, how the game ended and the move shown.
@@ -55,6 +57,11 @@ public:
     bool Playing() const { return playing_; }
     // A kept game shown after `moves` of its moves, at once.
     void JumpTo(int moves);
+    // A kept game shown just before its next turning point after the move shown (the first again after
+    // the last), so that the next move played is the one that turned the game.
+    void JumpToNextTurn();
+    // The graph of who was ahead, shown for a kept game in place of the layout picture.
+    const StandingGraph& Graph() const { return *graph_; }
 
     // The files of the player's finished games, newest first.
     void SetSavedGames(std::function<std::vector<std::string>()> savedGames) {
@@ -73,7 +80,7 @@ protected:
                 {QStringLiteral("coup suivant"), QStringLiteral("next move")}};
     }
     // Y or V: your games, as a press on their ball. For a kept game, Space: its play ball; Home and End: its
-    // start and its end; a held arrow goes on stepping.
+    // start and its end; T: its next turning point; a held arrow goes on stepping.
     void keyPressEvent(QKeyEvent* event) override;
 
 public:
@@ -109,6 +116,7 @@ private:
     void PlayNextMove(int run);
     // One move forward without its animation.
     void StepAtOnce();
+    void HeardStanding(int move, const ai::Standing& standing);
 
     Board board_;
     std::array<Picture*, 5> imageDirections_{};
@@ -126,6 +134,8 @@ private:
     bool playing_ = false;
     // Which run of play a move waiting for its turn belongs to: a stop ends the run.
     int playRun_ = 0;
+    StandingGraph* graph_ = nullptr;
+    std::unique_ptr<AnalysisThread> analysis_;
 };
 
 }  // namespace orbellis

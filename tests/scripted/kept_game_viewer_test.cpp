@@ -11,6 +11,7 @@
 #include "demo_script.h"
 #include "demo_window.h"
 #include "game.h"
+#include "game_analysis.h"
 #include "game_record.h"
 #include "message_panel.h"
 #include "picture.h"
@@ -58,6 +59,16 @@ QString BallShown(const TFDemo& demo) {
         }
     }
     return shown;
+}
+
+// Whether one of the layout pictures of the demonstration is on show.
+bool LayoutShown(const TFDemo& demo) {
+    for (const Picture* picture : demo.findChildren<Picture*>()) {
+        if (picture->isVisible() && picture->ResourcePath().contains(QStringLiteral("layout_c"))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 class KeptGameViewer : public testing::ScriptedWindowTest {
@@ -232,11 +243,13 @@ TEST_F(KeptGameViewer, TheBallIsOnlyForAKeptGame) {
     WhileOpen(demo, [&] {
         EXPECT_EQ(demo.SavedGameShown(), -1);
         EXPECT_EQ(BallShown(demo), QString());
+        EXPECT_FALSE(demo.Graph().isVisible());
+        EXPECT_TRUE(LayoutShown(demo));
         MoveTo(&demo, kPlayBall);
         EXPECT_EQ(demo.cursor().shape(), Qt::ArrowCursor);
         const int waits = clock.WaitCount();
         PressAt(&demo, kPlayBall);
-        for (const int key : {Qt::Key_Space, Qt::Key_End, Qt::Key_Home}) {
+        for (const int key : {Qt::Key_Space, Qt::Key_End, Qt::Key_Home, Qt::Key_T}) {
             PressKey(&demo, key);
         }
         PressKey(&demo, Qt::Key_Right, Qt::NoModifier, true);
@@ -244,6 +257,54 @@ TEST_F(KeptGameViewer, TheBallIsOnlyForAKeptGame) {
         EXPECT_FALSE(clock.RunLater());
         EXPECT_EQ(demo.DemoMoveNumber(), 0);
         EXPECT_EQ(clock.WaitCount(), waits);
+    });
+}
+
+TEST_F(KeptGameViewer, TheGraphFillsInAndTakesThePlayerToAMove) {
+    const StandingGraph& graph = demo.Graph();
+    const QPoint corner = graph.geometry().topLeft();
+    InViewer([&](UiScript& script) {
+        script
+            .Then([&] {
+                EXPECT_TRUE(graph.isVisible());
+                EXPECT_FALSE(LayoutShown(demo)) << "the graph stands in for the layout picture";
+                EXPECT_EQ(graph.ResourcePath(), QStringLiteral(":/pictures/demo_graphe_en.bmp"));
+                // It clears the message panel and the play ball.
+                EXPECT_FALSE(graph.geometry().intersects(QRect(472, 32, 147, 89)));
+                EXPECT_GT(graph.geometry().bottom(), 200);
+                EXPECT_LT(graph.geometry().bottom(), TFDemo::kPlayZone.cy - TFDemo::kPlayZone.r);
+            })
+            .ThenWaitFor([&] { return graph.Complete(); })
+            .Then([&] {
+                ASSERT_EQ(graph.Standings().size(), static_cast<std::size_t>(kMoves) + 1);
+                EXPECT_EQ(graph.Standings().back()[kWhite], 100) << "White won the demonstration's game";
+                // The person played White: the turns are White's falls, each marked.
+                ASSERT_FALSE(graph.Turns().empty());
+                EXPECT_EQ(graph.Turns(), ai::TurningPoints(graph.Standings(), 1u << kWhite));
+
+                for (const int move : {7, kMoves / 2, 0, kMoves}) {
+                    const QPoint at = corner + QPoint(static_cast<int>(graph.XOf(move)), 60);
+                    MoveTo(&demo, at);
+                    EXPECT_EQ(demo.childAt(at), &graph);
+                    EXPECT_EQ(graph.cursor().shape(), Qt::PointingHandCursor);
+                    PressAt(&demo, at);
+                    EXPECT_EQ(demo.DemoMoveNumber(), move);
+                    EXPECT_EQ(Shown(demo), positions[static_cast<std::size_t>(move)]);
+                    EXPECT_EQ(demo.FenetreMessage().Text(), KeptGameHeader(record, move).english);
+                }
+
+                // T goes just before each turn in the order of the game, then round again.
+                std::vector<int> turns = graph.Turns();
+                std::sort(turns.begin(), turns.end());
+                PressKey(&demo, Qt::Key_Home);
+                for (int lap = 0; lap < 2; ++lap) {
+                    for (const int turn : turns) {
+                        PressKey(&demo, Qt::Key_T);
+                        EXPECT_EQ(demo.DemoMoveNumber(), turn - 1);
+                        EXPECT_EQ(Shown(demo), positions[static_cast<std::size_t>(turn - 1)]);
+                    }
+                }
+            });
     });
 }
 
@@ -307,8 +368,8 @@ TEST_F(KeptGameViewer, TheKeysAreListed) {
     for (const KeyHelpLine& line : demo.KeyHelp()) {
         keys.push_back(line.keys.english);
     }
-    for (const QString& key :
-         {QStringLiteral("Space"), QStringLiteral("Home, End"), QStringLiteral("Held arrow")}) {
+    for (const QString& key : {QStringLiteral("Space"), QStringLiteral("Home, End"), QStringLiteral("T"),
+                               QStringLiteral("Held arrow")}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key.toStdString();
     }
 }

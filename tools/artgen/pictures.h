@@ -48,6 +48,8 @@ QImage keyHelpPanel(double scale, Language language);
 QImage demoBackground(double scale, Language language);
 // The viewer's ball that lets a kept game play by itself (a play sign), or stops it (a pause sign).
 QImage viewerPlayBall(double scale, bool playing);
+// The viewer's panel for the graph of who was ahead over a kept game: its caption and its empty plot.
+QImage viewerStandingPanel(double scale, Language language);
 QImage tutorialBackground(double scale, Language language);
 
 // The application icon, size x size pixels on a transparent ground.

@@ -64,6 +64,40 @@ QImage viewerPlayBall(double scale, bool playing) {
     return image;
 }
 
+QImage viewerStandingPanel(double scale, Language language) {
+    // The look of the layout miniatures it stands in for: their light blue, their one-pixel black frame.
+    const QColor field(153, 184, 255);
+    QImage image = canvas(QSize(156, 136), scale);
+    image.fill(field);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(informalFont(13));
+    p.setPen(QColor(20, 30, 80));
+    p.drawText(QRectF(0, 1, 156, 18), Qt::AlignCenter, pick(language, "Qui menait ?", "Who was ahead?"));
+    // The plot: a chance of winning from 0 (bottom) to 100% (top), with a line at each quarter and a
+    // stronger one at even chances.
+    const QRectF plot(6, 20, 144, 110);
+    p.fillRect(plot, mix(field, QColor(255, 255, 255), 0.35));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        const double y = plot.bottom() - plot.height() * quarter / 4.0;
+        QPen pen(quarter == 2 ? QColor(70, 90, 150) : QColor(120, 145, 210), 1.0);
+        if (quarter != 2) {
+            pen.setStyle(Qt::DashLine);
+        }
+        p.setPen(pen);
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    p.setPen(QColor(70, 90, 150));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+    for (const QRect& edge :
+         {QRect(0, 0, 156, 1), QRect(0, 135, 156, 1), QRect(0, 0, 1, 136), QRect(155, 0, 1, 136)}) {
+        p.fillRect(edge, Qt::black);
+    }
+    return image;
+}
+
 QImage tutorialBackground(double scale, Language language) {
     SkyStyle sky = blueSky(71);
     sky.calm = {QRectF(112, 24, 417, 89), QRectF(180, 122, 281, 308), QRectF(180, 150, 281, 330),
