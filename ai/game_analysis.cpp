@@ -135,28 +135,40 @@ std::vector<Standing> AnalyseGame(const Position& start, const std::vector<std::
     return standings;
 }
 
-std::vector<int> TurningPoints(const std::vector<Standing>& standings, unsigned colours, int count) {
+std::vector<int> TurningPoints(const std::vector<Standing>& standings, unsigned colours, int round,
+                               int count) {
     // A fall smaller than this is the judgement's own wobble, not a turn of the game.
     constexpr int kSmallestTurn = 5;
-    std::vector<std::pair<int, int>> falls;  // (fall, move)
+    round = std::max(1, round);
+    std::vector<std::pair<int, int>> falls;  // (fall, first move of the round)
     for (std::size_t k = 1; k < standings.size(); ++k) {
+        const std::size_t from =
+            k > static_cast<std::size_t>(round) ? k - static_cast<std::size_t>(round) : 0;
         int largest = 0;
         for (int colour = 1; colour <= kColourCount; ++colour) {
             if ((colours & (1u << colour)) != 0) {
                 const auto c = static_cast<std::size_t>(colour);
-                largest = std::max(largest, standings[k - 1][c] - standings[k][c]);
+                largest = std::max(largest, standings[from][c] - standings[k][c]);
             }
         }
         if (largest >= kSmallestTurn) {
-            falls.emplace_back(largest, static_cast<int>(k));
+            falls.emplace_back(largest, static_cast<int>(from) + 1);
         }
     }
-    // The largest fall first; between equal falls, the earlier move.
+    // The largest fall first; between equal falls, the earlier move. A round that overlaps one already
+    // chosen is the same turn seen again.
     std::stable_sort(falls.begin(), falls.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<int> turns;
-    for (std::size_t k = 0; k < falls.size() && static_cast<int>(k) < count; ++k) {
-        turns.push_back(falls[k].second);
+    for (const auto& [fall, move] : falls) {
+        if (static_cast<int>(turns.size()) == count) {
+            break;
+        }
+        const bool seen = std::any_of(turns.begin(), turns.end(),
+                                      [&, move = move](int turn) { return std::abs(turn - move) < round; });
+        if (!seen) {
+            turns.push_back(move);
+        }
     }
     return turns;
 }

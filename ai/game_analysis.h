@@ -32,8 +32,11 @@ std::vector<Standing> AnalyseGame(const Position& start, const std::vector<std::
                                   const std::atomic<bool>& stop,
                                   const std::function<void(int move, const Standing&)>& each = {});
 
-// The moves where a colour's chance fell most, largest fall first, at most `count`: each is the move
-// number after which the fall shows. Only the colours marked in `colours` (bit 1 << colour) count.
-std::vector<int> TurningPoints(const std::vector<Standing>& standings, unsigned colours, int count = 3);
+// Where a colour's chance fell most over one round of `round` moves (the player count: from one of its
+// turns to the next), largest fall first, at most `count`, never two in one round. Each is the number of the
+// round's first move: the game turned with it. Only the colours marked in `colours` (bit 1 << colour)
+// count.
+std::vector<int> TurningPoints(const std::vector<Standing>& standings, unsigned colours, int round,
+                               int count = 3);
 
 }  // namespace orbellis::ai

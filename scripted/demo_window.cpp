@@ -344,7 +344,8 @@ void TFDemo::HeardStanding(int move, const ai::Standing& standing) {
             people |= colour;
         }
     }
-    graph_->SetTurns(ai::TurningPoints(graph_->Standings(), people != 0 ? people : everyone));
+    graph_->SetTurns(ai::TurningPoints(graph_->Standings(), people != 0 ? people : everyone,
+                                       static_cast<int>(seats.size())));
 }
 
 void TFDemo::StepAtOnce() {

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot-board.png, the README's picture of the board: starts the real game on a
 # private Xvfb, clicks through the start chain in English to a two-player game, plays a few moves
-# found by orbellis-engine, and saves the 640 by 480 board window.
+# found by orbellis-engine, and saves the 640 by 480 board window. Then docs/screenshot-viewer.png:
+# a game of a person (played by level 4) against computer level 2, replayed in the viewer with its
+# graph of who was ahead, shown just before its first turning point.
 #
 # Environment: ORBELLIS_BUILD_DIR (default build/), ORBELLIS_DISPLAY (default :66),
 # ORBELLIS_SCREENSHOT_MOVES (moves played before the picture, default 8).
@@ -48,3 +50,36 @@ xs_settle 500
 board=$(xdotool search --onlyvisible --name '^Jouer à ORBELLIS$' | tail -n 1)
 import -window "$board" -crop 640x480+0+0 +repage -strip -define png:exclude-chunks=date,time "$output"
 echo "wrote $output ($(identify -format '%wx%h' "$output"))"
+
+# The viewer: a whole game played by the engine, kept as a person's game against the computer.
+kill "$XS_GAME_PID" 2>/dev/null || true
+wait "$XS_GAME_PID" 2>/dev/null || true
+record=$(mktemp --suffix=.orbellis)
+viewer=$root/docs/screenshot-viewer.png
+coproc PLAYER { "$build/bin/orbellis-engine"; }
+ask() { echo "$1" >&"${PLAYER[1]}"; read -r reply <&"${PLAYER[0]}"; }
+ask start
+for _ in $(seq 1 600); do
+  ask winner
+  [[ $reply != 0 ]] && break
+  ask turn
+  [[ $reply == 0 ]] && break
+  if [[ $reply == 1 ]]; then ask "go level 4"; else ask "go level 2"; fi
+  [[ $reply == "bestmove none" ]] && break
+  ask "play ${reply#bestmove }"
+done
+ask "save $record"
+ask quit
+sed -i 's/^seats: person, person$/seats: person, computer 2/' "$record"
+xs_start_game "$build/bin/orbellis" "$record"
+xs_wait_title "Demo du jeu ORBELLIS"
+# The graph fills in within a second; T goes just before the first turning point.
+xs_settle 2000
+xdotool key t
+xs_settle 800
+xdotool mousemove 0 0
+xs_settle 300
+window=$(xdotool search --onlyvisible --name '^Demo du jeu ORBELLIS$' | tail -n 1)
+import -window "$window" -crop 640x480+0+0 +repage -strip -define png:exclude-chunks=date,time "$viewer"
+rm -f "$record"
+echo "wrote $viewer ($(identify -format '%wx%h' "$viewer"))"

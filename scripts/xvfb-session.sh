@@ -83,7 +83,7 @@ xs_cleanup() {
 }
 
 xs_start_game() {
-  "$1" >/dev/null 2>&1 &
+  "$@" >/dev/null 2>&1 &
   XS_GAME_PID=$!
 }
 

@@ -116,25 +116,33 @@ TEST(GameAnalysis, AMoveTheRulesRefuseOrAStopEndsIt) {
     EXPECT_TRUE(AnalyseGame(start, {moves.front()}, kAnalysisLevel, stopped).empty());
 }
 
-TEST(TurningPoints, TheLargestFallsOfTheColoursAsked) {
-    // White falls by 2 (too little to count), 28 and 12; Black by 2 (too little) and 90 at the end.
+TEST(TurningPoints, TheLargestFallsOfTheColoursAskedOverARound) {
+    // Move by move, White falls by 2 (too little to count), 28 and 12; Black by 2 (too little) and 90 at
+    // the end. Over rounds of two moves, White falls by 30 (moves 1-2), 26 (2-3) and 10 (3-4).
     const std::vector<Standing> standings{{0, 50, 50, 0, 0}, {0, 48, 52, 0, 0}, {0, 20, 80, 0, 0},
                                           {0, 22, 78, 0, 0}, {0, 10, 90, 0, 0}, {0, 100, 0, 0, 0}};
+    constexpr unsigned kBoth = (1u << kWhite) | (1u << kBlack);
     const struct {
         unsigned colours;
+        int round;
         int count;
         std::vector<int> turns;
     } cases[] = {
-        {1u << kWhite, 3, {2, 4}},
-        {1u << kBlack, 3, {5}},
-        {(1u << kWhite) | (1u << kBlack), 3, {5, 2, 4}},
-        {(1u << kWhite) | (1u << kBlack), 2, {5, 2}},
-        {1u << kBlue, 3, {}},
+        {1u << kWhite, 1, 3, {2, 4}},
+        {1u << kBlack, 1, 3, {5}},
+        {kBoth, 1, 3, {5, 2, 4}},
+        {kBoth, 1, 2, {5, 2}},
+        {1u << kBlue, 1, 3, {}},
+        // The round that starts at move 2 overlaps the larger one from move 1: the same turn.
+        {1u << kWhite, 2, 3, {1, 3}},
+        {1u << kBlack, 2, 3, {4}},
+        {kBoth, 2, 3, {4, 1}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TurningPoints(standings, c.colours, c.count), c.turns) << c.colours << " " << c.count;
+        EXPECT_EQ(TurningPoints(standings, c.colours, c.round, c.count), c.turns)
+            << c.colours << " " << c.round << " " << c.count;
     }
-    EXPECT_TRUE(TurningPoints({}, 1u << kWhite).empty());
+    EXPECT_TRUE(TurningPoints({}, 1u << kWhite, 2).empty());
 }
 
 }  // namespace

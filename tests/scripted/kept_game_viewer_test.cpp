@@ -280,7 +280,7 @@ TEST_F(KeptGameViewer, TheGraphFillsInAndTakesThePlayerToAMove) {
                 EXPECT_EQ(graph.Standings().back()[kWhite], 100) << "White won the demonstration's game";
                 // The person played White: the turns are White's falls, each marked.
                 ASSERT_FALSE(graph.Turns().empty());
-                EXPECT_EQ(graph.Turns(), ai::TurningPoints(graph.Standings(), 1u << kWhite));
+                EXPECT_EQ(graph.Turns(), ai::TurningPoints(graph.Standings(), 1u << kWhite, 2));
 
                 for (const int move : {7, kMoves / 2, 0, kMoves}) {
                     const QPoint at = corner + QPoint(static_cast<int>(graph.XOf(move)), 60);
