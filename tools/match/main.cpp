@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// orbellis-match: computer levels play each other, to show that each level beats the one below it.
+// orbellis-match: computer levels play each other, or an outside reference player, to show that each level
+// beats the one below it against anyone.
 //
 // One seat plays level A, every other seat level B; the seat of level A turns through the colours, and
 // each group of games (one per seat) opens with the same few random moves, so that both sides meet the
@@ -22,8 +23,12 @@
 
 #include "computer_player.h"
 #include "game.h"
+#include "reference_player.h"
 
 namespace {
+
+// Level B's value for the reference player (`--levels A,ref`).
+constexpr int kReference = 0;
 
 struct Options {
     int players = 2;
@@ -44,6 +49,8 @@ void Usage(std::ostream& out) {
            "number of rounds, one game per seat of A); each round opens with K random moves drawn from the\n"
            "seed. Games reaching M moves count as draws. Prints one table row: A's score with its 95%\n"
            "interval, the games' lengths and each level's median and slowest time for one move.\n"
+           "B may be ref: the reference player, none of the levels, which looks one move ahead by distance\n"
+           "to the goal and to a free goal point and picks at random among the moves near the best.\n"
            "Defaults: --players 2 --levels 2,1 --games 10 --seed 1 --max-moves 600 --opening 2.\n";
 }
 
@@ -91,9 +98,10 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return std::nullopt;
             }
             const auto a = Number<int>(text->substr(0, comma));
-            const auto b = Number<int>(text->substr(comma + 1));
+            const auto b = text->substr(comma + 1) == "ref" ? std::optional<int>(kReference)
+                                                            : Number<int>(text->substr(comma + 1));
             if (!a || !b || *a < orbellis::ai::kLowestLevel || *a > orbellis::ai::kHighestLevel ||
-                *b < orbellis::ai::kLowestLevel || *b > orbellis::ai::kHighestLevel) {
+                (*b != kReference && (*b < orbellis::ai::kLowestLevel || *b > orbellis::ai::kHighestLevel))) {
                 return std::nullopt;
             }
             options.levelA = *a;
@@ -205,12 +213,16 @@ int main(int argc, char** argv) {
                 const std::uint64_t moveSeed =
                     Mix(roundSeed ^ (static_cast<std::uint64_t>(seat) << 56) ^ game.History().size());
                 const auto begin = std::chrono::steady_clock::now();
-                const ai::SearchResult choice = ai::ChooseMove(game, level, never, moveSeed);
+                const std::optional<std::string> path =
+                    level == kReference ? match::ReferenceMove(game, moveSeed)
+                                        : ai::ChooseMove(game, level, never, moveSeed).path;
                 const auto end = std::chrono::steady_clock::now();
                 times[level].Add(std::chrono::duration<double, std::milli>(end - begin).count());
-                if (!choice.path || !game.Play(*choice.path).played) {
-                    std::cerr << "orbellis-match: level " << level << " gave "
-                              << (choice.path ? "the illegal path " + *choice.path : std::string("no move"))
+                if (!path || !game.Play(*path).played) {
+                    std::cerr << "orbellis-match: "
+                              << (level == kReference ? std::string("the reference")
+                                                      : "level " + std::to_string(level))
+                              << " gave " << (path ? "the illegal path " + *path : std::string("no move"))
                               << " in position " << WritePosition(game.GetPosition()) << '\n';
                     return 1;
                 }
@@ -251,6 +263,9 @@ int main(int argc, char** argv) {
     const double lengthMean = std::accumulate(lengths.begin(), lengths.end(), 0.0) / n;
     auto timeCell = [&](int level) {
         Times& t = times[level];
+        if (level == kReference) {
+            return Fixed(t.Median(), 1) + " / " + Fixed(t.Slowest(), 0);
+        }
         return Fixed(t.Median(), 1) + " / " + Fixed(t.Slowest(), 0) + " (cap " +
                std::to_string(ai::LevelCap(level).count()) + ")";
     };
@@ -260,8 +275,9 @@ int main(int argc, char** argv) {
                      "median / slowest (cap) |\n"
                   << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     }
-    std::cout << "| " << players << " | " << options.levelA << " | " << options.levelB << " | " << played
-              << " | " << wins << "-" << draws << "-" << losses << " | " << Fixed(100 * mean, 1) << "% | "
+    const std::string levelB = options.levelB == kReference ? "ref" : std::to_string(options.levelB);
+    std::cout << "| " << players << " | " << options.levelA << " | " << levelB << " | " << played << " | "
+              << wins << "-" << draws << "-" << losses << " | " << Fixed(100 * mean, 1) << "% | "
               << Fixed(100 * (mean - half), 1) << "–" << Fixed(100 * (mean + half), 1) << "% | "
               << Fixed(100.0 / players, 1) << "% | " << lengths[lengths.size() / 2] << " (" << lengths.front()
               << "–" << lengths.back() << ", mean " << Fixed(lengthMean, 0) << ") | "
