@@ -157,7 +157,7 @@ int Combine(const std::array<int, kColourCount + 1>& progress, int players, int 
         others == 1
             ? best
             : (weights.leaderShare * best * others + (100 - weights.leaderShare) * sum) / (100 * others);
-    return progress[static_cast<std::size_t>(colour)] - against;
+    return progress[static_cast<std::size_t>(colour)] - against * weights.against / 100;
 }
 
 int Evaluate(const SearchPosition& position, int colour, const EvaluationWeights& weights) {

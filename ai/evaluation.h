@@ -27,17 +27,23 @@ struct EvaluationWeights {
     // With three or four players, how much the leader among the others counts against the colour, in
     // percent; the rest goes to the others' average.
     int leaderShare = 0;
+    // How much the others' progress counts against the colour's own, in percent. At 100, holding another
+    // back by a step is worth a step of one's own, and a level that meets a player who does not race for
+    // the goal sits in its way instead of finishing: against an outside reference player, level 4 with two
+    // players drew half its games at the move limit. At 50 it finishes them, and it is no weaker against
+    // a level that counts the others whole.
+    int against = 50;
 };
 
 // The progress of one colour: higher is better, 0 when every planet is home and none is alone.
 int ColourProgress(const SearchPosition& position, int colour, const EvaluationWeights& weights = {});
 
-// The position from `colour`'s side, from every colour's progress (indexed by colour): its own less the
-// others' (their best, or with three or four players, partly their average).
+// The position from `colour`'s side, from every colour's progress (indexed by colour): its own less a share
+// (`against`) of the others' (their best, or with three or four players, partly their average).
 int Combine(const std::array<int, kColourCount + 1>& progress, int players, int colour,
             const EvaluationWeights& weights = {});
 
-// The position from `colour`'s side: its progress less the best progress of the others.
+// The position from `colour`'s side: its progress less part of the best progress of the others.
 int Evaluate(const SearchPosition& position, int colour, const EvaluationWeights& weights = {});
 
 // True when the planet stands off its goal border with no orthogonal neighbour: it cannot move.

@@ -25,14 +25,20 @@ TEST(Evaluation, APlanetAloneOffItsGoalIsStrandedAndCostsProgress) {
     EXPECT_EQ(StrandedPlanets(apart, kBlack), 0);
 }
 
-TEST(Evaluation, NearerTheGoalIsBetterAndTheSidesAreOpposite) {
+TEST(Evaluation, NearerTheGoalIsBetterAndTheOthersCountHalf) {
     const SearchPosition far(Drawn(
         {"........", "........", "........", "11......", "........", "........", "........", "22......"}));
     const SearchPosition near(Drawn(
         {"........", "........", "........", "........", "........", "........", "11......", "22......"}));
     EXPECT_GT(ColourProgress(near, kWhite), ColourProgress(far, kWhite));
-    EXPECT_EQ(Evaluate(near, kWhite), -Evaluate(near, kBlack));
     EXPECT_GT(Evaluate(near, kWhite), Evaluate(far, kWhite));
+    // A colour's own progress counts twice the other's: a step of its own is worth more than holding the
+    // other back by one, so that it goes on towards its goal against a player who does not.
+    const int white = ColourProgress(near, kWhite);
+    const int black = ColourProgress(near, kBlack);
+    EXPECT_EQ(Evaluate(near, kWhite), white - black / 2);
+    EXPECT_EQ(Evaluate(near, kBlack), black - white / 2);
+    EXPECT_EQ(Evaluate(near, kWhite, {.against = 100}), -Evaluate(near, kBlack, {.against = 100}));
 }
 
 }  // namespace
