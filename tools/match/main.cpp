@@ -48,7 +48,9 @@ void Usage(std::ostream& out) {
            "One seat plays level A and every other seat level B, for N games (rounded up to a whole\n"
            "number of rounds, one game per seat of A); each round opens with K random moves drawn from the\n"
            "seed. Games reaching M moves count as draws. Prints one table row: A's score with its 95%\n"
-           "interval, the games' lengths and each level's median and slowest time for one move.\n"
+           "interval, the games' lengths (and how many reached 300 moves) and each level's median and "
+           "slowest\n"
+           "time for one move.\n"
            "B may be ref: the reference player, none of the levels, which looks one move ahead by distance\n"
            "to the goal and to a free goal point and picks at random among the moves near the best.\n"
            "Defaults: --players 2 --levels 2,1 --games 10 --seed 1 --max-moves 600 --opening 2.\n";
@@ -261,6 +263,9 @@ int main(int argc, char** argv) {
     const double half = 1.96 * std::sqrt(std::max(0.0, variance) / n);
     std::sort(lengths.begin(), lengths.end());
     const double lengthMean = std::accumulate(lengths.begin(), lengths.end(), 0.0) / n;
+    // Strong games that do not end are a fault of their own: how many ran long.
+    const auto longGames =
+        std::count_if(lengths.begin(), lengths.end(), [](int moves) { return moves >= 300; });
     auto timeCell = [&](int level) {
         Times& t = times[level];
         if (level == kReference) {
@@ -280,8 +285,8 @@ int main(int argc, char** argv) {
               << wins << "-" << draws << "-" << losses << " | " << Fixed(100 * mean, 1) << "% | "
               << Fixed(100 * (mean - half), 1) << "–" << Fixed(100 * (mean + half), 1) << "% | "
               << Fixed(100.0 / players, 1) << "% | " << lengths[lengths.size() / 2] << " (" << lengths.front()
-              << "–" << lengths.back() << ", mean " << Fixed(lengthMean, 0) << ") | "
-              << timeCell(options.levelA) << " | "
+              << "–" << lengths.back() << ", mean " << Fixed(lengthMean, 0) << "; " << longGames
+              << " of 300 or more) | " << timeCell(options.levelA) << " | "
               << (options.levelB == options.levelA ? std::string("same") : timeCell(options.levelB))
               << " |\n";
     return 0;
