@@ -293,10 +293,11 @@ TEST_F(KeptGameViewer, TheGraphFillsInAndTakesThePlayerToAMove) {
                     EXPECT_EQ(demo.FenetreMessage().Text(), KeptGameHeader(record, move).english);
                 }
 
-                // T goes just before each turn in the order of the game, then round again.
+                // From the end, T goes round to just before the first turn, then before each in the order of
+                // the game, then round again.
                 std::vector<int> turns = graph.Turns();
                 std::sort(turns.begin(), turns.end());
-                PressKey(&demo, Qt::Key_Home);
+                PressKey(&demo, Qt::Key_End);
                 for (int lap = 0; lap < 2; ++lap) {
                     for (const int turn : turns) {
                         PressKey(&demo, Qt::Key_T);
