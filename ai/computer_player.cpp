@@ -58,6 +58,13 @@ SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
     settings.hardCap = chosen.cap - kCapMargin;
     settings.tableEntries = chosen.tableEntries;
     settings.seed = seed;
+    // With two or three players, holding another back by a step counts half a step of one's own. Counted
+    // whole, a level that meets a player who does not race for the goal sits in its way instead of
+    // finishing: against orbellis-match's reference player, level 4 with two players drew half its games
+    // at the move limit; at half it wins nearly all, and it is no weaker against a level that counts the
+    // others whole. With four players, three others each a step nearer their goal are the danger, and
+    // counting them whole keeps each level clearly above the one below.
+    settings.weights.against = players >= 4 ? 100 : 50;
     return settings;
 }
 

@@ -27,12 +27,9 @@ struct EvaluationWeights {
     // With three or four players, how much the leader among the others counts against the colour, in
     // percent; the rest goes to the others' average.
     int leaderShare = 0;
-    // How much the others' progress counts against the colour's own, in percent. At 100, holding another
-    // back by a step is worth a step of one's own, and a level that meets a player who does not race for
-    // the goal sits in its way instead of finishing: against an outside reference player, level 4 with two
-    // players drew half its games at the move limit. At 50 it finishes them, and it is no weaker against
-    // a level that counts the others whole.
-    int against = 50;
+    // How much the others' progress counts against the colour's own, in percent (the levels choose it by the
+    // player count: see LevelSettings).
+    int against = 100;
 };
 
 // The progress of one colour: higher is better, 0 when every planet is home and none is alone.

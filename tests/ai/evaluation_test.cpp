@@ -25,20 +25,20 @@ TEST(Evaluation, APlanetAloneOffItsGoalIsStrandedAndCostsProgress) {
     EXPECT_EQ(StrandedPlanets(apart, kBlack), 0);
 }
 
-TEST(Evaluation, NearerTheGoalIsBetterAndTheOthersCountHalf) {
+TEST(Evaluation, NearerTheGoalIsBetterAndTheOthersCountAsAsked) {
     const SearchPosition far(Drawn(
         {"........", "........", "........", "11......", "........", "........", "........", "22......"}));
     const SearchPosition near(Drawn(
         {"........", "........", "........", "........", "........", "........", "11......", "22......"}));
     EXPECT_GT(ColourProgress(near, kWhite), ColourProgress(far, kWhite));
     EXPECT_GT(Evaluate(near, kWhite), Evaluate(far, kWhite));
-    // A colour's own progress counts twice the other's: a step of its own is worth more than holding the
-    // other back by one, so that it goes on towards its goal against a player who does not.
+    // Counted whole, the other's progress makes the two sides' views opposite; at half, a step of one's own
+    // is worth more than holding the other back by one.
+    EXPECT_EQ(Evaluate(near, kWhite), -Evaluate(near, kBlack));
     const int white = ColourProgress(near, kWhite);
     const int black = ColourProgress(near, kBlack);
-    EXPECT_EQ(Evaluate(near, kWhite), white - black / 2);
-    EXPECT_EQ(Evaluate(near, kBlack), black - white / 2);
-    EXPECT_EQ(Evaluate(near, kWhite, {.against = 100}), -Evaluate(near, kBlack, {.against = 100}));
+    EXPECT_EQ(Evaluate(near, kWhite, {.against = 50}), white - black / 2);
+    EXPECT_EQ(Evaluate(near, kBlack, {.against = 50}), black - white / 2);
 }
 
 }  // namespace
