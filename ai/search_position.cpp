@@ -113,7 +113,7 @@ void SearchPosition::Put(int colour, int index, Point p) {
 
 void SearchPosition::RefreshGrid() {
     if (gridStale_) {
-        board_.RebuildBoardGrid();
+        board_.RebuildGrid();
         gridStale_ = false;
     }
 }

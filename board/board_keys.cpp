@@ -116,7 +116,7 @@ void TFPlateau::MoveRing(int rows, int cols) {
         const Board& board = session_.GetGame().GetBoard();
         const int player = session_.GetGame().CurrentPlayer();
         for (int index = kMaxPlanets; player >= 1 && player <= kColourCount && index >= 1; --index) {
-            if (board.Planet(player, index).Visible) {
+            if (board.IsOnBoard(player, index)) {
                 first = board.PlanetPoint(player, index);
             }
         }
@@ -129,7 +129,7 @@ void TFPlateau::MoveRing(int rows, int cols) {
 }
 
 void TFPlateau::PutRingOn(Point point) {
-    const std::optional<int> k = view_.PointCircleAt(point);
+    const std::optional<int> k = PointCircleAt(pointCircles_, point, System().Warnings());
     if (!k) {
         return;
     }
@@ -158,7 +158,7 @@ void TFPlateau::PressAtRing(Qt::KeyboardModifiers modifiers) {
     // circle.
     CircleShape* circle = stage_->CircleAt(*ringPoint_);
     if (circle == nullptr || !circle->isVisible()) {
-        const std::optional<int> k = view_.PointCircleAt(*ringPoint_);
+        const std::optional<int> k = PointCircleAt(pointCircles_, *ringPoint_, System().Warnings());
         if (!k) {
             return;
         }

@@ -20,8 +20,7 @@ constexpr int kPlacementPauseMs = 50;
 
 }  // namespace
 
-TFPlateau::TFPlateau(WindowSystem& system)
-    : Form(system, QStringLiteral("Jouer à ORBELLIS")), view_(0, system.Warnings()) {
+TFPlateau::TFPlateau(WindowSystem& system) : Form(system, QStringLiteral("Jouer à ORBELLIS")) {
     setFont(SansFont(11, false));
     // Each zone is tested on its own, in this order; the button is not looked at.
     background_ = new ZonedBackground(
@@ -118,7 +117,7 @@ TFPlateau::TFPlateau(WindowSystem& system)
         new MessagePanel(this, QRect(470, 24, 163, 89), SansFont(12, true), MessagePanel::Frame::Flat);
     fenetreMessage_->setCursor(Qt::ArrowCursor);
 
-    stage_ = std::make_unique<PlanetStage>(view_, system, planetCircles_, BoardStageSettings());
+    stage_ = std::make_unique<PlanetStage>(system, planetCircles_, BoardStageSettings());
     controller_ = std::make_unique<TurnController>(session_.GetGame(), *stage_, system, *fenetreMessage_,
                                                    pointCircles_);
     controller_->SetGameChanged([this] { GameChanged(); });
@@ -211,16 +210,14 @@ void TFPlateau::ClearBoard() {
     // Whatever a game before this one left, the board starts bare and every planet looks as created.
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            view_.Planet(colour, index).Visible = false;
+            stage_->SetVisible(colour, index, false);
             stage_->ResetOutline(colour, index);
             stage_->RestoreFill(colour, index);
-            stage_->Mirror(colour, index);
         }
     }
-    LayoutPointCircles(view_);
     for (int k = 1; k <= kPointCircleCount; ++k) {
         CircleShape* point = pointCircles_[k];
-        point->move(view_.PointCircles[k].Left, view_.PointCircles[k].Top);
+        point->move(PointCircleLeft(k), PointCircleTop(k));
         point->ClearFill();
         point->show();
     }
@@ -250,8 +247,7 @@ void TFPlateau::Begin(Opening opening) {
         // The planets appear one by one, in the order they are put on the board.
         const Board& board = session_.GetGame().GetBoard();
         for (const PlacedPlanet& planet : session_.GetGame().GetPosition().planets) {
-            view_.Planet(planet.colour, planet.index) = board.Planet(planet.colour, planet.index);
-            stage_->Mirror(planet.colour, planet.index);
+            stage_->ShowPlanet(board, planet.colour, planet.index);
             System().Pause(kPlacementPauseMs);
         }
         stage_->ShowPosition(board);
@@ -399,7 +395,7 @@ void TFPlateau::FlashHint(const std::string& move) {
     controller_->ShowMessage(board_messages::Hint());
     CircleShape* planet = planetCircles_[first->MoverColour][first->MoverIndex];
     const Point destination = StepArrival(*last);
-    const std::optional<int> k = view_.PointCircleAt(destination);
+    const std::optional<int> k = PointCircleAt(pointCircles_, destination, System().Warnings());
     CircleShape* hitPlanet = stage_->CircleAt(destination);
     CircleShape* target = hitPlanet != nullptr ? hitPlanet : (k ? pointCircles_[*k] : nullptr);
     for (int flash = 0; flash < 2; ++flash) {
@@ -415,7 +411,7 @@ void TFPlateau::FlashHint(const std::string& move) {
         System().Pause(500);
         stage_->RestoreFill(first->MoverColour, first->MoverIndex);
         if (hitPlanet != nullptr) {
-            const PlanetRef hit = view_.PlanetAt(destination);
+            const PlanetRef hit = stage_->PlanetAt(destination);
             stage_->RestoreFill(hit.colour, hit.index);
         } else if (target != nullptr) {
             target->ClearFill();
@@ -441,14 +437,12 @@ std::optional<BoardPress> TFPlateau::PressOn(const CircleShape* circle,
         return std::nullopt;
     }
     if (circle->Tag() == 0) {
-        const PixelMapping& mapping = view_.Mapping();
-        return BoardPress{
-            {mapping.TopToRow(circle->Top()), mapping.LeftToCol(circle->Left())}, {}, modifiers};
+        return BoardPress{{PixelToPoint(circle->Top()), PixelToPoint(circle->Left())}, {}, modifiers};
     }
     // Only what is on the board can be pressed; a planet out of the game is not a press on the board.
     const Board& board = session_.GetGame().GetBoard();
     const PlanetRef planet{PlanetColourOf(circle->Tag()), PlanetIndexOf(circle->Tag())};
-    if (!circle->isVisible() || !board.Planet(planet.colour, planet.index).Visible) {
+    if (!circle->isVisible() || !board.IsOnBoard(planet.colour, planet.index)) {
         return std::nullopt;
     }
     return BoardPress{board.PlanetPoint(planet.colour, planet.index), planet, modifiers};
@@ -461,8 +455,7 @@ void TFPlateau::FormDeactivate() {
     session_.Left();
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            view_.Planet(colour, index).Visible = false;
-            stage_->Mirror(colour, index);
+            stage_->SetVisible(colour, index, false);
             stage_->ResetOutline(colour, index);
         }
     }

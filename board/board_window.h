@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "board_pixels.h"
 #include "circle_shape.h"
 #include "computer_seats.h"
 #include "computer_thinking.h"
@@ -96,7 +97,6 @@ public:
     // nothing to undo, the turn prompt of the player to move. The reason when the position is refused.
     std::string SetPosition(const Position& position);
     // The planets as the circles show them: the game's position, or a move on its way there.
-    const Board& View() const { return view_; }
     PlanetStage& Stage() { return *stage_; }
     TurnController& Controller() { return *controller_; }
     MessagePanel& FenetreMessage() { return *fenetreMessage_; }
@@ -175,7 +175,6 @@ private:
     void ShowWhatNext();
     void OfferWhatNext(bool offer);
 
-    Board view_;
     GameSession session_;
     Opening opening_ = Opening::SettingsGame;
     std::vector<Seat> seatsAsked_;
@@ -183,7 +182,7 @@ private:
     GameArchive* archive_ = nullptr;
     std::function<void(const GameRecord&)> watchAgain_;
 
-    std::array<CircleShape*, kPointCircleCount + 1> pointCircles_{};
+    PointCircleTable pointCircles_{};
     PlanetStage::CircleTable planetCircles_{};
     ZonedBackground* background_ = nullptr;
     std::array<Picture*, 5> layouts_{};

@@ -38,4 +38,16 @@ StageSettings BoardStageSettings() {
     return settings;
 }
 
+int PlanetColourOf(int tag) {
+    return tag / 7;
+}
+
+int PlanetIndexOf(int tag) {
+    return tag % 7 + 1;
+}
+
+int PlanetTag(int colour, int index) {
+    return 7 * colour + (index - 1);
+}
+
 }  // namespace orbellis

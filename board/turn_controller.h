@@ -32,8 +32,6 @@ struct BoardPress {
 
 class TurnController {
 public:
-    using PointCircleTable = std::array<CircleShape*, kPointCircleCount + 1>;
-
     // 0: nothing selected; 1: a planet of the current player is selected; 2: the landing point of the
     // planet that the chosen move hits is to be picked.
     enum : int { kNothingSelected = 0, kPlanetSelected = 1, kEjectionChoice = 2 };

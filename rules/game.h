@@ -26,13 +26,13 @@ bool RestoreFromPath(Board& board, std::string_view path);
 
 class Game {
 public:
-    explicit Game(WarningSink sink = {}, PixelMapping mapping = {});
+    explicit Game(WarningSink sink = {});
     Game(const Game& other);
     // A copy that reports its warnings to its own sink: a search on another thread collects them.
     Game(const Game& other, WarningSink sink);
     Game& operator=(const Game& other);
 
-    // A new game of `players` players: circles laid out, White to play, nobody has won, nothing played,
+    // A new game of `players` players: White to play, nobody has won, nothing played,
     // the planets placed one by one (`placed` runs after each).
     void Start(int players, const PlanetPlaced& placed = {});
     // Sets a position and forgets the moves played. The player it names moves when he can; else the turn
@@ -88,7 +88,7 @@ public:
     // The paths played since the start or the last position set, oldest first.
     const std::vector<std::string>& History() const { return history_; }
 
-    // True when no two visible planets share a point and every visible planet stands on a point.
+    // True when no two planets share a point and every planet stands on a point of the board or off it.
     bool IsConsistent() const;
 
     const WarningSink& Sink() const { return board_.Sink(); }

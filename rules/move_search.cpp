@@ -34,7 +34,7 @@ std::size_t CollisionSlot(Point destination, Point landing) {
 }  // namespace
 
 void MoveSearch::ComputeMoves(int colour, int index) {
-    board_->RebuildBoardGrid();
+    board_->RebuildGrid();
     BuildMoveList(colour, index);
 }
 

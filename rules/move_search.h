@@ -22,6 +22,7 @@ public:
     void ComputeMoves(int colour, int index);
     // The list of the last search for a planet (empty before its first search).
     const MovePathList& Moves(int colour, int index) const { return MoveLists[colour][index]; }
+    void ClearMoves(int colour, int index) { MoveLists[colour][index].clear(); }
 
     void BuildMoveList(int colour, int index);
     void ExploreOrbit(int direction, int colour, int index, Point start, Point centre, int sense);

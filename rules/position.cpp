@@ -28,10 +28,6 @@ std::string PlanetName(int colour, int index) {
     return std::to_string(colour) + std::to_string(index);
 }
 
-bool OnBoard(Point p) {
-    return p.row >= 1 && p.row <= kBoardSize && p.col >= 1 && p.col <= kBoardSize;
-}
-
 }  // namespace
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
@@ -71,7 +67,7 @@ std::string PositionError(const Position& position) {
             return name + ": each colour has planets 1 to " + std::to_string(planets) + " with " +
                    std::to_string(players) + " players";
         }
-        if (!OnBoard(planet.point)) {
+        if (!IsOnBoard(planet.point)) {
             return name + ": rows and columns go from 1 to 8";
         }
         if (before != nullptr) {
@@ -192,7 +188,7 @@ Position PositionOf(const Board& board, int toMove) {
     for (int colour = 1; colour <= board.Players() && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
             const Point point = board.PlanetPoint(colour, index);
-            if (board.Planet(colour, index).Visible && OnBoard(point)) {
+            if (IsOnBoard(point)) {
                 position.planets.push_back({colour, index, point});
             }
         }
@@ -202,17 +198,9 @@ Position PositionOf(const Board& board, int toMove) {
 
 void PlacePosition(Board& board, const Position& position) {
     board.SetPlayers(position.players);
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            PlanetRecord& planet = board.Planet(colour, index);
-            planet.Visible = false;
-            planet.Top = 0;
-            planet.Left = 0;
-        }
-    }
+    board.TakeAllOff();
     for (const PlacedPlanet& placed : position.planets) {
         board.PutPlanet(placed.colour, placed.index, placed.point);
-        board.Planet(placed.colour, placed.index).Visible = true;
     }
 }
 

@@ -101,7 +101,7 @@ TFDemo::TFDemo(WindowSystem& system)
                              HotZone{569, 337, 15},
                              {{kSavedGamesZone, [this] { ShowNextSavedGame(); }},
                               {kPlayZone, [this] { PlayOrPause(); }, [this] { return KeptGame(); }}}}),
-      board_(2, system.Warnings(), kDemoMapping) {
+      board_(2, system.Warnings()) {
     // The start layout of the game shown: the demonstration's two players, or a saved game's count.
     for (int players = 2; players <= 4; ++players) {
         Picture* layout = new Picture(this, QStringLiteral(":/pictures/layout_c%1.bmp").arg(players),
@@ -144,7 +144,9 @@ TFDemo::TFDemo(WindowSystem& system)
             circles[colour][i] = MakePlanetCircle(panel1_, look, colour, i);
         }
     }
-    stage_ = std::make_unique<PlanetStage>(board_, system, circles, BoardStageSettings());
+    StageSettings settings = BoardStageSettings();
+    settings.pixels = kDemoMapping;
+    stage_ = std::make_unique<PlanetStage>(system, circles, settings);
 
     AddMessagePanel(QRect(472, 32, 147, 89), InformalFont(kDemonstrationTextPixels, true));
 }
@@ -311,7 +313,7 @@ void TFDemo::JumpTo(int moves) {
     for (int k = 1; k <= moves; ++k) {
         ApplyMovePath(board_, Entry(k));
     }
-    stage_->MirrorAll();
+    stage_->ShowPosition(board_);
     demoMoveNumber_ = moves;
     MarkMover(demoMoveNumber_ + 1);
     SayPlaying();
@@ -356,12 +358,13 @@ void TFDemo::StepAtOnce() {
     UnmarkMover(demoMoveNumber_ + 1);
     ++demoMoveNumber_;
     ApplyMovePath(board_, Entry(demoMoveNumber_));
-    stage_->MirrorAll();
+    stage_->ShowPosition(board_);
     MarkMover(demoMoveNumber_ + 1);
     SayPlaying();
 }
 
 void TFDemo::HidePlanets() {
+    board_.TakeAllOff();
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
             stage_->SetVisible(colour, index, false);
@@ -379,9 +382,10 @@ std::string_view TFDemo::Entry(int k) const {
 }
 
 void TFDemo::PlaceDemoPlanets() {
+    board_.TakeAllOff();
     // White and Black as every two-player game starts, one planet after the other.
     PlaceStartingPlanets(board_, [this](int colour, int index) {
-        stage_->Mirror(colour, index);
+        stage_->ShowPlanet(board_, colour, index);
         System().Pause(kPlacementPauseMs);
     });
 }
@@ -408,7 +412,7 @@ void TFDemo::Show(Replay replay) {
         analysis_->Start(replay_.start, replay_.moves);
     }
     PlacePosition(board_, replay_.start);
-    stage_->MirrorAll();
+    stage_->ShowPosition(board_);
     demoMoveNumber_ = 0;
     MarkMover(1);
     ShowPlayBall();
@@ -465,6 +469,8 @@ void TFDemo::UnmarkMover(int k) {
 
 void TFDemo::PlayDemoMove(std::string_view path) {
     stage_->PlayMovePath(path);
+    // The circles have moved; the demonstration's position follows them.
+    ApplyMovePath(board_, path);
     if (const auto last = LastStep(path, board_.Sink())) {
         stage_->ResetOutline(last->MoverColour, last->MoverIndex);
     }
@@ -475,7 +481,7 @@ void TFDemo::UndoDemoMove(std::string_view path) {
     if (!first || !RestoreFromPath(board_, path)) {
         return;
     }
-    stage_->MirrorAll();
+    stage_->ShowPosition(board_);
     stage_->ResetOutline(first->MoverColour, first->MoverIndex);
 }
 

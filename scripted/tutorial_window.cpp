@@ -37,9 +37,7 @@ TFregle::TFregle(WindowSystem& system)
     : SteppedWindow(
           system,
           {QStringLiteral("Demo du jeu ORBELLIS"), QStringLiteral(":/pictures/regle_fond_fr.jpg"),
-           QStringLiteral(":/pictures/regle_fond_en.jpg"), HotZone{509, 275, 15}, HotZone{554, 275, 15}}),
-      // Its positions hold planets of all four colours.
-      board_(4, system.Warnings(), PixelMapping{}) {
+           QStringLiteral(":/pictures/regle_fond_en.jpg"), HotZone{509, 275, 15}, HotZone{554, 275, 15}}) {
     for (int players = 4; players >= 2; --players) {
         const QString file = QStringLiteral(":/pictures/layout_c%1.bmp").arg(players);
         Picture* layout = new Picture(this, file, QRect(272, 122 + 112 * (players - 2), 100, 100));
@@ -75,7 +73,7 @@ TFregle::TFregle(WindowSystem& system)
     settings.fills = {QColor(), PlanetColours[kWhite], PlanetColours[kBlack], PlanetColours[kRed],
                       PlanetColours[kBlue]};
     settings.greyCentre = false;
-    stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
+    stage_ = std::make_unique<PlanetStage>(system, circles, settings);
 
     AddMessagePanel(QRect(112, 24, 417, 89), SansFont(14, true));
     tutorialPage_ = 0;
@@ -114,8 +112,7 @@ void TFregle::ShowTutorialPosition(const Position& position) {
             System().ShowWarning(kTooManyPlanets[static_cast<std::size_t>(planet.colour)]);
             continue;
         }
-        board_.PutPlanet(planet.colour, planet.index, planet.point);
-        stage_->SetVisible(planet.colour, planet.index, true);
+        stage_->PutPlanet(planet.colour, planet.index, planet.point);
     }
 }
 

@@ -58,7 +58,6 @@ private:
     void ShowTutorialPage();
     void ShowPageLayout(PageLayout layout);
 
-    Board board_;
     std::array<Picture*, 3> layouts_{};
     QWidget* panel1_ = nullptr;
     std::array<Picture*, 4> corners_{};

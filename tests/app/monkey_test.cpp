@@ -314,17 +314,17 @@ private:
             for (int index = 1; index <= kMaxPlanets; ++index) {
                 const std::string planet =
                     "board planet " + std::to_string(colour) + "/" + std::to_string(index);
-                const PlanetRecord& record = board.View().Planet(colour, index);
+                const ShownPlanet& shown = board.Stage().Shown(colour, index);
                 const CircleShape* circle = board.PlanetCircle(colour, index);
                 const bool playing = colour <= players && index <= planets;
                 Expect(circle->isVisible() == playing,
                        planet + (playing ? " lost" : " shown off the game") + at);
-                Expect(record.Visible == playing, planet + " record disagrees on visibility" + at);
+                Expect(shown.visible == playing, planet + " stage disagrees on visibility" + at);
                 if (!playing) {
                     continue;
                 }
-                Expect(circle->pos() == QPoint(record.Left, record.Top),
-                       planet + " circle is not where its record is" + at);
+                Expect(circle->pos() == QPoint(shown.left, shown.top),
+                       planet + " circle is not where the stage has it" + at);
                 const Point p = SeenPoint(circle, 0);
                 Expect(p.row >= 1, planet + " stands between points" + at);
                 if (p.row >= 1) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "board_model.h"
+#include "board_pixels.h"
 #include "circle_shape.h"
 #include "game_windows.h"
 #include "hot_zone.h"

@@ -52,7 +52,7 @@ protected:
             SCOPED_TRACE("move " + std::to_string(k));
             const Tarrivee first = *FirstStep(path, {});
             const Tarrivee last = *LastStep(path, {});
-            const auto before = game().GetBoard().PlanetTable;
+            const PlanetPoints before = game().GetBoard().Points();
             for (int attempt = 0; attempt < (last.Ejects() ? 2 : 1); ++attempt) {
                 PressPlanet(first.MoverColour, first.MoverIndex);
                 PressPoint(StepArrival(last));
@@ -70,10 +70,7 @@ protected:
                     Press(board(), Centre(TFPlateau::kCancelZone));
                     for (int colour = 1; colour <= kColourCount; ++colour) {
                         for (int index = 1; index <= kMaxPlanets; ++index) {
-                            const PlanetRecord& now = game().GetBoard().Planet(colour, index);
-                            const PlanetRecord& then = before[colour][index];
-                            ASSERT_TRUE(now.Top == then.Top && now.Left == then.Left &&
-                                        now.Visible == then.Visible)
+                            ASSERT_EQ(game().GetBoard().PlanetPoint(colour, index), before[colour][index])
                                 << colour << "/" << index << " after the undo";
                         }
                     }

@@ -114,28 +114,27 @@ protected:
 
     Point PointOf(int colour, int index) { return game().GetBoard().PlanetPoint(colour, index); }
 
-    // The planet circles stand where their records say, exactly on points.
+    // The planet circles stand where the game has the planets, exactly on points.
     void ExpectCirclesOnRecords() {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                const PlanetRecord& record = game().GetBoard().Planet(colour, index);
+                const Board& rules = game().GetBoard();
                 CircleShape* circle = board->PlanetCircle(colour, index);
-                EXPECT_EQ(circle->isVisible(), record.Visible) << colour << "/" << index;
-                if (record.Visible) {
-                    EXPECT_EQ(circle->pos(), QPoint(record.Left, record.Top)) << colour << "/" << index;
+                EXPECT_EQ(circle->isVisible(), rules.IsOnBoard(colour, index)) << colour << "/" << index;
+                if (rules.IsOnBoard(colour, index)) {
+                    const Point p = rules.PlanetPoint(colour, index);
+                    EXPECT_EQ(circle->pos(), QPoint(PointToPixel(p.col), PointToPixel(p.row)))
+                        << colour << "/" << index;
                 }
             }
         }
     }
 
-    using PlanetTable = decltype(Board::PlanetTable);
-    // Every planet where it stood in `before`, seen or not.
-    void ExpectPlacesAsBefore(const PlanetTable& before) {
+    // Every planet where it stood in `before`, on the board or off it.
+    void ExpectPlacesAsBefore(const PlanetPoints& before) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                const PlanetRecord& now = game().GetBoard().Planet(colour, index);
-                const PlanetRecord& then = before[colour][index];
-                EXPECT_TRUE(now.Top == then.Top && now.Left == then.Left && now.Visible == then.Visible)
+                EXPECT_EQ(game().GetBoard().PlanetPoint(colour, index), before[colour][index])
                     << colour << "/" << index;
             }
         }

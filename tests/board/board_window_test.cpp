@@ -57,7 +57,7 @@ TEST_F(BoardWindowTest, OpeningPlacesThePlanetsOneByOneFiftyMillisecondsApart) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
                 EXPECT_FALSE(board->PlanetCircle(colour, index)->isVisible());
-                EXPECT_FALSE(board->View().Planet(colour, index).Visible);
+                EXPECT_FALSE(board->Stage().Shown(colour, index).visible);
             }
         }
         EXPECT_FALSE(board->Layout(players).isVisible());

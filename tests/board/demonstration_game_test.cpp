@@ -21,7 +21,7 @@ TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVicto
             const Tarrivee first = *FirstStep(path, {});
             const Tarrivee last = *LastStep(path, {});
             ASSERT_EQ(game().CurrentPlayer(), first.MoverColour);
-            const auto before = game().GetBoard().PlanetTable;
+            const PlanetPoints before = game().GetBoard().Points();
             for (int attempt = 0; attempt < 2; ++attempt) {
                 Move(first.MoverColour, first.MoverIndex, StepArrival(last));
                 if (controller().SelectionState() == TurnController::kEjectionChoice) {

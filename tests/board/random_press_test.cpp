@@ -19,19 +19,18 @@ protected:
         const Board& b = game().GetBoard();
         for (int colour = 1; colour <= players; ++colour) {
             for (int index = 1; index <= planets; ++index) {
-                const PlanetRecord& planet = b.Planet(colour, index);
-                ASSERT_TRUE(planet.Visible)
+                ASSERT_TRUE(b.IsOnBoard(colour, index))
                     << "press " << press << ": planet " << colour << "/" << index << " lost";
                 ++visible;
                 const Point p = b.PlanetPoint(colour, index);
                 ASSERT_TRUE(p.row >= 1 && p.row <= kBoardSize && p.col >= 1 && p.col <= kBoardSize)
                     << "press " << press << ": off the board";
-                ASSERT_EQ(planet.Top, PointToPixel(p.row)) << "press " << press << ": between points";
-                ASSERT_EQ(planet.Left, PointToPixel(p.col)) << "press " << press << ": between points";
                 ASSERT_FALSE(taken[p.row][p.col])
                     << "press " << press << ": two planets on " << p.row << "," << p.col;
                 taken[p.row][p.col] = true;
-                ASSERT_EQ(board->PlanetCircle(colour, index)->pos(), QPoint(planet.Left, planet.Top));
+                ASSERT_EQ(board->PlanetCircle(colour, index)->pos(),
+                          QPoint(PointToPixel(p.col), PointToPixel(p.row)))
+                    << "press " << press << ": between points";
                 ASSERT_TRUE(board->PlanetCircle(colour, index)->isVisible());
             }
         }

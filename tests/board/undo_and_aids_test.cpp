@@ -39,14 +39,14 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
     for (const Case& c : cases) {
         Play([&] {
             Arrange(c.rows);
-            const auto before = game().GetBoard().PlanetTable;
+            const PlanetPoints before = game().GetBoard().Points();
             Move(kWhite, 1, c.destination);
             if (controller().SelectionState() == TurnController::kEjectionChoice) {
                 PressPoint(c.landing);
             }
             ASSERT_FALSE(controller().LastMove().empty());
             for (const auto& [colour, index] : c.moved) {
-                EXPECT_NE(game().GetBoard().Planet(colour, index).Left, before[colour][index].Left);
+                EXPECT_NE(game().GetBoard().PlanetPoint(colour, index), before[colour][index]);
             }
             // Black selects a planet; cancel takes that back with the move.
             PressPlanet(kBlack, 1);
@@ -74,7 +74,7 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
 
 TEST_P(BothLanguages, CancelWithNothingToUndoDoesNothing) {
     Play([&] {
-        const auto before = game().GetBoard().PlanetTable;
+        const PlanetPoints before = game().GetBoard().Points();
         PressPlanet(kWhite, 2);
         PressZone(TFPlateau::kCancelZone);
         ExpectMessage(kSelected);

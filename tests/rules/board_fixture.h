@@ -59,9 +59,9 @@ inline constexpr Rows kEmptyBoard{"........", "........", "........", "........"
 
 // Reading order does not always give the numbering a case is written with; this renumbers two planets.
 inline void SwapPlanets(Board& board, int colour, int a, int b) {
-    std::swap(board.Planet(colour, a).Top, board.Planet(colour, b).Top);
-    std::swap(board.Planet(colour, a).Left, board.Planet(colour, b).Left);
-    std::swap(board.Planet(colour, a).Visible, board.Planet(colour, b).Visible);
+    const Point pointA = board.PlanetPoint(colour, a);
+    board.PutPlanet(colour, a, board.PlanetPoint(colour, b));
+    board.PutPlanet(colour, b, pointA);
 }
 
 // The start position of two players, drawn.

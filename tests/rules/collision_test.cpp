@@ -72,7 +72,7 @@ TEST(Collision, CanEjectLooksOnePointFurtherAlongTheOrbit) {
     Board board;
     DrawPosition(board, {"........", "........", "........", "....2...", "...12...", "........", "........",
                          "........"});
-    board.RebuildBoardGrid();
+    board.RebuildGrid();
     const MoveSearch search(board);
     EXPECT_TRUE(search.CanEject({4, 5}, 0, 1));   // around (5, 5) clockwise: on to (4, 6)
     EXPECT_TRUE(search.CanEject({4, 5}, 0, -1));  // counter-clockwise: on to (4, 4)

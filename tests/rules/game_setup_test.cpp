@@ -46,7 +46,7 @@ TEST(GameSetup, EachPlayingColourOnItsStartingBorder) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int a = 1; a <= kMaxPlanets; ++a) {
                 const bool plays = colour <= c.players && a <= planets;
-                EXPECT_EQ(game.GetBoard().Planet(colour, a).Visible, plays) << colour << "/" << a;
+                EXPECT_EQ(game.GetBoard().IsOnBoard(colour, a), plays) << colour << "/" << a;
                 if (plays) {
                     EXPECT_EQ(game.GetBoard().PlanetPoint(colour, a), StartingPoint(colour, a));
                     EXPECT_EQ(placed[static_cast<std::size_t>((colour - 1) * planets + a - 1)],
@@ -69,28 +69,14 @@ TEST(GameSetup, GamesInARowWithDifferentPlayerCounts) {
     EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(fixture::kTwoPlayerStart));
     for (int colour : {kBlue, kRed}) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_FALSE(game.GetBoard().Planet(colour, index).Visible) << colour << "/" << index;
+            EXPECT_FALSE(game.GetBoard().IsOnBoard(colour, index)) << colour << "/" << index;
         }
     }
     game.Start(3);
-    EXPECT_FALSE(game.GetBoard().Planet(kWhite, 7).Visible);
-    EXPECT_FALSE(game.GetBoard().Planet(kBlack, 7).Visible);
-    EXPECT_FALSE(game.GetBoard().Planet(kRed, 1).Visible);
+    EXPECT_FALSE(game.GetBoard().IsOnBoard(kWhite, 7));
+    EXPECT_FALSE(game.GetBoard().IsOnBoard(kBlack, 7));
+    EXPECT_FALSE(game.GetBoard().IsOnBoard(kRed, 1));
     EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(kSetups[1].rows));
-}
-
-TEST(GameSetup, PointCirclesAreNumberedDownEachColumn) {
-    Game game;
-    game.Start(2);
-    const auto& circles = game.GetBoard().PointCircles;
-    EXPECT_EQ(circles[1].Top, 20);
-    EXPECT_EQ(circles[1].Left, 20);
-    EXPECT_EQ(circles[8].Top, 405);
-    EXPECT_EQ(circles[8].Left, 20);
-    EXPECT_EQ(circles[9].Top, 20);
-    EXPECT_EQ(circles[9].Left, 75);
-    EXPECT_EQ(circles[64].Top, 405);
-    EXPECT_EQ(circles[64].Left, 405);
 }
 
 }  // namespace

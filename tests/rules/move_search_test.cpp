@@ -73,12 +73,23 @@ const SearchCase kSearchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Positions, MoveSearchList, ::testing::ValuesIn(kSearchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The grid as the search reads it, ring included.
+std::vector<int> GridOf(const Board& board) {
+    std::vector<int> cells;
+    for (int row = 0; row <= kBoardSize + 1; ++row) {
+        for (int col = 0; col <= kBoardSize + 1; ++col) {
+            cells.push_back(board.Grid({row, col}));
+        }
+    }
+    return cells;
+}
+
 // What every candidate of every planet must satisfy, checked step by step against the position.
 void ExpectSoundCandidates(Board& board, MoveSearch& search, int colour, int index) {
-    board.RebuildBoardGrid();
-    const auto gridBefore = board.BoardGrid;
+    board.RebuildGrid();
+    const std::vector<int> gridBefore = GridOf(board);
     search.ComputeMoves(colour, index);
-    EXPECT_EQ(board.BoardGrid, gridBefore) << "the search must not change the grid";
+    EXPECT_EQ(GridOf(board), gridBefore) << "the search must not change the grid";
     const Point home = board.PlanetPoint(colour, index);
     std::set<Point, bool (*)(const Point&, const Point&)> plainDestinations(
         [](const Point& a, const Point& b) { return std::pair(a.row, a.col) < std::pair(b.row, b.col); });
@@ -154,7 +165,7 @@ TEST(MoveSearchSoundness, EveryCandidateFollowsTheOrbitsOfThePosition) {
         std::size_t total = 0;
         for (int colour = 1; colour <= c.players; ++colour) {
             for (int index = 1; index <= board.PlanetsPerPlayer(); ++index) {
-                if (board.Planet(colour, index).Visible) {
+                if (board.IsOnBoard(colour, index)) {
                     ExpectSoundCandidates(board, search, colour, index);
                     total += search.Moves(colour, index).size();
                 }
@@ -171,7 +182,7 @@ TEST(MoveSearchLists, ASearchReplacesOnlyItsOwnPlanetsList) {
     search.ComputeMoves(1, 2);
     const MovePathList white2 = search.Moves(1, 2);
     // The position changes under the list of White 2; only a new search of White 2 refreshes it.
-    board.Planet(1, 1).Visible = false;
+    board.TakeOff(1, 1);
     search.ComputeMoves(1, 3);
     EXPECT_EQ(search.Moves(1, 2), white2);
     search.ComputeMoves(1, 2);

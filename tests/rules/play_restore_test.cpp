@@ -32,7 +32,7 @@ TEST_P(PlayAndRestore, PlayedPathThenTakenBack) {
     fixture::WarningLog log;
     Game game(log.Sink());
     DrawPosition(game, c.before);
-    const auto records = game.GetBoard().PlanetTable;
+    const PlanetPoints before = game.GetBoard().Points();
 
     ASSERT_TRUE(game.Play(c.path).played);
     EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(c.after));
@@ -44,12 +44,8 @@ TEST_P(PlayAndRestore, PlayedPathThenTakenBack) {
 
     ASSERT_TRUE(game.TakeBack());
     EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(c.before));
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_EQ(game.GetBoard().Planet(colour, index).Top, records[colour][index].Top);
-            EXPECT_EQ(game.GetBoard().Planet(colour, index).Left, records[colour][index].Left);
-        }
-    }
+    // Every planet back on its own point, not only the same colours on the same points.
+    EXPECT_EQ(game.GetBoard().Points(), before);
     EXPECT_EQ(game.CurrentPlayer(), kWhite);
     EXPECT_TRUE(game.History().empty());
     EXPECT_FALSE(game.TakeBack());
@@ -94,17 +90,13 @@ TEST(PlayAndRestore, UnreadablePathMovesNothing) {
         }
     }
     // Digits that name no planet of the table are refused without touching any record.
-    const auto records = board.PlanetTable;
+    const PlanetPoints before = board.Points();
     for (const char* path : {"991222100", "121312195", "081222100"}) {
         EXPECT_FALSE(ApplyMovePath(board, path)) << path;
         EXPECT_FALSE(RestoreFromPath(board, path)) << path;
     }
     EXPECT_EQ(DrawnPosition(board), Lines(fixture::kTwoPlayerStart));
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_EQ(board.Planet(colour, index).Top, records[colour][index].Top);
-        }
-    }
+    EXPECT_EQ(board.Points(), before);
 }
 
 // A game plays only the candidates of the player to move, whatever else a text may be.

@@ -297,7 +297,7 @@ void EngineSession::OnMoves(const Args& args) {
         return;
     }
     // A planet off the board has nowhere to go.
-    if (game_.GetBoard().Planet(*colour, *index).Visible) {
+    if (game_.GetBoard().IsOnBoard(*colour, *index)) {
         for (const std::string& path : game_.ComputeMoves(*colour, *index)) {
             out_ << path << '\n';
         }
@@ -333,7 +333,7 @@ void EngineSession::OnPlay(const Args& args) {
         return;
     }
     if (first.MoverIndex < 1 || first.MoverIndex > game_.GetBoard().PlanetsPerPlayer() ||
-        !game_.GetBoard().Planet(first.MoverColour, first.MoverIndex).Visible) {
+        !game_.GetBoard().IsOnBoard(first.MoverColour, first.MoverIndex)) {
         Error("the path moves no planet of the board");
         return;
     }
