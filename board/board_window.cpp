@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board_messages.h"
+#include "computer_player.h"
 #include "fonts.h"
 #include "game_setup.h"
 #include "label.h"
@@ -374,7 +375,7 @@ void TFPlateau::ShowHint() {
     if (ComputerToMove() || hintThinking_->Thinking() || session_.Ended() || !IsModalOpen()) {
         return;
     }
-    hintThinking_->Start(game, kHintLevel, 0);
+    hintThinking_->Start(game, ai::kHintLevel, 0);
 }
 
 void TFPlateau::HintFound(int search, const std::optional<std::string>& move) {

@@ -86,8 +86,6 @@ public:
     // The move that level 3 would play for the person to move, shown without playing it: the planet and its
     // destination flash twice.
     void ShowHint();
-    // The level the hint plays at.
-    static constexpr int kHintLevel = 3;
     // The game has ended and the board offers to play again or watch the game again.
     bool OffersWhatNext() const { return offersWhatNext_; }
     void PlayAgain();

@@ -69,6 +69,57 @@ Point QuarterTurnPoint(Point start, Point centre, int sense);
 // The point beyond `arrival` along the way the planet was travelling when it got there.
 Point EjectionPoint(Point start, Point arrival, int sense);
 
+// How far a point is from a colour's goal border: 0 on it. White goes down to the bottom row, Black right
+// to the last column, Blue up to the top row, Red left to the first column.
+constexpr int GoalDistance(int colour, Point p) {
+    switch (colour) {
+        case kWhite:
+            return kBoardSize - p.row;
+        case kBlack:
+            return kBoardSize - p.col;
+        case kBlue:
+            return p.row - 1;
+        default:
+            return p.col - 1;
+    }
+}
+
+// The colour that has all its planets on its goal border, the first in colour order, or 0. A colour with
+// a planet off the board has not won.
+inline int WinnerOf(const PlanetPoints& points, int players) {
+    const int planets = PlanetsPerPlayer(players);
+    for (int colour = 1; colour <= players && colour <= kColourCount; ++colour) {
+        bool home = true;
+        for (int index = 1; index <= planets && home; ++index) {
+            const Point p = points[static_cast<std::size_t>(colour)][static_cast<std::size_t>(index)];
+            home = IsOnBoard(p) && GoalDistance(colour, p) == 0;
+        }
+        if (home) {
+            return colour;
+        }
+    }
+    return 0;
+}
+
+// Who moves after `mover`: the next player when he can, else the mover again, else the others in turn
+// order; 0 when nobody can. `canMove(player)` is asked in that order, and no further than the first yes.
+template <typename CanMove>
+int NextToMove(int mover, int players, CanMove&& canMove) {
+    const int next = NextPlayer(mover, players);
+    if (canMove(next)) {
+        return next;
+    }
+    if (canMove(mover)) {
+        return mover;
+    }
+    for (int player = NextPlayer(next, players); player != mover; player = NextPlayer(player, players)) {
+        if (canMove(player)) {
+            return player;
+        }
+    }
+    return 0;
+}
+
 class Board {
 public:
     // A board of no game yet has player count 0: it is empty and searches nothing.

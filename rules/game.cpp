@@ -206,35 +206,7 @@ bool Game::CheckVictory() {
 }
 
 void Game::UpdateWinner() {
-    const int planets = board_.PlanetsPerPlayer();
-    auto allOnRow = [&](int colour, int row) {
-        for (int index = 1; index <= planets; ++index) {
-            if (board_.PlanetPoint(colour, index).row != row) {
-                return false;
-            }
-        }
-        return true;
-    };
-    auto allOnColumn = [&](int colour, int col) {
-        for (int index = 1; index <= planets; ++index) {
-            if (board_.PlanetPoint(colour, index).col != col) {
-                return false;
-            }
-        }
-        return true;
-    };
-    // White and Black play in every game; Blue and Red only when their first planet is on the board.
-    if (allOnRow(kWhite, kBoardSize)) {
-        winner_ = kWhite;
-    } else if (allOnColumn(kBlack, kBoardSize)) {
-        winner_ = kBlack;
-    } else if (board_.IsOnBoard(kBlue, 1) && allOnRow(kBlue, 1)) {
-        winner_ = kBlue;
-    } else if (board_.IsOnBoard(kRed, 1) && allOnColumn(kRed, 1)) {
-        winner_ = kRed;
-    } else {
-        winner_ = 0;
-    }
+    winner_ = WinnerOf(board_.Points(), board_.Players());
 }
 
 Game::MoveOutcome Game::Play(std::string_view path) {
@@ -255,20 +227,13 @@ Game::MoveOutcome Game::Play(std::string_view path) {
 Game::MoveOutcome Game::PassTurn(int mover) {
     MoveOutcome outcome;
     outcome.played = true;
-    const int next = board_.NextPlayer(mover);
-    // The next player first, then the mover again, then everyone else in turn order.
-    std::vector<int> order{next, mover};
-    for (int player = board_.NextPlayer(next); player != mover; player = board_.NextPlayer(player)) {
-        order.push_back(player);
-    }
-    for (int player : order) {
+    current_ = NextToMove(mover, board_.Players(), [&](int player) {
         if (!CannotMove(player)) {
-            current_ = player;
-            return outcome;
+            return true;
         }
         outcome.passedOver.push_back(player);
-    }
-    current_ = 0;
+        return false;
+    });
     return outcome;
 }
 

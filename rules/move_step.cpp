@@ -36,18 +36,7 @@ std::optional<Tarrivee> TextToStep(std::string_view text, const WarningSink& sin
         Warn(sink, "pb longueur chaine-> arrivee");
         return std::nullopt;
     }
-    auto digit = [&text](int k) { return text[static_cast<std::size_t>(k)] - '0'; };
-    Tarrivee step;
-    step.MoverColour = digit(0);
-    step.MoverIndex = digit(1);
-    step.StartRow = digit(2);
-    step.StartCol = digit(3);
-    step.CentreRow = digit(4);
-    step.CentreCol = digit(5);
-    step.Sense = digit(6) == 1 ? 1 : -1;
-    step.EjectedColour = digit(7);
-    step.EjectedIndex = digit(8);
-    return step;
+    return StepFromDigits(text.data());
 }
 
 std::optional<Tarrivee> FirstStep(std::string_view path, const WarningSink& sink) {

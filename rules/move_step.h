@@ -36,6 +36,22 @@ public:
 std::array<int, kStepTextLength> StepDigits(const Tarrivee& step);
 // Writes the step's text into `out`; a field that is not one digit leaves `out` as it was, with a warning.
 void StepToText(const Tarrivee& step, std::string& out, const WarningSink& sink);
+// The step written in nine digits starting at `digits`, read without any check: the one reading of a
+// step's text, for texts known to be whole steps of digits (the move search's own paths).
+inline Tarrivee StepFromDigits(const char* digits) {
+    auto digit = [digits](int k) { return digits[k] - '0'; };
+    Tarrivee step;
+    step.MoverColour = digit(0);
+    step.MoverIndex = digit(1);
+    step.StartRow = digit(2);
+    step.StartCol = digit(3);
+    step.CentreRow = digit(4);
+    step.CentreCol = digit(5);
+    step.Sense = digit(6) == 1 ? 1 : -1;
+    step.EjectedColour = digit(7);
+    step.EjectedIndex = digit(8);
+    return step;
+}
 // The step written in `text`, or nothing (with a warning) when it is not exactly nine digits.
 std::optional<Tarrivee> TextToStep(std::string_view text, const WarningSink& sink);
 std::optional<Tarrivee> FirstStep(std::string_view path, const WarningSink& sink);

@@ -9,6 +9,7 @@
 
 #include "board_messages.h"
 #include "board_test_fixture.h"
+#include "computer_player.h"
 #include "demo_script.h"
 #include "planet_colours.h"
 
@@ -188,7 +189,7 @@ TEST_F(ComputerPlayers, AHintShowsTheMoveWithoutPlayingIt) {
         .ThenWaitFor([&] { return planetFills.size() >= 3; })
         .Then([&] {
             clock.onWait = nullptr;
-            EXPECT_EQ(levelAsked, TFPlateau::kHintLevel);
+            EXPECT_EQ(levelAsked, ai::kHintLevel);
             // White 2, the demonstration's first mover, flashed twice; nothing was played.
             EXPECT_EQ(std::count(planetFills.begin(), planetFills.end(), kDestinationPurple), 2);
             EXPECT_TRUE(game().History().empty());

@@ -2,6 +2,8 @@
 // Points, cycles, the quarter-turn arithmetic and the lookups of the board.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board_fixture.h"
 #include "board_model.h"
 #include "game_setup.h"
@@ -21,6 +23,30 @@ TEST(PlayerCycle, WrapsAroundForEveryCount) {
             EXPECT_EQ(NextPlayer(player, count), player + 1);
             EXPECT_EQ(PreviousPlayer(player + 1, count), player);
         }
+    }
+}
+
+// The search and the game both pass the turn with this rule; what it asks, and in which order, is the rule.
+TEST(NextToMove, AsksTheNextPlayerThenTheMoverThenTheOthersAndStopsAtTheFirstYes) {
+    struct Case {
+        int players;
+        int mover;
+        int canMove;  // the only colour that can move (0: none)
+        std::vector<int> asked;
+        int result;
+    };
+    const Case cases[] = {
+        {2, 1, 0, {2, 1}, 0},       {2, 2, 2, {1, 2}, 2},    {3, 3, 0, {1, 3, 2}, 0}, {3, 1, 3, {2, 1, 3}, 3},
+        {4, 2, 0, {3, 2, 4, 1}, 0}, {4, 2, 4, {3, 2, 4}, 4}, {4, 4, 1, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> asked;
+        const int result = NextToMove(c.mover, c.players, [&](int player) {
+            asked.push_back(player);
+            return player == c.canMove;
+        });
+        EXPECT_EQ(asked, c.asked) << c.players << " players, mover " << c.mover;
+        EXPECT_EQ(result, c.result) << c.players << " players, mover " << c.mover;
     }
 }
 

@@ -102,6 +102,11 @@ const VictoryCase kVictoryCases[] = {
      4,
      {"4.1.3...", "4.12..3.", "4.1.2...", "4..2..3.", "4.1.2.3.", ".41.2.3.", "..1.2.3.", "........"},
      0},
+    // A planet off the board is not on the goal border: six of seven is not a win.
+    {"WhiteWithAPlanetOffTheBoard",
+     2,
+     {"2.......", "2.......", "2.......", "2.......", "2.......", "2.......", "2.......", "111111.."},
+     0},
     // When two colours complete their lines together, White comes first.
     {"WhiteBeforeBlack",
      2,
