@@ -144,33 +144,6 @@ PositionReading ReadPosition(std::string_view text) {
     return Checked(std::move(position));
 }
 
-PositionReading PositionFromDrawing(int players, int toMove, const DrawnRows& rows) {
-    Position position;
-    position.players = players;
-    position.toMove = toMove;
-    std::array<int, kColourCount + 1> count{};
-    for (int row = 1; row <= kBoardSize; ++row) {
-        const std::string_view line = rows[static_cast<std::size_t>(row - 1)];
-        if (line.size() != static_cast<std::size_t>(kBoardSize)) {
-            return Refuse("row " + std::to_string(row) + " must have 8 points");
-        }
-        for (int col = 1; col <= kBoardSize; ++col) {
-            const char c = line[static_cast<std::size_t>(col - 1)];
-            if (c == '.') {
-                continue;
-            }
-            if (c < '1' || c > '4') {
-                return Refuse("row " + std::to_string(row) + ": a point is '.' or a colour from 1 to 4");
-            }
-            const int colour = c - '0';
-            position.planets.push_back({colour, ++count[colour], {row, col}});
-        }
-    }
-    std::stable_sort(position.planets.begin(), position.planets.end(),
-                     [](const PlacedPlanet& a, const PlacedPlanet& b) { return a.colour < b.colour; });
-    return Checked(std::move(position));
-}
-
 std::vector<std::string> DrawBoard(const Board& board) {
     std::vector<std::string> rows(kBoardSize, std::string(kBoardSize, '.'));
     for (const PlacedPlanet& planet : PositionOf(board, 0).planets) {

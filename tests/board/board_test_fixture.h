@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board window under test: opened as a modal window on a virtual clock, pressed at window
-// coordinates, with positions drawn as eight rows of cells ("W1" White planet 1, "B2" Black planet 2,
-// "U3" Blue planet 3, "R4" Red planet 4, ".." an empty point).
+// coordinates, with positions drawn as the rules' tests draw them (board_fixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,12 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "board_fixture.h"
 #include "board_window.h"
 #include "ui_script.h"
 
 namespace orbellis::testing {
 
-using Rows = std::array<std::string_view, kBoardSize>;
+using Rows = fixture::Rows;
 
 // A French/English pair, as the board shows it.
 struct Texts {
@@ -64,24 +64,8 @@ protected:
     // The game in the drawn position, with the player to move as it was (or `toMove`): as if it had just
     // started there, with nothing selected and nothing to undo.
     void Arrange(const Rows& rows, int toMove = 0) {
-        Position position;
-        position.players = game().Players();
-        position.toMove = toMove != 0 ? toMove : game().CurrentPlayer();
-        for (int row = 1; row <= kBoardSize; ++row) {
-            std::istringstream cells{std::string(rows[row - 1])};
-            std::string cell;
-            for (int col = 1; col <= kBoardSize; ++col) {
-                ASSERT_TRUE(cells >> cell) << "row " << row;
-                if (cell == "..") {
-                    continue;
-                }
-                const int colour = static_cast<int>(std::string_view("WBUR").find(cell[0]) + 1);
-                position.planets.push_back({colour, cell[1] - '0', {row, col}});
-            }
-        }
-        std::sort(position.planets.begin(), position.planets.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.colour, a.index) < std::pair(b.colour, b.index);
-        });
+        const Position position =
+            fixture::Drawn(rows, game().Players(), toMove != 0 ? toMove : game().CurrentPlayer());
         ASSERT_EQ(board->SetPosition(position), "");
     }
 

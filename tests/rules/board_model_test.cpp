@@ -135,8 +135,9 @@ TEST(EjectionPoint, OnePointFurtherAlongTheWay) {
 
 TEST(PlanetAt, FindsOnlyPlayingPlanetsOnTheBoard) {
     Board board;
-    DrawPosition(board, {"........", "..1.....", "........", "...2....", "........", "........", "........",
-                         "........"});
+    DrawPosition(board, {".. .. .. .. .. .. .. ..", ".. .. W1 .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                         ".. .. .. B1 .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                         ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."});
     EXPECT_EQ(board.PlanetAt({2, 3}), (PlanetRef{1, 1}));
     EXPECT_EQ(board.PlanetAt({4, 4}), (PlanetRef{2, 1}));
     EXPECT_EQ(board.PlanetAt({4, 5}), (PlanetRef{0, 0}));
@@ -177,9 +178,11 @@ TEST(PlanetAt, TheSeventhPlanetIsIgnoredWithThreeOrFourPlayers) {
 
 TEST(RebuildGrid, RingIsOffTheBoardAndStalePlanetsVanish) {
     Board board;
-    DrawPosition(
-        board,
-        {"1.......", "........", "........", "........", "........", "........", "........", ".......4"}, 4);
+    DrawPosition(board,
+                 {"W1 .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. R1"},
+                 4);
     board.RebuildGrid();
     for (int i = 0; i <= kBoardSize + 1; ++i) {
         for (const Point ring : {Point{0, i}, Point{9, i}, Point{i, 0}, Point{i, 9}}) {
