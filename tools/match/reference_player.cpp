@@ -40,7 +40,7 @@ int Score(const Position& position, int colour) {
     }
     int score = 0;
     for (const Point p : own) {
-        const int border = ai::GoalDistance(colour, p);
+        const int border = GoalDistance(colour, p);
         if (border == 0) {
             continue;
         }
