@@ -136,8 +136,8 @@ bool SearchPosition::CanMove(int colour) {
 
 PathEffect SearchPosition::EffectOf(std::string_view path) {
     // Program-made paths only: whole steps of digits, read without the warnings of the step reader.
-    const Tarrivee first = StepFromDigits(path.data());
-    const Tarrivee last = StepFromDigits(path.data() + (path.size() - kStepTextLength));
+    const MoveStep first = StepFromDigits(path.data());
+    const MoveStep last = StepFromDigits(path.data() + (path.size() - kStepTextLength));
     PathEffect effect;
     effect.mover = {last.MoverColour, last.MoverIndex};
     effect.from = first.Start();

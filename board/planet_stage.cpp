@@ -158,7 +158,7 @@ bool PlanetStage::PlayMovePath(std::string_view path) {
     return true;
 }
 
-void PlanetStage::AnimateStep(const Tarrivee& step) {
+void PlanetStage::AnimateStep(const MoveStep& step) {
     const int dr0 = step.StartRow - step.CentreRow;
     const int dc0 = step.StartCol - step.CentreCol;
     if (!step.Ejects()) {
@@ -188,7 +188,7 @@ void PlanetStage::AnimateStep(const Tarrivee& step) {
     }
 }
 
-void PlanetStage::AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0) {
+void PlanetStage::AnimateSelfEjection(const MoveStep& step, int dr0, int dc0) {
     // A planet that comes back round to its own point runs into itself: it cannot be in two places,
     // so it first finishes its quarter turn and then slides on to the landing point.
     for (int i = 0; i < kArcFrames; ++i) {
@@ -204,7 +204,7 @@ void PlanetStage::AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0) {
     }
 }
 
-void PlanetStage::ArcFrame(int i, const Tarrivee& step, int dr0, int dc0) {
+void PlanetStage::ArcFrame(int i, const MoveStep& step, int dr0, int dc0) {
     const long double a = i * kAngleStep;
     const int s = step.Sense;
     const long double c = std::cos(a);
@@ -218,7 +218,7 @@ void PlanetStage::ArcFrame(int i, const Tarrivee& step, int dr0, int dc0) {
     MovePlanet(step.MoverColour, step.MoverIndex, top, left);
 }
 
-void PlanetStage::SlideFrame(int k, const Tarrivee& step, int dr, int dc, int top0, int left0) {
+void PlanetStage::SlideFrame(int k, const MoveStep& step, int dr, int dc, int top0, int left0) {
     const int s = step.Sense;
     const double rowShift = ((1 - s) * (dr - dc) + (1 + s) * (dr + dc)) / 4.0;
     const double colShift = ((1 - s) * (dr + dc) + (1 + s) * (dc - dr)) / 4.0;

@@ -72,19 +72,19 @@ public:
     // Plays every step of a path, frame by frame; false when a step cannot be read (the rest is skipped).
     bool PlayMovePath(std::string_view path);
     // One quarter turn, with the slide of the planet it ejects.
-    void AnimateStep(const Tarrivee& step);
+    void AnimateStep(const MoveStep& step);
     // Frame i (0..30) of the mover's quarter turn; (dr0, dc0) is the start point relative to the centre.
-    void ArcFrame(int i, const Tarrivee& step, int dr0, int dc0);
+    void ArcFrame(int i, const MoveStep& step, int dr0, int dc0);
     // Frame k (0..30) of the ejected planet's slide from (top0, left0); (dr, dc) leads from the start to the
     // hit point.
-    void SlideFrame(int k, const Tarrivee& step, int dr, int dc, int top0, int left0);
+    void SlideFrame(int k, const MoveStep& step, int dr, int dc, int top0, int left0);
 
     static constexpr int kArcFrames = 31;
     static constexpr int kSlideStart = 18;
     static constexpr int kEjectionFrames = 49;
 
 private:
-    void AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0);
+    void AnimateSelfEjection(const MoveStep& step, int dr0, int dc0);
 
     // The shown place of a planet on a board.
     ShownPlanet PlaceOf(const Board& board, int colour, int index) const;

@@ -123,7 +123,7 @@ private:
 
     const MovePathList& SelectedMoves() const;
     // Runs for the last step of each candidate path of the selected planet, in list order.
-    void ForEachLastStep(const std::function<void(const Tarrivee&)>& visit) const;
+    void ForEachLastStep(const std::function<void(const MoveStep&)>& visit) const;
     CircleShape* PointCircle(Point point) const;
     // Flashes the centres or the destinations three times.
     void Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs, int offMs);

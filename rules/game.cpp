@@ -15,7 +15,7 @@ bool NamesAPlanet(int colour, int index) {
 }
 
 // The first and last steps of a path, when the path is whole steps naming planets of the table.
-std::optional<std::pair<Tarrivee, Tarrivee>> PathEnds(std::string_view path, const WarningSink& sink) {
+std::optional<std::pair<MoveStep, MoveStep>> PathEnds(std::string_view path, const WarningSink& sink) {
     if (path.empty() || path.size() % kStepTextLength != 0) {
         Warn(sink, "pb longueur chaine-> arrivee");
         return std::nullopt;
@@ -190,7 +190,7 @@ bool Game::IsLegal(std::string_view path) {
     if (winner_ != 0 || path.empty() || path.size() % kStepTextLength != 0 || !IsDigits(path)) {
         return false;
     }
-    const Tarrivee first = *FirstStep(path, {});
+    const MoveStep first = *FirstStep(path, {});
     if (current_ == 0 || first.MoverColour != current_ || first.MoverIndex < 1 ||
         first.MoverIndex > board_.PlanetsPerPlayer() || !board_.IsOnBoard(current_, first.MoverIndex)) {
         return false;

@@ -54,8 +54,6 @@ public:
     const MovePathList& ComputeMoves(int colour, int index);
     // The list of the last search for a planet.
     const MovePathList& Moves(int colour, int index) const { return search_.Moves(colour, index); }
-    // The move search with its lists (MoveLists): searching moves no planet.
-    MoveSearch& Search() { return search_; }
     // True when no planet of the colour on the board has a candidate; leaves their lists filled.
     bool CannotMove(int colour);
     // Every candidate path of every planet of the player to move, in planet order then list order; none once
@@ -95,6 +93,9 @@ public:
     void SetSink(WarningSink sink) { board_.SetSink(std::move(sink)); }
 
 private:
+    // Tests reach the move search's lists through it (tests/support/test_access.h).
+    friend struct TestAccess;
+
     MoveOutcome PassTurn(int mover);
     void UpdateWinner();
     int LastMover() const;

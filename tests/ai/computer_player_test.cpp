@@ -118,9 +118,9 @@ constexpr fixture::Rows kTwoPairs{
 
 // The move of the player to move that brings the planet `path` moved back to where it started.
 std::string WayBack(Game& game, const std::string& path) {
-    const Tarrivee first = *FirstStep(path, {});
+    const MoveStep first = *FirstStep(path, {});
     for (const std::string& candidate : game.LegalMoves()) {
-        const Tarrivee step = *FirstStep(candidate, {});
+        const MoveStep step = *FirstStep(candidate, {});
         if (step.MoverIndex == first.MoverIndex && StepArrival(*LastStep(candidate, {})) == first.Start()) {
             return candidate;
         }

@@ -60,8 +60,8 @@ protected:
         for (int k = 1; k <= kDemoMoveCount; ++k) {
             const std::string_view path = DemoScriptEntry(k);
             SCOPED_TRACE("move " + std::to_string(k) + " " + std::string(path));
-            const Tarrivee first = *FirstStep(path, {});
-            const Tarrivee last = *LastStep(path, {});
+            const MoveStep first = *FirstStep(path, {});
+            const MoveStep last = *LastStep(path, {});
             const std::string before = WritePosition(game().GetPosition());
             const int attempts = last.Ejects() && !undone ? 2 : 1;
             for (int attempt = 0; attempt < attempts; ++attempt) {

@@ -212,7 +212,7 @@ private:
         if (pick < 35 && controller.SelectionState() != TurnController::kNothingSelected) {
             const auto& candidates = game.Moves(game.CurrentPlayer(), controller.SelectedIndex());
             if (!candidates.empty()) {
-                const std::optional<Tarrivee> last = LastStep(
+                const std::optional<MoveStep> last = LastStep(
                     candidates[static_cast<std::size_t>(Chance(static_cast<int>(candidates.size())))], {});
                 if (last) {
                     const bool landing = controller.SelectionState() == TurnController::kEjectionChoice &&

@@ -23,8 +23,8 @@ protected:
     // Plays the demonstration's first move on the board by presses.
     void PlayTheFirstDemoMove() {
         const std::string_view path = DemoScriptEntry(1);
-        const Tarrivee first = *FirstStep(path, {});
-        const Tarrivee last = *LastStep(path, {});
+        const MoveStep first = *FirstStep(path, {});
+        const MoveStep last = *LastStep(path, {});
         ASSERT_EQ(system.Top(), &board());
         PressAt(&board(), CentreIn(&board(), board().PlanetCircle(first.MoverColour, first.MoverIndex)));
         const Point arrival = StepArrival(last);
@@ -135,7 +135,7 @@ TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent
     if (c.board) {
         script.Then([&] {
             // Shift on the selecting press flashes the planet's centres.
-            const Tarrivee first = *FirstStep(DemoScriptEntry(1), {});
+            const MoveStep first = *FirstStep(DemoScriptEntry(1), {});
             holdInputDuringTheWaits();
             PressAt(&board(), CentreIn(&board(), board().PlanetCircle(first.MoverColour, first.MoverIndex)),
                     Qt::LeftButton, Qt::ShiftModifier);

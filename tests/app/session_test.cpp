@@ -50,8 +50,8 @@ protected:
         for (int k = 1; k <= kDemoMoveCount; ++k) {
             const std::string_view path = DemoScriptEntry(k);
             SCOPED_TRACE("move " + std::to_string(k));
-            const Tarrivee first = *FirstStep(path, {});
-            const Tarrivee last = *LastStep(path, {});
+            const MoveStep first = *FirstStep(path, {});
+            const MoveStep last = *LastStep(path, {});
             const PlanetPoints before = game().GetBoard().Points();
             for (int attempt = 0; attempt < (last.Ejects() ? 2 : 1); ++attempt) {
                 PressPlanet(first.MoverColour, first.MoverIndex);

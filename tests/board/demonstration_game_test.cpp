@@ -18,8 +18,8 @@ TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVicto
         for (int k = 1; k <= kDemoMoveCount; ++k) {
             const std::string_view path = DemoScriptEntry(k);
             SCOPED_TRACE("move " + std::to_string(k) + " " + std::string(path));
-            const Tarrivee first = *FirstStep(path, {});
-            const Tarrivee last = *LastStep(path, {});
+            const MoveStep first = *FirstStep(path, {});
+            const MoveStep last = *LastStep(path, {});
             ASSERT_EQ(game().CurrentPlayer(), first.MoverColour);
             const PlanetPoints before = game().GetBoard().Points();
             for (int attempt = 0; attempt < 2; ++attempt) {

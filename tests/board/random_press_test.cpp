@@ -69,7 +69,7 @@ TEST_F(RandomPresses, ThousandsOfRandomPressesLeaveEveryPlanetOnItsOwnPoint) {
                 if (kind < 30 && controller().SelectionState() != TurnController::kNothingSelected &&
                     !candidates.empty()) {
                     // A player who knows the rules: a destination of the selected planet, or a landing point.
-                    const Tarrivee last =
+                    const MoveStep last =
                         *LastStep(candidates[chance(static_cast<int>(candidates.size()))], {});
                     const bool landing = controller().SelectionState() == TurnController::kEjectionChoice &&
                                          last.Ejects() && chance(2) == 0;

@@ -4,6 +4,7 @@
 
 #include "board_test_fixture.h"
 #include "planet_colours.h"
+#include "test_access.h"
 
 namespace orbellis::testing {
 namespace {
@@ -354,7 +355,7 @@ TEST_F(BoardWindowTest, InconsistentCandidatesAreRefusedWithAWarning) {
     };
     const Case cases[] = {
         // A third path to the hit planet, which the search never makes.
-        {[&] { game().Search().MoveLists[kWhite][1].push_back("115455122"); },
+        {[&] { TestAccess::Moves(game(), kWhite, 1).push_back("115455122"); },
          "problèmes + de 2 possibilités de collision : 3"},
         // The circle of a landing point is not where the board expects it.
         {[&] {

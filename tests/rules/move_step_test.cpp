@@ -12,7 +12,7 @@ using fixture::WarningLog;
 
 struct TextCase {
     const char* text;
-    Tarrivee step;
+    MoveStep step;
 };
 
 // Each text and the record it stands for; both directions must agree.
@@ -57,7 +57,7 @@ TEST(StepText, ReadingAnythingButNineDigitsWarnsAndGivesNoRecord) {
 
 TEST(StepText, WritingAFieldOfMoreThanOneDigitWarnsAndKeepsTheOutput) {
     struct Case {
-        Tarrivee step;
+        MoveStep step;
         const char* written;
     };
     const Case cases[] = {

@@ -322,7 +322,7 @@ void EngineSession::OnPlay(const Args& args) {
         return;
     }
     const std::string_view path = args[0];
-    const Tarrivee first = *FirstStep(path, {});
+    const MoveStep first = *FirstStep(path, {});
     if (game_.NobodyCanMove()) {
         Error("nobody can move any more");
         return;
