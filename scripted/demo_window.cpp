@@ -131,9 +131,9 @@ TFDemo::TFDemo(WindowSystem& system)
     analysis_ = std::make_unique<AnalysisThread>(
         [this](int move, const ai::Standing& standing) { HeardStanding(move, standing); });
 
-    panel1_ = AddBoardPanel(QRect(0, 30, 450, 450));
+    boardPanel_ = AddBoardPanel(QRect(0, 30, 450, 450));
     imagePlateau_ =
-        new Picture(panel1_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
+        new Picture(boardPanel_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
 
     // Back to front as the board shows them when two overlap: White, Red, Black, Blue.
     PlanetStage::CircleTable circles{};
@@ -141,7 +141,7 @@ TFDemo::TFDemo(WindowSystem& system)
          {std::pair(kWhite, PlanetLook::White), std::pair(kRed, PlanetLook::Red),
           std::pair(kBlack, PlanetLook::Black), std::pair(kBlue, PlanetLook::Blue)}) {
         for (int i = 1; i <= kMaxPlanets; ++i) {
-            circles[colour][i] = MakePlanetCircle(panel1_, look, colour, i);
+            circles[colour][i] = MakePlanetCircle(boardPanel_, look, colour, i);
         }
     }
     StageSettings settings = BoardStageSettings();
@@ -170,7 +170,7 @@ void TFDemo::FormActivate() {
     analysis_->Stop();
     graph_->hide();
     ShowPlayBall();
-    FenetreMessage().setFont(InformalFont(kDemonstrationTextPixels, true));
+    Messages().setFont(InformalFont(kDemonstrationTextPixels, true));
     board_.SetPlayers(2);
     for (int players = 2; players <= 4; ++players) {
         imageDirections_[static_cast<std::size_t>(players)]->setVisible(players == 2);
@@ -416,7 +416,7 @@ void TFDemo::Show(Replay replay) {
     demoMoveNumber_ = 0;
     MarkMover(1);
     ShowPlayBall();
-    FenetreMessage().setFont(InformalFont(KeptGame() ? kKeptGameTextPixels : kDemonstrationTextPixels, true));
+    Messages().setFont(InformalFont(KeptGame() ? kKeptGameTextPixels : kDemonstrationTextPixels, true));
     SayPlaying();
 }
 

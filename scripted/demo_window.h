@@ -120,7 +120,7 @@ private:
 
     Board board_;
     std::array<Picture*, 5> imageDirections_{};
-    QWidget* panel1_ = nullptr;
+    QWidget* boardPanel_ = nullptr;
     Picture* imagePlateau_ = nullptr;
     std::unique_ptr<PlanetStage> stage_;
     Replay replay_;

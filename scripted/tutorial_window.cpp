@@ -45,12 +45,12 @@ TFregle::TFregle(WindowSystem& system)
         layouts_[static_cast<std::size_t>(players - 2)] = layout;
     }
 
-    panel1_ = AddBoardPanel(QRect(180, 150, 281, 280));
-    panel1_->hide();
+    boardPanel_ = AddBoardPanel(QRect(180, 150, 281, 280));
+    boardPanel_->hide();
     for (int orbits = 0; orbits <= 3; ++orbits) {
         const QString file = orbits == 0 ? QStringLiteral(":/pictures/regle_orange.jpg")
                                          : QStringLiteral(":/pictures/regle_orange%1.jpg").arg(orbits);
-        Picture* corner = new Picture(panel1_, file, QRect(0, 0, 280, 280));
+        Picture* corner = new Picture(boardPanel_, file, QRect(0, 0, 280, 280));
         corner->hide();
         corners_[static_cast<std::size_t>(orbits)] = corner;
     }
@@ -58,16 +58,16 @@ TFregle::TFregle(WindowSystem& system)
     // Back to front: Red, Black (fourth to first), Blue, White. Entries 5..7 stay empty.
     PlanetStage::CircleTable circles{};
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        circles[kTutorialRed][i] = MakePlanetCircle(panel1_, PlanetLook::Red, kTutorialRed, i);
+        circles[kTutorialRed][i] = MakePlanetCircle(boardPanel_, PlanetLook::Red, kTutorialRed, i);
     }
     for (int i = kPlanetsPerColour; i >= 1; --i) {
-        circles[kBlack][i] = MakePlanetCircle(panel1_, PlanetLook::Black, kBlack, i);
+        circles[kBlack][i] = MakePlanetCircle(boardPanel_, PlanetLook::Black, kBlack, i);
     }
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        circles[kTutorialBlue][i] = MakePlanetCircle(panel1_, PlanetLook::Blue, kTutorialBlue, i);
+        circles[kTutorialBlue][i] = MakePlanetCircle(boardPanel_, PlanetLook::Blue, kTutorialBlue, i);
     }
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        circles[kWhite][i] = MakePlanetCircle(panel1_, PlanetLook::White, kWhite, i);
+        circles[kWhite][i] = MakePlanetCircle(boardPanel_, PlanetLook::White, kWhite, i);
     }
     StageSettings settings;
     settings.fills = {QColor(), PlanetColours[kWhite], PlanetColours[kBlack], PlanetColours[kRed],
@@ -87,7 +87,7 @@ void TFregle::FormActivate() {
     for (Picture* layout : layouts_) {
         layout->hide();
     }
-    panel1_->hide();
+    boardPanel_->hide();
     Say(u"Début des règles :\r\ncliquez sur la flêche de droite",
         u"Beginning of the rules:\r\nclic on the right arrow.");
     ShowTutorialPosition(TutorialPositionNamed('A'));
@@ -125,7 +125,7 @@ void TFregle::ShowPageLayout(PageLayout layout) {
     for (Picture* picture : layouts_) {
         picture->setVisible(startLayouts);
     }
-    panel1_->setVisible(!startLayouts);
+    boardPanel_->setVisible(!startLayouts);
     if (startLayouts) {
         return;
     }

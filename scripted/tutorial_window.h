@@ -32,7 +32,7 @@ public:
     CircleShape* Planet(int colour, int index) const { return stage_->Circle(colour, index); }
     // The start layouts for two, three and four players.
     Picture* Layout(int players) const { return layouts_[static_cast<std::size_t>(players - 2)]; }
-    QWidget* Panel1() const { return panel1_; }
+    QWidget* BoardPanel() const { return boardPanel_; }
     // The corner of the board: 0 bare, 1..3 with that many orbits drawn in bold.
     Picture* Corner(int orbits) const { return corners_[static_cast<std::size_t>(orbits)]; }
     int TutorialPage() const { return tutorialPage_; }
@@ -59,7 +59,7 @@ private:
     void ShowPageLayout(PageLayout layout);
 
     std::array<Picture*, 3> layouts_{};
-    QWidget* panel1_ = nullptr;
+    QWidget* boardPanel_ = nullptr;
     std::array<Picture*, 4> corners_{};
     std::unique_ptr<PlanetStage> stage_;
     int tutorialPage_ = 0;

@@ -37,7 +37,7 @@ public:
 
     GameArchive archive;
     TFMenuFin FMenuFin;
-    TFPlateau FPlateau;
+    BoardWindow FPlateau;
     TFDemo FDemo;
     TFMenuJouer FMenuJouer;
     TFregle Fregle;

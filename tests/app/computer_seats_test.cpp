@@ -23,18 +23,18 @@ TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
             PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo));
         })
         .Then([&] {
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.FPlateau;
             EXPECT_FALSE(board.ComputerToMove());
             personsMove = board.GetGame().LegalMoves().front();
             ASSERT_TRUE(board.Controller().PlayPath(personsMove));
         })
         .ThenWaitFor([&] {
             // Black has moved, and the board has drawn it.
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.FPlateau;
             return board.GetGame().History().size() >= 2 && board.Stage().Shows(board.GetGame().GetBoard());
         })
         .Then([&] {
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.FPlateau;
             const std::vector<std::string> history = board.GetGame().History();
             ASSERT_EQ(history.size(), 2U);
             EXPECT_EQ(history[0], personsMove);
@@ -42,7 +42,7 @@ TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
             EXPECT_EQ(history[1].front(), '2');
             EXPECT_EQ(board.GetGame().CurrentPlayer(), 1);
             EXPECT_FALSE(board.ComputerThinks());
-            PressAt(&board, Centre(TFPlateau::kQuitZone));
+            PressAt(&board, Centre(BoardWindow::kQuitZone));
         })
         .Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsBack)); })
         .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuEnd)); })

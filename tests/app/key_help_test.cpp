@@ -61,10 +61,10 @@ TEST(KeyHelp, EveryWindowListsItsKeysAndTheNextKeyClosesThem) {
                 // A press closes it too, and is not played on the board.
                 PressKey(&w.FPlateau, Qt::Key_F1);
                 ASSERT_NE(run.system.KeyHelp(), nullptr);
-                PressAt(&w.FPlateau, Centre(TFPlateau::kQuitZone));
+                PressAt(&w.FPlateau, Centre(BoardWindow::kQuitZone));
                 EXPECT_EQ(run.system.KeyHelp(), nullptr);
                 EXPECT_EQ(run.system.Top(), &w.FPlateau);
-                PressAt(&w.FPlateau, Centre(TFPlateau::kQuitZone));
+                PressAt(&w.FPlateau, Centre(BoardWindow::kQuitZone));
             })
             .Then([&] { PressAt(&w.FMenuJouer, Centre(kOptionsBack)); })
             .Then([&] { PressAt(&w.FicheMenu, Centre(kMenuDemonstration)); })

@@ -34,7 +34,7 @@ protected:
         PressKey(&window, key, modifiers);
     }
 
-    TFPlateau& board() { return windows.FPlateau; }
+    BoardWindow& board() { return windows.FPlateau; }
     Game& game() { return board().GetGame(); }
 
     // The ring brought onto a point by the arrows, then pressed there with Enter.
@@ -98,7 +98,7 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
                 Key(windows.Fregle, Qt::Key_Right);
                 tutorialPagesSeen = std::max(tutorialPagesSeen, windows.Fregle.TutorialPage());
             }
-            EXPECT_EQ(windows.Fregle.FenetreMessage().Text(),
+            EXPECT_EQ(windows.Fregle.Messages().Text(),
                       QStringLiteral("Fin des règles : amusez vous bien !"));
             Key(windows.Fregle, Qt::Key_Escape);
         }))
@@ -108,7 +108,7 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
                 Key(windows.FDemo, Qt::Key_Right);
                 demoMovesSeen = std::max(demoMovesSeen, windows.FDemo.DemoMoveNumber());
             }
-            EXPECT_EQ(windows.FDemo.FenetreMessage().Text(),
+            EXPECT_EQ(windows.FDemo.Messages().Text(),
                       QStringLiteral("Fin de la démo : les Blancs ont gagné !!!"));
             Key(windows.FDemo, Qt::Key_Escape);
         }))
@@ -123,10 +123,10 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
         .Then(Step([&] {
             PlayTheDemonstrationGame();
             winner = game().Winner();
-            EXPECT_EQ(board().FenetreMessage().Text(),
+            EXPECT_EQ(board().Messages().Text(),
                       QStringLiteral("Bravo joueur blanc vous avez gagné !!!\r\n\r\ncliquez sur Quitter"));
             Key(board(), Qt::Key_Escape);
-            EXPECT_EQ(board().FenetreMessage().Text(),
+            EXPECT_EQ(board().Messages().Text(),
                       QStringLiteral("Appuyez encore sur Échap pour quitter la partie"));
             Key(board(), Qt::Key_Escape);
         }))

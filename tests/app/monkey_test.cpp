@@ -203,7 +203,7 @@ private:
     }
 
     QPoint AimOnBoard() {
-        TFPlateau& board = W().FPlateau;
+        BoardWindow& board = W().FPlateau;
         Game& game = board.GetGame();
         TurnController& controller = board.Controller();
         const int players = game.Players();
@@ -231,9 +231,9 @@ private:
         if (pick < 85) {
             return CentreIn(&board, board.PlanetCircle(1 + Chance(players), 1 + Chance(planets)));
         }
-        const std::array<HotZone, 3> aids{TFPlateau::kCancelZone, TFPlateau::kDestinationsZone,
-                                          TFPlateau::kCentresZone};
-        return pick < 99 ? Near(aids[static_cast<std::size_t>(Chance(3))]) : Near(TFPlateau::kQuitZone);
+        const std::array<HotZone, 3> aids{BoardWindow::kCancelZone, BoardWindow::kDestinationsZone,
+                                          BoardWindow::kCentresZone};
+        return pick < 99 ? Near(aids[static_cast<std::size_t>(Chance(3))]) : Near(BoardWindow::kQuitZone);
     }
 
     // The window that opens each one, as the menus lead.
@@ -300,7 +300,7 @@ private:
     // The board: every playing planet on a point of its own, its circle where its record says; no
     // other planet on show.
     void CheckBoard(const std::string& at) {
-        TFPlateau& board = W().FPlateau;
+        BoardWindow& board = W().FPlateau;
         Game& game = board.GetGame();
         const bool open = InChain(&board);
         const int players = open ? game.Players() : 0;

@@ -18,7 +18,7 @@ namespace {
 
 class NewestWindow : public ::testing::Test, protected ProgramRun {
 protected:
-    TFPlateau& board() { return windows.FPlateau; }
+    BoardWindow& board() { return windows.FPlateau; }
 
     // Plays the demonstration's first move on the board by presses.
     void PlayTheFirstDemoMove() {
@@ -65,9 +65,9 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
             // The game goes on as two players' game.
             PlayTheFirstDemoMove();
             EXPECT_EQ(board().GetGame().CurrentPlayer(), kBlack);
-            EXPECT_TRUE(board().FenetreMessage().Text().startsWith(QStringLiteral("Black")))
-                << board().FenetreMessage().Text().toStdString();
-            PressAt(&board(), Centre(TFPlateau::kQuitZone));
+            EXPECT_TRUE(board().Messages().Text().startsWith(QStringLiteral("Black")))
+                << board().Messages().Text().toStdString();
+            PressAt(&board(), Centre(BoardWindow::kQuitZone));
         })
         .Then([&] {
             // The options window is still open, and counts two players again.

@@ -35,11 +35,11 @@ struct GameAsLeft {
     std::vector<Seat> seats;
 };
 
-GameAsLeft Left(TFPlateau& board) {
+GameAsLeft Left(BoardWindow& board) {
     return {board.GetGame().GetPosition(), board.GetGame().History(), board.Record().seats};
 }
 
-void ExpectSameGame(TFPlateau& board, const GameAsLeft& left) {
+void ExpectSameGame(BoardWindow& board, const GameAsLeft& left) {
     EXPECT_EQ(board.GetGame().GetPosition(), left.position);
     EXPECT_EQ(board.GetGame().History(), left.history);
     EXPECT_EQ(board.Record().seats, left.seats);
@@ -67,7 +67,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
                 PressAt(&session->windows.FMenuJouer, Centre(kOptionsGo));
             })
             .Then([&] {
-                TFPlateau& board = session->windows.FPlateau;
+                BoardWindow& board = session->windows.FPlateau;
                 for (int k = 0; k < 4; ++k) {
                     ASSERT_TRUE(board.Controller().PlayPath(board.GetGame().LegalMoves().back()));
                 }
@@ -75,7 +75,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
                 EXPECT_EQ(left.seats, (std::vector<Seat>{Seat::Person(), Seat::Computer(2), Seat::Person()}));
                 switch (leaving) {
                     case Leaving::QuitZone:
-                        PressAt(&board, Centre(TFPlateau::kQuitZone));
+                        PressAt(&board, Centre(BoardWindow::kQuitZone));
                         break;
                     case Leaving::WindowManager:
                         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
@@ -105,7 +105,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
             .Then([&] {
                 ExpectSameGame(next.windows.FPlateau, left);
                 EXPECT_TRUE(next.windows.FPlateau.Layout(3).isVisible());
-                PressAt(&next.windows.FPlateau, Centre(TFPlateau::kQuitZone));
+                PressAt(&next.windows.FPlateau, Centre(BoardWindow::kQuitZone));
             });
         OutOfTheProgram(again, next);
         again.Run([&] { next.windows.RunSession(); });
@@ -121,11 +121,11 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
     std::string saved;
     script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo)); })
         .Then([&] {
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.FPlateau;
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
             saved = ReadFileWhole(archive.CurrentFile().string()).text.value_or("");
             EXPECT_NE(saved.find("moves: 1\n"), std::string::npos);
-            PressAt(&board, Centre(TFPlateau::kQuitZone));
+            PressAt(&board, Centre(BoardWindow::kQuitZone));
         })
         .Then([&] {
             EXPECT_TRUE(ResumeShown(session));
@@ -133,7 +133,7 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
         })
         .Then([&] {
             // A new game left before its first move leaves the saved game alone.
-            PressAt(&session.windows.FPlateau, Centre(TFPlateau::kQuitZone));
+            PressAt(&session.windows.FPlateau, Centre(BoardWindow::kQuitZone));
         })
         .Then([&] {
             EXPECT_EQ(ReadFileWhole(archive.CurrentFile().string()).text.value_or(""), saved);
@@ -141,16 +141,16 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
             PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo));
         })
         .Then([&] {
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.FPlateau;
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(2)));
             EXPECT_NE(ReadFileWhole(archive.CurrentFile().string()).text.value_or("").find("moves: 2\n"),
                       std::string::npos);
             // Cancel is saved too.
-            PressAt(&board, Centre(TFPlateau::kCancelZone));
+            PressAt(&board, Centre(BoardWindow::kCancelZone));
             EXPECT_NE(ReadFileWhole(archive.CurrentFile().string()).text.value_or("").find("moves: 1\n"),
                       std::string::npos);
-            PressAt(&board, Centre(TFPlateau::kQuitZone));
+            PressAt(&board, Centre(BoardWindow::kQuitZone));
         });
     OutOfTheProgram(script, session);
     script.Run([&] { session.windows.RunSession(); });
@@ -191,15 +191,15 @@ TEST(SavedGames, ASaveThatFailsIsSaidOnceAndTheGamePlaysOn) {
     UiScript script(session.system);
     ToTheOptions(script, session);
     script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo)); }).Then([&] {
-        TFPlateau& board = session.windows.FPlateau;
+        BoardWindow& board = session.windows.FPlateau;
         const QString failure = board_messages::CannotSave().english;
         ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
-        EXPECT_EQ(board.FenetreMessage().Text(),
+        EXPECT_EQ(board.Messages().Text(),
                   board_messages::TurnPrompt(kBlack).english + QStringLiteral("\r\n") + failure);
         ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(2)));
-        EXPECT_EQ(board.FenetreMessage().Text(), board_messages::TurnPrompt(kWhite).english);
+        EXPECT_EQ(board.Messages().Text(), board_messages::TurnPrompt(kWhite).english);
         EXPECT_EQ(board.GetGame().History().size(), 2u);
-        PressAt(&board, Centre(TFPlateau::kQuitZone));
+        PressAt(&board, Centre(BoardWindow::kQuitZone));
     });
     OutOfTheProgram(script, session);
     script.Run([&] { session.windows.RunSession(); });
@@ -287,7 +287,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                 // None yet: the demonstration stays where it is.
                 PressAt(&demo, Centre(kDemoNext));
                 PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
-                EXPECT_EQ(demo.FenetreMessage().Text(),
+                EXPECT_EQ(demo.Messages().Text(),
                           say("Aucune partie terminée pour l'instant.", "No finished game yet."));
                 EXPECT_EQ(demo.DemoMoveNumber(), 1);
                 EXPECT_EQ(demo.SavedGameShown(), -1);
@@ -309,15 +309,15 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                     EXPECT_EQ(Shown(demo), positions[k].planets) << "move " << k;
                 }
                 PressAt(&demo, Centre(kDemoNext));
-                EXPECT_EQ(demo.FenetreMessage().Text(), say("Fin de la partie : les Bleus ont gagné !!!",
-                                                            "End of the game: Blues won !!!"));
+                EXPECT_EQ(demo.Messages().Text(), say("Fin de la partie : les Bleus ont gagné !!!",
+                                                      "End of the game: Blues won !!!"));
                 EXPECT_EQ(Shown(demo), positions.back().planets);
                 for (std::size_t k = moves.size(); k >= 1; --k) {
                     PressAt(&demo, Centre(kDemoPrevious));
                     EXPECT_EQ(Shown(demo), positions[k - 1].planets) << "back to move " << k - 1;
                 }
                 PressAt(&demo, Centre(kDemoPrevious));
-                EXPECT_EQ(demo.FenetreMessage().Text(), say("Début de la partie", "Beginning of the game"));
+                EXPECT_EQ(demo.Messages().Text(), say("Début de la partie", "Beginning of the game"));
 
                 // The older game, then the demonstration again.
                 PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
@@ -327,16 +327,15 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                     KeptGameHeader(RecordOf(whiteWins, demoStart, {Seat::Person(), Seat::Computer(1)}, "fr",
                                             "2026-12-16T20:00:00Z"),
                                    0);
-                EXPECT_EQ(demo.FenetreMessage().Text(), header.In(french));
+                EXPECT_EQ(demo.Messages().Text(), header.In(french));
                 EXPECT_TRUE(
                     header.english.startsWith(QStringLiteral("White:\u00A0you, Black:\u00A0computer")));
                 PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
                 EXPECT_EQ(demo.SavedGameShown(), -1);
                 EXPECT_EQ(demo.DemoMoveNumber(), 0);
                 EXPECT_EQ(Shown(demo), demoStart.planets);
-                EXPECT_EQ(demo.FenetreMessage().Text(),
-                          say("Les Blancs descendent,\r\nles Noirs vont à droite.",
-                              "Whites go down,\r\nBlacks go right."));
+                EXPECT_EQ(demo.Messages().Text(), say("Les Blancs descendent,\r\nles Noirs vont à droite.",
+                                                      "Whites go down,\r\nBlacks go right."));
                 PressAt(&demo, Centre(kScriptedQuit));
             })
             .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuEnd)); })

@@ -34,7 +34,7 @@ protected:
         PressAt(&window, where, button, modifiers);
     }
 
-    TFPlateau& board() { return windows.FPlateau; }
+    BoardWindow& board() { return windows.FPlateau; }
     Game& game() { return board().GetGame(); }
     void PressPlanet(int colour, int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Press(board(), CentreIn(&board(), board().PlanetCircle(colour, index)), Qt::LeftButton, modifiers);
@@ -42,7 +42,7 @@ protected:
     void PressPoint(Point p) {
         Press(board(), CentreIn(&board(), board().PointCircle((p.col - 1) * kBoardSize + p.row)));
     }
-    QString BoardMessage() { return board().FenetreMessage().Text(); }
+    QString BoardMessage() { return board().Messages().Text(); }
 
     // Plays the demonstration's moves on the board until one of them has ejected a planet, then
     // takes that move back with the cancel ball and plays it again.
@@ -67,7 +67,7 @@ protected:
                               StepLanding(last));
                 }
                 if (attempt == 0 && last.Ejects()) {
-                    Press(board(), Centre(TFPlateau::kCancelZone));
+                    Press(board(), Centre(BoardWindow::kCancelZone));
                     for (int colour = 1; colour <= kColourCount; ++colour) {
                         for (int index = 1; index <= kMaxPlanets; ++index) {
                             ASSERT_EQ(game().GetBoard().PlanetPoint(colour, index), before[colour][index])
@@ -111,8 +111,8 @@ protected:
         };
         const Aid aids[] = {{Qt::ShiftModifier, {}, kCentreGreen},
                             {Qt::ControlModifier, {}, kDestinationPurple},
-                            {Qt::NoModifier, TFPlateau::kCentresZone, kCentreGreen},
-                            {Qt::NoModifier, TFPlateau::kDestinationsZone, kDestinationPurple}};
+                            {Qt::NoModifier, BoardWindow::kCentresZone, kCentreGreen},
+                            {Qt::NoModifier, BoardWindow::kDestinationsZone, kDestinationPurple}};
         for (const Aid& aid : aids) {
             int flashes = 0;
             bool lit = false;
@@ -167,7 +167,7 @@ TEST_F(WholeSession, StartChainGameDemonstrationTutorialAndQuitLeaveNothingBehin
             PlayUntilAnEjectionAndUndoIt();
             UseTheAids();
             ASSERT_TRUE(game().IsConsistent());
-            Press(board(), Centre(TFPlateau::kQuitZone));
+            Press(board(), Centre(BoardWindow::kQuitZone));
         }))
         .Then(Step([&] { Press(windows.FMenuJouer, Centre(kOptionsBack)); }))
         .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuDemonstration)); }))

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(TextFit, EveryTextOfTheRulesTutorial) {
     InEachLanguage(windows.Fregle, [&] {
-        MessagePanel& panel = windows.Fregle.FenetreMessage();
+        MessagePanel& panel = windows.Fregle.Messages();
         ExpectPanelFits("tutorial start", panel);
         for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
             PressAt(&windows.Fregle, Centre(kTutorialNext));
@@ -84,7 +84,7 @@ TEST_F(TextFit, EveryTextOfTheRulesTutorial) {
 
 TEST_F(TextFit, EveryTextOfTheDemonstration) {
     InEachLanguage(windows.FDemo, [&] {
-        MessagePanel& panel = windows.FDemo.FenetreMessage();
+        MessagePanel& panel = windows.FDemo.Messages();
         ExpectPanelFits("demonstration start", panel);
         PressAt(&windows.FDemo, Centre(kDemoPrevious));
         ExpectPanelFits("demonstration before the first move", panel);
@@ -108,7 +108,7 @@ TEST_F(TextFit, EveryHeaderOfAKeptGame) {
         RecordOf(game, start, std::vector<Seat>(4, Seat::Computer(5)), "en", "2026-12-17T09:15:00Z");
     windows.FDemo.OpenOnRecord(record);
     InEachLanguage(windows.FDemo, [&] {
-        MessagePanel& panel = windows.FDemo.FenetreMessage();
+        MessagePanel& panel = windows.FDemo.Messages();
         ExpectPanelFits("kept game start", panel);
         PressKey(&windows.FDemo, Qt::Key_End);
         ExpectPanelFits("kept game end", panel);
@@ -136,11 +136,11 @@ TEST_F(TextFit, EveryHeaderOfAKeptGame) {
 TEST_F(TextFit, EveryTextOfTheBoardWindow) {
     settings.playerCount = 2;
     InEachLanguage(windows.FPlateau, [&] {
-        TFPlateau& board = windows.FPlateau;
-        ExpectLabelFits("board caption centres", board.VoirCentre());
-        ExpectLabelFits("board caption destinations", board.VoirDestination());
-        ExpectLabelFits("board caption cancel", board.Annuler());
-        MessagePanel& panel = board.FenetreMessage();
+        BoardWindow& board = windows.FPlateau;
+        ExpectLabelFits("board caption centres", board.CentresCaption());
+        ExpectLabelFits("board caption destinations", board.DestinationsCaption());
+        ExpectLabelFits("board caption cancel", board.CancelCaption());
+        MessagePanel& panel = board.Messages();
         ExpectPanelFits("board start", panel);
         for (const Bilingual& message : board_messages::All()) {
             ShowMessageText(panel, settings.french, message.french, message.english,

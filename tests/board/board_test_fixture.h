@@ -40,7 +40,7 @@ protected:
         settings.playerCount = 2;
         settings.animationDelayMs = 20;
         system.SetWarningHandler([this](const std::string& text) { warnings.push_back(text); });
-        board = std::make_unique<TFPlateau>(system);
+        board = std::make_unique<BoardWindow>(system);
     }
 
     void TearDown() override { board.reset(); }
@@ -50,7 +50,7 @@ protected:
         UiScript script(system);
         script.Then(body).Then([this] {
             if (board->IsModalOpen()) {
-                PressZone(TFPlateau::kQuitZone);
+                PressZone(BoardWindow::kQuitZone);
             }
         });
         script.Run([this] { board->ShowModal(); });
@@ -59,7 +59,7 @@ protected:
 
     Game& game() { return board->GetGame(); }
     TurnController& controller() { return board->Controller(); }
-    QString Message() { return board->FenetreMessage().Text(); }
+    QString Message() { return board->Messages().Text(); }
 
     // The game in the drawn position, with the player to move as it was (or `toMove`): as if it had just
     // started there, with nothing selected and nothing to undo.
@@ -129,14 +129,14 @@ protected:
         EXPECT_EQ(ToText(Message()), ToText(shown));
         const Qt::Alignment alignment =
             shown.size() <= TurnController::kCentreLimit ? Qt::AlignHCenter : Qt::AlignLeft;
-        EXPECT_EQ(board->FenetreMessage().TextAlignment(), alignment) << ToText(shown);
+        EXPECT_EQ(board->Messages().TextAlignment(), alignment) << ToText(shown);
     }
 
     VirtualClock clock;
     Settings settings;
     WindowSystem system{clock, settings};
     std::vector<std::string> warnings;
-    std::unique_ptr<TFPlateau> board;
+    std::unique_ptr<BoardWindow> board;
 };
 
 // The same tests in French and in English.

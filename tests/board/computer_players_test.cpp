@@ -36,7 +36,7 @@ protected:
     void Run(UiScript& script) {
         script.Then([this] {
             if (board->IsModalOpen()) {
-                PressZone(TFPlateau::kQuitZone);
+                PressZone(BoardWindow::kQuitZone);
             }
         });
         script.Run([this] { board->ShowModal(); }, 60000);
@@ -108,10 +108,10 @@ TEST_F(ComputerPlayers, PressesOnThePlanetsWaitForAPersonButCancelAndQuitWork) {
             EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
             EXPECT_EQ(Message(), Said(board_messages::ComputerThinking(kBlack)));
             // The aids still answer.
-            PressZone(TFPlateau::kDestinationsZone);
+            PressZone(BoardWindow::kDestinationsZone);
             EXPECT_EQ(Message(), Said(board_messages::SelectFirstForDestinations()));
             // Cancel stops the thinking and takes White's move back: White is to move again.
-            PressZone(TFPlateau::kCancelZone);
+            PressZone(BoardWindow::kCancelZone);
             EXPECT_EQ(thinker.stopped, 1);
             EXPECT_FALSE(board->ComputerThinks());
             EXPECT_TRUE(game().History().empty());
@@ -122,7 +122,7 @@ TEST_F(ComputerPlayers, PressesOnThePlanetsWaitForAPersonButCancelAndQuitWork) {
             Move(kWhite, 2, {2, 2});
         })
         .ThenWaitFor([&] { return thinker.started == 2; })
-        .Then([&] { PressZone(TFPlateau::kQuitZone); });
+        .Then([&] { PressZone(BoardWindow::kQuitZone); });
     Run(script);
     EXPECT_FALSE(board->ComputerThinks());
     EXPECT_EQ(thinker.stopped, 2);
@@ -140,7 +140,7 @@ TEST_F(ComputerPlayers, CancelTakesBackTheComputersMoveAndThePersonsBefore) {
         })
         .ThenWaitFor([&] { return game().History().size() == 2; })
         .Then([&] {
-            PressZone(TFPlateau::kCancelZone);
+            PressZone(BoardWindow::kCancelZone);
             EXPECT_TRUE(game().History().empty());
             EXPECT_EQ(game().GetPosition(), start);
             ExpectCirclesOnRecords();

@@ -35,7 +35,7 @@ TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVicto
                 ExpectCirclesOnRecords();
                 if (attempt == 0) {
                     // Taken back at once, then played again.
-                    PressZone(TFPlateau::kCancelZone);
+                    PressZone(BoardWindow::kCancelZone);
                     ExpectPlacesAsBefore(before);
                     EXPECT_EQ(game().CurrentPlayer(), first.MoverColour);
                 }

@@ -51,8 +51,8 @@ TEST_F(RandomPresses, ThousandsOfRandomPressesLeaveEveryPlanetOnItsOwnPoint) {
         int undos = 0;
         Play([&] {
             const std::array<Qt::MouseButton, 3> buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-            const std::array<HotZone, 3> zones{TFPlateau::kCancelZone, TFPlateau::kDestinationsZone,
-                                               TFPlateau::kCentresZone};
+            const std::array<HotZone, 3> zones{BoardWindow::kCancelZone, BoardWindow::kDestinationsZone,
+                                               BoardWindow::kCentresZone};
             for (int press = 0; press < kPressesPerGame; ++press) {
                 const Qt::MouseButton button = buttons[chance(3)];
                 Qt::KeyboardModifiers modifiers;

@@ -289,7 +289,7 @@ TEST_P(BothLanguages, AGameThatCannotGoOnPassesTheStuckPlayersOrEndsDrawn) {
                 PressPoint({8, 8});
                 ExpectMessage(c.said);
             }
-            PressZone(TFPlateau::kCancelZone);
+            PressZone(BoardWindow::kCancelZone);
             ExpectPlacesAsBefore(before);
             EXPECT_EQ(game().CurrentPlayer(), kWhite);
             ExpectMessage(whiteAgain);

@@ -221,9 +221,9 @@ TEST_F(KeptGameViewer, HomeEndAndHeldArrowsGoThereAtOnce) {
                     }
                 }
                 EXPECT_EQ(marked, keys[k].movesAfter < kMoves ? 1 : 0);
-                EXPECT_EQ(demo.FenetreMessage().Text(),
-                          keys[k].said != nullptr ? QString::fromUtf8(keys[k].said)
-                                                  : KeptGameHeader(record, keys[k].movesAfter).english);
+                EXPECT_EQ(demo.Messages().Text(), keys[k].said != nullptr
+                                                      ? QString::fromUtf8(keys[k].said)
+                                                      : KeptGameHeader(record, keys[k].movesAfter).english);
             }
         });
     });
@@ -290,7 +290,7 @@ TEST_F(KeptGameViewer, TheGraphFillsInAndTakesThePlayerToAMove) {
                     PressAt(&demo, at);
                     EXPECT_EQ(demo.DemoMoveNumber(), move);
                     EXPECT_EQ(Shown(demo), positions[static_cast<std::size_t>(move)]);
-                    EXPECT_EQ(demo.FenetreMessage().Text(), KeptGameHeader(record, move).english);
+                    EXPECT_EQ(demo.Messages().Text(), KeptGameHeader(record, move).english);
                 }
 
                 // From the end, T goes round to just before the first turn, then before each in the order of

@@ -82,7 +82,7 @@ protected:
                                : PressAt(window.get(), QPoint(600, 440));
                         break;
                 }
-                seen.push_back({step(), window->FenetreMessage().Text(), clock.Now() - before});
+                seen.push_back({step(), window->Messages().Text(), clock.Now() - before});
             }
         });
         // The last action closes the window; otherwise the watchdog does.
@@ -118,7 +118,7 @@ TEST_P(SteppedKeys, OtherKeysDoNothing) {
         window = std::make_unique<TFregle>(system);
     }
     WhileOpen(*window, [&] {
-        const QString before = window->FenetreMessage().Text();
+        const QString before = window->Messages().Text();
         const int waits = clock.WaitCount();
         for (const auto& [key, modifiers] :
              std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Right, Qt::ControlModifier},
@@ -129,7 +129,7 @@ TEST_P(SteppedKeys, OtherKeysDoNothing) {
             PressKey(window.get(), key, modifiers);
         }
         EXPECT_TRUE(window->IsModalOpen());
-        EXPECT_EQ(window->FenetreMessage().Text(), before);
+        EXPECT_EQ(window->Messages().Text(), before);
         EXPECT_EQ(clock.WaitCount(), waits);
     });
 }

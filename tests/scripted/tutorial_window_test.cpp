@@ -79,8 +79,8 @@ struct Screen {
 };
 
 Screen Look(const TFregle& regle) {
-    return {PicturesSeen(regle), SeenPlanets(regle), regle.FenetreMessage().Text(),
-            regle.FenetreMessage().TextAlignment()};
+    return {PicturesSeen(regle), SeenPlanets(regle), regle.Messages().Text(),
+            regle.Messages().TextAlignment()};
 }
 
 class RulesTutorial : public testing::ScriptedWindowTest {
@@ -136,8 +136,7 @@ TEST_F(RulesTutorial, PagesForwardAndBackShowTheSameThing) {
             forward[static_cast<std::size_t>(page)] = Look(regle);
             EXPECT_EQ(PicturesSeen(regle), expected.pictures);
             EXPECT_EQ(testing::SeenPoint(regle.Planet(kWhite, 1), 0), expected.white1);
-            EXPECT_EQ(regle.FenetreMessage().TextAlignment(),
-                      expected.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+            EXPECT_EQ(regle.Messages().TextAlignment(), expected.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         }
         for (int page = 15; page >= 1; --page) {
             SCOPED_TRACE("back to page " + std::to_string(page));
@@ -149,8 +148,8 @@ TEST_F(RulesTutorial, PagesForwardAndBackShowTheSameThing) {
         for (int again = 0; again < 2; ++again) {
             ClickAt(&regle, kPrevious);
             EXPECT_EQ(regle.TutorialPage(), 0);
-            EXPECT_EQ(regle.FenetreMessage().Text(), QStringLiteral("Beginning of the rules"));
-            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
+            EXPECT_EQ(regle.Messages().Text(), QStringLiteral("Beginning of the rules"));
+            EXPECT_EQ(regle.Messages().TextAlignment(), Qt::AlignHCenter);
             EXPECT_EQ(PicturesSeen(regle), "c2 c3 c4");
         }
         ClickAt(&regle, kNext);
@@ -170,9 +169,8 @@ TEST_F(RulesTutorial, BeyondTheLastPageOnlyTheClosingTextChanges) {
             const int waits = clock.WaitCount();
             ClickAt(&regle, kNext);
             EXPECT_EQ(regle.TutorialPage(), 16);
-            EXPECT_EQ(regle.FenetreMessage().Text(),
-                      QStringLiteral("End of the rules : have fun in space !"));
-            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
+            EXPECT_EQ(regle.Messages().Text(), QStringLiteral("End of the rules : have fun in space !"));
+            EXPECT_EQ(regle.Messages().TextAlignment(), Qt::AlignHCenter);
             EXPECT_EQ(SeenPlanets(regle), after16);
             EXPECT_EQ(clock.WaitCount(), waits);
         }
@@ -273,13 +271,13 @@ TEST_F(RulesTutorial, SpeaksBothLanguagesAndCentresOnlyShortTexts) {
         WhileOpen(regle, [&] {
             EXPECT_TRUE(regle.isVisible());
             // On opening the French text has 51 characters and the English one 49.
-            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), french ? Qt::AlignLeft : Qt::AlignHCenter);
+            EXPECT_EQ(regle.Messages().TextAlignment(), french ? Qt::AlignLeft : Qt::AlignHCenter);
             for (const auto& t : texts) {
                 ASSERT_TRUE(GoTo(std::min(t.page, 16)));
                 if (t.page > 16) {
                     ClickAt(&regle, kNext);
                 }
-                EXPECT_EQ(regle.FenetreMessage().Text(), french ? t.french : t.english) << "page " << t.page;
+                EXPECT_EQ(regle.Messages().Text(), french ? t.french : t.english) << "page " << t.page;
             }
         });
     }
