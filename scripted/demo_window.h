@@ -31,11 +31,11 @@ class Picture;
 // What the viewer says over a kept game: who played each colour, how the game ended and the move shown.
 Bilingual KeptGameHeader(const GameRecord& record, int moveShown);
 
-class TFDemo : public SteppedWindow {
+class DemoWindow : public SteppedWindow {
     Q_OBJECT
 public:
-    explicit TFDemo(WindowSystem& system);
-    ~TFDemo() override;
+    explicit DemoWindow(WindowSystem& system);
+    ~DemoWindow() override;
 
     static constexpr HotZone kSavedGamesZone{505, 405, 20};
     // The ball that plays and pauses a kept game; shown only for one.
@@ -119,9 +119,9 @@ private:
     void HeardStanding(int move, const ai::Standing& standing);
 
     Board board_;
-    std::array<Picture*, 5> imageDirections_{};
+    std::array<Picture*, 5> layoutPictures_{};
     QWidget* boardPanel_ = nullptr;
-    Picture* imagePlateau_ = nullptr;
+    Picture* boardPicture_ = nullptr;
     std::unique_ptr<PlanetStage> stage_;
     Replay replay_;
     int demoMoveNumber_ = 0;

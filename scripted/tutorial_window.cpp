@@ -33,7 +33,7 @@ int OrbitsDrawn(PageLayout layout) {
 
 }  // namespace
 
-TFregle::TFregle(WindowSystem& system)
+TutorialWindow::TutorialWindow(WindowSystem& system)
     : SteppedWindow(
           system,
           {QStringLiteral("Demo du jeu ORBELLIS"), QStringLiteral(":/pictures/regle_fond_fr.jpg"),
@@ -79,9 +79,9 @@ TFregle::TFregle(WindowSystem& system)
     tutorialPage_ = 0;
 }
 
-TFregle::~TFregle() = default;
+TutorialWindow::~TutorialWindow() = default;
 
-void TFregle::FormActivate() {
+void TutorialWindow::FormActivate() {
     ShowBackground();
     tutorialPage_ = 0;
     for (Picture* layout : layouts_) {
@@ -93,11 +93,11 @@ void TFregle::FormActivate() {
     ShowTutorialPosition(TutorialPositionNamed('A'));
 }
 
-void TFregle::FormClose() {
+void TutorialWindow::FormClose() {
     HideTutorialPlanets();
 }
 
-void TFregle::HideTutorialPlanets() {
+void TutorialWindow::HideTutorialPlanets() {
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kPlanetsPerColour; ++index) {
             stage_->SetVisible(colour, index, false);
@@ -105,7 +105,7 @@ void TFregle::HideTutorialPlanets() {
     }
 }
 
-void TFregle::ShowTutorialPosition(const Position& position) {
+void TutorialWindow::ShowTutorialPosition(const Position& position) {
     HideTutorialPlanets();
     for (const PlacedPlanet& planet : position.planets) {
         if (planet.index > kPlanetsPerColour) {
@@ -116,11 +116,11 @@ void TFregle::ShowTutorialPosition(const Position& position) {
     }
 }
 
-void TFregle::PlayTutorialScript(std::string_view path) {
+void TutorialWindow::PlayTutorialScript(std::string_view path) {
     stage_->PlayMovePath(path);
 }
 
-void TFregle::ShowPageLayout(PageLayout layout) {
+void TutorialWindow::ShowPageLayout(PageLayout layout) {
     const bool startLayouts = layout == PageLayout::StartLayouts;
     for (Picture* picture : layouts_) {
         picture->setVisible(startLayouts);
@@ -136,7 +136,7 @@ void TFregle::ShowPageLayout(PageLayout layout) {
     corners_[static_cast<std::size_t>(shown)]->repaint();
 }
 
-void TFregle::ShowTutorialPage() {
+void TutorialWindow::ShowTutorialPage() {
     if (tutorialPage_ < 1 || tutorialPage_ > kTutorialPageCount) {
         return;
     }
@@ -149,7 +149,7 @@ void TFregle::ShowTutorialPage() {
     PlayTutorialScript(TutorialScript(page.script));
 }
 
-void TFregle::TutorialNext() {
+void TutorialWindow::TutorialNext() {
     if (tutorialPage_ >= kTutorialPageCount) {
         Say(u"Fin des règles : amusez vous bien !", u"End of the rules : have fun in space !");
         return;
@@ -158,7 +158,7 @@ void TFregle::TutorialNext() {
     ShowTutorialPage();
 }
 
-void TFregle::TutorialPrevious() {
+void TutorialWindow::TutorialPrevious() {
     if (tutorialPage_ <= 1) {
         Say(u"Début des règles", u"Beginning of the rules");
         tutorialPage_ = 0;

@@ -19,12 +19,12 @@ namespace orbellis {
 
 class Picture;
 
-class TFregle : public SteppedWindow {
+class TutorialWindow : public SteppedWindow {
     Q_OBJECT
 public:
     // Also what the window does when it is created (FormCreate).
-    explicit TFregle(WindowSystem& system);
-    ~TFregle() override;
+    explicit TutorialWindow(WindowSystem& system);
+    ~TutorialWindow() override;
 
     static constexpr int kPlanetsPerColour = 4;
 

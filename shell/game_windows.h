@@ -38,9 +38,9 @@ public:
     GameArchive archive;
     TFMenuFin FMenuFin;
     BoardWindow FPlateau;
-    TFDemo FDemo;
+    DemoWindow FDemo;
     TFMenuJouer FMenuJouer;
-    TFregle Fregle;
+    TutorialWindow Fregle;
     TFicheMenu FicheMenu;
     TFNoir FNoir;
     TFLangue FLangue;

@@ -294,7 +294,7 @@ private:
         }
         CheckBoard(at);
         CheckScripted(w.FDemo, kDemoColumnShift, 2, 7, at);
-        CheckScripted(w.Fregle, 0, kColourCount, TFregle::kPlanetsPerColour, at);
+        CheckScripted(w.Fregle, 0, kColourCount, TutorialWindow::kPlanetsPerColour, at);
     }
 
     // The board: every playing planet on a point of its own, its circle where its record says; no

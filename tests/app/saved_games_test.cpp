@@ -240,7 +240,7 @@ TEST(SavedGames, OnlyTheNewestFinishedGamesAreKept) {
 }
 
 // What the viewer shows: every planet on show and its point.
-std::vector<PlacedPlanet> Shown(const TFDemo& demo) {
+std::vector<PlacedPlanet> Shown(const DemoWindow& demo) {
     std::vector<PlacedPlanet> shown;
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
@@ -275,7 +275,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
 
     for (const bool french : {false, true}) {
         ProgramRun session;
-        TFDemo& demo = session.windows.FDemo;
+        DemoWindow& demo = session.windows.FDemo;
         auto say = [&](const char* fr, const char* en) { return QString::fromUtf8(french ? fr : en); };
         UiScript script(session.system);
         script.Then([&] {
@@ -286,7 +286,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
             .Then([&] {
                 // None yet: the demonstration stays where it is.
                 PressAt(&demo, Centre(kDemoNext));
-                PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
+                PressAt(&demo, Centre(DemoWindow::kSavedGamesZone));
                 EXPECT_EQ(demo.Messages().Text(),
                           say("Aucune partie terminée pour l'instant.", "No finished game yet."));
                 EXPECT_EQ(demo.DemoMoveNumber(), 1);
@@ -301,7 +301,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                                                         {Seat::Person(), Seat::Person(), Seat::Computer(3)},
                                                         "en", "2026-12-17T09:15:00Z")),
                           "");
-                PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
+                PressAt(&demo, Centre(DemoWindow::kSavedGamesZone));
                 ASSERT_EQ(demo.SavedGameShown(), 0);
                 EXPECT_EQ(Shown(demo), positions[0].planets);
                 for (std::size_t k = 1; k <= moves.size(); ++k) {
@@ -320,7 +320,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                 EXPECT_EQ(demo.Messages().Text(), say("Début de la partie", "Beginning of the game"));
 
                 // The older game, then the demonstration again.
-                PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
+                PressAt(&demo, Centre(DemoWindow::kSavedGamesZone));
                 ASSERT_EQ(demo.SavedGameShown(), 1);
                 EXPECT_EQ(Shown(demo), demoStart.planets);
                 const Bilingual header =
@@ -330,7 +330,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                 EXPECT_EQ(demo.Messages().Text(), header.In(french));
                 EXPECT_TRUE(
                     header.english.startsWith(QStringLiteral("White:\u00A0you, Black:\u00A0computer")));
-                PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
+                PressAt(&demo, Centre(DemoWindow::kSavedGamesZone));
                 EXPECT_EQ(demo.SavedGameShown(), -1);
                 EXPECT_EQ(demo.DemoMoveNumber(), 0);
                 EXPECT_EQ(Shown(demo), demoStart.planets);

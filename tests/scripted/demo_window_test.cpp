@@ -26,11 +26,11 @@ const QString kPlayingEn = QStringLiteral("Whites go down,\r\nBlacks go right.")
 // White 1..7, then Black 1..7.
 using Layout = std::vector<Point>;
 
-Point Seen(const TFDemo& demo, int colour, int index) {
+Point Seen(const DemoWindow& demo, int colour, int index) {
     return testing::SeenPoint(demo.Planet(colour, index), 3);
 }
 
-Layout Snapshot(const TFDemo& demo) {
+Layout Snapshot(const DemoWindow& demo) {
     Layout layout;
     for (int colour : {kWhite, kBlack}) {
         for (int i = 1; i <= 7; ++i) {
@@ -60,7 +60,7 @@ struct Mark {
     friend bool operator==(const Mark&, const Mark&) = default;
 };
 
-std::vector<Mark> Marks(const TFDemo& demo) {
+std::vector<Mark> Marks(const DemoWindow& demo) {
     std::vector<Mark> marks;
     for (int colour = 1; colour <= 4; ++colour) {
         for (int i = 1; i <= 7; ++i) {
@@ -82,7 +82,7 @@ std::vector<Mark> MarkOfMove(int k) {
     return {{step->MoverColour, step->MoverIndex, step->MoverColour == kBlack ? Qt::white : Qt::black, 3}};
 }
 
-bool OwnFills(const TFDemo& demo) {
+bool OwnFills(const DemoWindow& demo) {
     const QColor fills[] = {QColor(), Qt::white, Qt::black, QColor(0, 0, 255), QColor(255, 0, 0)};
     for (int colour = 1; colour <= 4; ++colour) {
         for (int i = 1; i <= 7; ++i) {
@@ -96,7 +96,7 @@ bool OwnFills(const TFDemo& demo) {
 
 class Demonstration : public testing::ScriptedWindowTest {
 protected:
-    TFDemo demo{system};
+    DemoWindow demo{system};
 };
 
 TEST_F(Demonstration, PlaysTheWholeGameToWhitesVictory) {

@@ -47,13 +47,13 @@ protected:
         QPoint previous;
         QPoint next;
         if (GetParam().demonstration) {
-            auto* demo = new TFDemo(system);
+            auto* demo = new DemoWindow(system);
             window.reset(demo);
             step = [demo] { return demo->DemoMoveNumber(); };
             previous = {525, 337};
             next = {569, 337};
         } else {
-            auto* tutorial = new TFregle(system);
+            auto* tutorial = new TutorialWindow(system);
             window.reset(tutorial);
             step = [tutorial] { return tutorial->TutorialPage(); };
             previous = {509, 275};
@@ -113,9 +113,9 @@ TEST_P(SteppedKeys, LeftRightAndEscapeDoWhatTheArrowsAndTheQuitBallDo) {
 TEST_P(SteppedKeys, OtherKeysDoNothing) {
     std::unique_ptr<SteppedWindow> window;
     if (GetParam().demonstration) {
-        window = std::make_unique<TFDemo>(system);
+        window = std::make_unique<DemoWindow>(system);
     } else {
-        window = std::make_unique<TFregle>(system);
+        window = std::make_unique<TutorialWindow>(system);
     }
     WhileOpen(*window, [&] {
         const QString before = window->Messages().Text();

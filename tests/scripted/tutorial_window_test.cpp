@@ -33,10 +33,10 @@ struct SeenPlanet {
     friend bool operator==(const SeenPlanet&, const SeenPlanet&) = default;
 };
 
-std::vector<SeenPlanet> SeenPlanets(const TFregle& regle) {
+std::vector<SeenPlanet> SeenPlanets(const TutorialWindow& regle) {
     std::vector<SeenPlanet> seen;
     for (int colour = 1; colour <= 4; ++colour) {
-        for (int i = 1; i <= TFregle::kPlanetsPerColour; ++i) {
+        for (int i = 1; i <= TutorialWindow::kPlanetsPerColour; ++i) {
             const Point p = testing::SeenPoint(regle.Planet(colour, i), 0);
             if (p != Point{}) {
                 seen.push_back({colour, i, p});
@@ -46,7 +46,7 @@ std::vector<SeenPlanet> SeenPlanets(const TFregle& regle) {
     return seen;
 }
 
-std::string PicturesSeen(const TFregle& regle) {
+std::string PicturesSeen(const TutorialWindow& regle) {
     std::string seen;
     auto add = [&](const std::string& name) {
         if (!seen.empty()) {
@@ -78,14 +78,14 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-Screen Look(const TFregle& regle) {
+Screen Look(const TutorialWindow& regle) {
     return {PicturesSeen(regle), SeenPlanets(regle), regle.Messages().Text(),
             regle.Messages().TextAlignment()};
 }
 
 class RulesTutorial : public testing::ScriptedWindowTest {
 protected:
-    TFregle regle{system};
+    TutorialWindow regle{system};
 
     // Presses the right arrow until `page`; false when a page does not come.
     bool GoTo(int page) {
@@ -118,7 +118,7 @@ TEST_F(RulesTutorial, PagesForwardAndBackShowTheSameThing) {
         bool grey = false;
         clock.onWait = [&](std::int64_t) {
             for (int colour = 1; colour <= 4; ++colour) {
-                for (int i = 1; i <= TFregle::kPlanetsPerColour; ++i) {
+                for (int i = 1; i <= TutorialWindow::kPlanetsPerColour; ++i) {
                     grey = grey || regle.Planet(colour, i)->FillColour() == QColor(128, 128, 128);
                 }
             }
