@@ -3,7 +3,7 @@
 // on the right arrow, one move taken back per press on the left arrow. Its "your games" ball switches it to
 // the player's own finished games, newest first, replayed the same way, and back to the demonstration after
 // the oldest. A kept game can also play by itself (Space or its ball), jump to its start or its end (Home,
-// End), and a held arrow goes on stepping. The shell creates the one instance, FDemo, and opens it from the
+// End), and a held arrow goes on stepping. The shell creates the one instance, demo, and opens it from the
 // main menu.
 #pragma once
 

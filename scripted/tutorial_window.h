@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules tutorial: sixteen pages, each a short text beside the start layouts or a position on the
 // top-left corner of the board, seven of them animating a move of White 1. The shell creates the
-// one instance, Fregle, and opens it from the main menu.
+// one instance, tutorial, and opens it from the main menu.
 #pragma once
 
 #include <array>

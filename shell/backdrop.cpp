@@ -3,7 +3,8 @@
 
 namespace orbellis {
 
-TFNoir::TFNoir(WindowSystem& system) : Form(system, QStringLiteral("FNoir"), Placement::Maximised) {
+BackdropWindow::BackdropWindow(WindowSystem& system)
+    : Form(system, QStringLiteral("FNoir"), Placement::Maximised) {
     LeaveBlackToServer();
     // The game's one task-bar entry: every other window is shown above this one and belongs to it.
     NameTaskBarEntry(QStringLiteral("Orbellis"));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FMenuFin: the closing page with the one ball that ends the program. It is also the main window
+// endMenu: the closing page with the one ball that ends the program. It is also the main window
 // that the main loop shows if the start chain ever unwinds without a quit.
 #pragma once
 
@@ -8,9 +8,9 @@
 
 namespace orbellis {
 
-class TFMenuFin : public Form {
+class EndMenu : public Form {
 public:
-    explicit TFMenuFin(WindowSystem& system);
+    explicit EndMenu(WindowSystem& system);
 
     std::vector<KeyHelpLine> KeyHelp() const override {
         return {{{QStringLiteral("Entrée ou Échap"), QStringLiteral("Enter or Escape")},

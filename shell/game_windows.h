@@ -36,17 +36,17 @@ public:
     int RunReplay(const GameRecord& record);
 
     GameArchive archive;
-    TFMenuFin FMenuFin;
-    BoardWindow FPlateau;
-    DemoWindow FDemo;
-    TFMenuJouer FMenuJouer;
-    TutorialWindow Fregle;
-    TFicheMenu FicheMenu;
-    TFNoir FNoir;
-    TFLangue FLangue;
-    TFBoite FBoite;
+    EndMenu endMenu;
+    BoardWindow board;
+    DemoWindow demo;
+    GameOptionsWindow gameOptions;
+    TutorialWindow tutorial;
+    MainMenu mainMenu;
+    BackdropWindow backdrop;
+    LanguageWindow languageWindow;
+    PictureBox pictureBox;
     // The tenth window exists only once the session runs.
-    std::optional<TFNoirResolution> FNoirResolution;
+    std::optional<ResolutionNotice> resolutionNotice;
 
 private:
     WindowSystem& system_;

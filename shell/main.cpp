@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         replay = std::move(reading.record);
     }
     // The box picture is decoded on the second core while the toolkit connects to the display.
-    PrefetchPicture(QString::fromLatin1(TFBoite::kPicture));
+    PrefetchPicture(QString::fromLatin1(PictureBox::kPicture));
     UseBundledFacesOnly();
     // Every window is painted by the raster engine: probing OpenGL would only cost start-up time.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {

@@ -23,7 +23,7 @@ std::size_t SavedMoves(ProgramRun& run) {
 
 TEST(GameLoop, CancelInAGameOfComputersTakesBackOneMoveAndTheyWait) {
     ProgramRun run;
-    BoardWindow& board = run.windows.FPlateau;
+    BoardWindow& board = run.windows.board;
     board.SetComputerPace(0);
     std::size_t played = 0;
     int polls = 0;
@@ -31,9 +31,9 @@ TEST(GameLoop, CancelInAGameOfComputersTakesBackOneMoveAndTheyWait) {
     ToTheOptions(script, run);
     script
         .Then([&] {
-            PressAt(&run.windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(1)));
-            PressAt(&run.windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(2)));
-            PressAt(&run.windows.FMenuJouer, Centre(kOptionsGo));
+            PressAt(&run.windows.gameOptions, Centre(GameOptionsWindow::SeatZone(1)));
+            PressAt(&run.windows.gameOptions, Centre(GameOptionsWindow::SeatZone(2)));
+            PressAt(&run.windows.gameOptions, Centre(kOptionsGo));
         })
         .ThenWaitFor([&] { return board.GetGame().History().size() >= 6; })
         .Then([&] {
@@ -84,11 +84,11 @@ TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) 
                   run.windows.archive.CurrentFile().string(),
                   RecordOf(game, start, {Seat::Computer(1), Seat::Person()}, "en", "2026-12-17T10:00:00Z")),
               "");
-    BoardWindow& board = run.windows.FPlateau;
+    BoardWindow& board = run.windows.board;
     board.SetComputerPace(0);
     UiScript script(run.system);
     ToTheOptions(script, run);
-    script.Then([&] { PressKey(&run.windows.FMenuJouer, Qt::Key_R); })
+    script.Then([&] { PressKey(&run.windows.gameOptions, Qt::Key_R); })
         .ThenWaitFor([&] { return board.GetGame().Winner() != 0; })
         .Then([&] {
             EXPECT_EQ(board.Messages().Text(), QStringLiteral("White (computer 1) has won."));
@@ -99,14 +99,14 @@ TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) 
         })
         .Then([&] {
             // The viewer opens on this game: who played, who won, and its start, one move to go.
-            EXPECT_EQ(run.system.Top(), &run.windows.FDemo);
+            EXPECT_EQ(run.system.Top(), &run.windows.demo);
             const QChar glue(0x00A0);
-            EXPECT_EQ(run.windows.FDemo.Messages().Text(),
+            EXPECT_EQ(run.windows.demo.Messages().Text(),
                       QStringLiteral("White:") + glue + QStringLiteral("computer") + glue +
                           QStringLiteral("1, Black:") + glue + QStringLiteral("you\r\nWhite won\r\nmove") +
                           glue + QStringLiteral("0") + glue + QStringLiteral("/") + glue +
                           QStringLiteral("1"));
-            PressAt(&run.windows.FDemo, Centre(kScriptedQuit));
+            PressAt(&run.windows.demo, Centre(kScriptedQuit));
         })
         .Then([&] {
             EXPECT_EQ(run.system.Top(), &board);
@@ -144,17 +144,17 @@ TEST(GameLoop, AResumedPositionNeverWaitsForAColourThatCannotMove) {
                                "started: 2026-12-17T10:00:00Z\nstart: "
                             << (drawn ? "2 2 11@11 21@55" : "2 2 11@12 12@13 13@14 14@15 15@16 16@17 17@18")
                             << "\nresult: " << (drawn ? "draw" : "unfinished") << "\nmoves: 0\n";
-        BoardWindow& board = run.windows.FPlateau;
+        BoardWindow& board = run.windows.board;
         UiScript script(run.system);
         ToTheOptions(script, run);
         script
             .Then([&] {
-                EXPECT_EQ(run.windows.FMenuJouer.SavedGame().has_value(), !drawn);
-                PressKey(&run.windows.FMenuJouer, Qt::Key_R);
+                EXPECT_EQ(run.windows.gameOptions.SavedGame().has_value(), !drawn);
+                PressKey(&run.windows.gameOptions, Qt::Key_R);
             })
             .Then([&] {
                 if (drawn) {
-                    EXPECT_EQ(run.system.Top(), &run.windows.FMenuJouer);
+                    EXPECT_EQ(run.system.Top(), &run.windows.gameOptions);
                     return;
                 }
                 ASSERT_EQ(run.system.Top(), &board);

@@ -34,7 +34,7 @@ protected:
         PressKey(&window, key, modifiers);
     }
 
-    BoardWindow& board() { return windows.FPlateau; }
+    BoardWindow& board() { return windows.board; }
     Game& game() { return board().GetGame(); }
 
     // The ring brought onto a point by the arrows, then pressed there with Enter.
@@ -87,38 +87,38 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
     int demoMovesSeen = 0;
     int winner = 0;
     UiScript script(system);
-    script.Then(Step([&] { Key(windows.FBoite, Qt::Key_A); }))
-        .Then(Step([&] { Key(windows.FLangue, Qt::Key_F); }))
+    script.Then(Step([&] { Key(windows.pictureBox, Qt::Key_A); }))
+        .Then(Step([&] { Key(windows.languageWindow, Qt::Key_F); }))
         .Then(Step([&] {
             ASSERT_TRUE(settings.french);
-            Key(windows.FicheMenu, Qt::Key_R);
+            Key(windows.mainMenu, Qt::Key_R);
         }))
         .Then(Step([&] {
             for (int page = 1; page <= kTutorialPageCount + 1; ++page) {
-                Key(windows.Fregle, Qt::Key_Right);
-                tutorialPagesSeen = std::max(tutorialPagesSeen, windows.Fregle.TutorialPage());
+                Key(windows.tutorial, Qt::Key_Right);
+                tutorialPagesSeen = std::max(tutorialPagesSeen, windows.tutorial.TutorialPage());
             }
-            EXPECT_EQ(windows.Fregle.Messages().Text(),
+            EXPECT_EQ(windows.tutorial.Messages().Text(),
                       QStringLiteral("Fin des règles : amusez vous bien !"));
-            Key(windows.Fregle, Qt::Key_Escape);
+            Key(windows.tutorial, Qt::Key_Escape);
         }))
-        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_D); }))
+        .Then(Step([&] { Key(windows.mainMenu, Qt::Key_D); }))
         .Then(Step([&] {
             for (int k = 1; k <= kDemoMoveCount + 1; ++k) {
-                Key(windows.FDemo, Qt::Key_Right);
-                demoMovesSeen = std::max(demoMovesSeen, windows.FDemo.DemoMoveNumber());
+                Key(windows.demo, Qt::Key_Right);
+                demoMovesSeen = std::max(demoMovesSeen, windows.demo.DemoMoveNumber());
             }
-            EXPECT_EQ(windows.FDemo.Messages().Text(),
+            EXPECT_EQ(windows.demo.Messages().Text(),
                       QStringLiteral("Fin de la démo : les Blancs ont gagné !!!"));
-            Key(windows.FDemo, Qt::Key_Escape);
+            Key(windows.demo, Qt::Key_Escape);
         }))
-        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_J); }))
+        .Then(Step([&] { Key(windows.mainMenu, Qt::Key_J); }))
         .Then(Step([&] {
-            Key(windows.FMenuJouer, Qt::Key_Up);
+            Key(windows.gameOptions, Qt::Key_Up);
             ASSERT_EQ(settings.playerCount, 3);
-            Key(windows.FMenuJouer, Qt::Key_Down);
+            Key(windows.gameOptions, Qt::Key_Down);
             ASSERT_EQ(settings.playerCount, 2);
-            Key(windows.FMenuJouer, Qt::Key_Return);
+            Key(windows.gameOptions, Qt::Key_Return);
         }))
         .Then(Step([&] {
             PlayTheDemonstrationGame();
@@ -130,9 +130,9 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
                       QStringLiteral("Appuyez encore sur Échap pour quitter la partie"));
             Key(board(), Qt::Key_Escape);
         }))
-        .Then(Step([&] { Key(windows.FMenuJouer, Qt::Key_Escape); }))
-        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_Escape); }))
-        .Then(Step([&] { Key(windows.FMenuFin, Qt::Key_Return); }));
+        .Then(Step([&] { Key(windows.gameOptions, Qt::Key_Escape); }))
+        .Then(Step([&] { Key(windows.mainMenu, Qt::Key_Escape); }))
+        .Then(Step([&] { Key(windows.endMenu, Qt::Key_Return); }));
 
     int status = -1;
     script.Run([&] { status = windows.RunSession(); }, 300000);

@@ -23,7 +23,7 @@ namespace {
 bool ResumeShown(ProgramRun& session) {
     bool shown = false;
     for (const Picture* ball :
-         session.windows.FMenuJouer.findChildren<Picture*>(QStringLiteral("Reprendre"))) {
+         session.windows.gameOptions.findChildren<Picture*>(QStringLiteral("Reprendre"))) {
         shown = shown || ball->isVisible();
     }
     return shown;
@@ -60,14 +60,14 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
         script
             .Then([&] {
                 // Three players, Black played by the computer at level 2.
-                PressAt(&session->windows.FMenuJouer, kOptionsUp);
-                PressAt(&session->windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(2)));
-                PressAt(&session->windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(2)));
+                PressAt(&session->windows.gameOptions, kOptionsUp);
+                PressAt(&session->windows.gameOptions, Centre(GameOptionsWindow::SeatZone(2)));
+                PressAt(&session->windows.gameOptions, Centre(GameOptionsWindow::SeatZone(2)));
                 EXPECT_FALSE(ResumeShown(*session));
-                PressAt(&session->windows.FMenuJouer, Centre(kOptionsGo));
+                PressAt(&session->windows.gameOptions, Centre(kOptionsGo));
             })
             .Then([&] {
-                BoardWindow& board = session->windows.FPlateau;
+                BoardWindow& board = session->windows.board;
                 for (int k = 0; k < 4; ++k) {
                     ASSERT_TRUE(board.Controller().PlayPath(board.GetGame().LegalMoves().back()));
                 }
@@ -100,12 +100,12 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
         again
             .Then([&] {
                 EXPECT_TRUE(ResumeShown(next));
-                PressAt(&next.windows.FMenuJouer, Centre(TFMenuJouer::kResumeZone));
+                PressAt(&next.windows.gameOptions, Centre(GameOptionsWindow::kResumeZone));
             })
             .Then([&] {
-                ExpectSameGame(next.windows.FPlateau, left);
-                EXPECT_TRUE(next.windows.FPlateau.Layout(3).isVisible());
-                PressAt(&next.windows.FPlateau, Centre(BoardWindow::kQuitZone));
+                ExpectSameGame(next.windows.board, left);
+                EXPECT_TRUE(next.windows.board.Layout(3).isVisible());
+                PressAt(&next.windows.board, Centre(BoardWindow::kQuitZone));
             });
         OutOfTheProgram(again, next);
         again.Run([&] { next.windows.RunSession(); });
@@ -119,9 +119,9 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
     UiScript script(session.system);
     ToTheOptions(script, session);
     std::string saved;
-    script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo)); })
+    script.Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsGo)); })
         .Then([&] {
-            BoardWindow& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.board;
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
             saved = ReadFileWhole(archive.CurrentFile().string()).text.value_or("");
             EXPECT_NE(saved.find("moves: 1\n"), std::string::npos);
@@ -129,19 +129,19 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
         })
         .Then([&] {
             EXPECT_TRUE(ResumeShown(session));
-            PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo));
+            PressAt(&session.windows.gameOptions, Centre(kOptionsGo));
         })
         .Then([&] {
             // A new game left before its first move leaves the saved game alone.
-            PressAt(&session.windows.FPlateau, Centre(BoardWindow::kQuitZone));
+            PressAt(&session.windows.board, Centre(BoardWindow::kQuitZone));
         })
         .Then([&] {
             EXPECT_EQ(ReadFileWhole(archive.CurrentFile().string()).text.value_or(""), saved);
             EXPECT_TRUE(ResumeShown(session));
-            PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo));
+            PressAt(&session.windows.gameOptions, Centre(kOptionsGo));
         })
         .Then([&] {
-            BoardWindow& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.board;
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(2)));
             EXPECT_NE(ReadFileWhole(archive.CurrentFile().string()).text.value_or("").find("moves: 2\n"),
@@ -190,8 +190,8 @@ TEST(SavedGames, ASaveThatFailsIsSaidOnceAndTheGamePlaysOn) {
     ProgramRun session(blocked / "orbellis");
     UiScript script(session.system);
     ToTheOptions(script, session);
-    script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo)); }).Then([&] {
-        BoardWindow& board = session.windows.FPlateau;
+    script.Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsGo)); }).Then([&] {
+        BoardWindow& board = session.windows.board;
         const QString failure = board_messages::CannotSave().english;
         ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
         EXPECT_EQ(board.Messages().Text(),
@@ -275,14 +275,16 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
 
     for (const bool french : {false, true}) {
         ProgramRun session;
-        DemoWindow& demo = session.windows.FDemo;
+        DemoWindow& demo = session.windows.demo;
         auto say = [&](const char* fr, const char* en) { return QString::fromUtf8(french ? fr : en); };
         UiScript script(session.system);
         script.Then([&] {
-                  PressAt(&session.windows.FBoite, {320, 240});
+                  PressAt(&session.windows.pictureBox, {320, 240});
               })
-            .Then([&] { PressAt(&session.windows.FLangue, Centre(french ? kFrenchFlag : kEnglishFlag)); })
-            .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuDemonstration)); })
+            .Then([&] {
+                PressAt(&session.windows.languageWindow, Centre(french ? kFrenchFlag : kEnglishFlag));
+            })
+            .Then([&] { PressAt(&session.windows.mainMenu, Centre(kMenuDemonstration)); })
             .Then([&] {
                 // None yet: the demonstration stays where it is.
                 PressAt(&demo, Centre(kDemoNext));
@@ -338,8 +340,8 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                                                       "Whites go down,\r\nBlacks go right."));
                 PressAt(&demo, Centre(kScriptedQuit));
             })
-            .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuEnd)); })
-            .Then([&] { PressAt(&session.windows.FMenuFin, Centre(kEndQuit)); });
+            .Then([&] { PressAt(&session.windows.mainMenu, Centre(kMenuEnd)); })
+            .Then([&] { PressAt(&session.windows.endMenu, Centre(kEndQuit)); });
         script.Run([&] { session.windows.RunSession(); });
         ASSERT_FALSE(script.TimedOut());
     }

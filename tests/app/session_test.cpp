@@ -34,7 +34,7 @@ protected:
         PressAt(&window, where, button, modifiers);
     }
 
-    BoardWindow& board() { return windows.FPlateau; }
+    BoardWindow& board() { return windows.board; }
     Game& game() { return board().GetGame(); }
     void PressPlanet(int colour, int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Press(board(), CentreIn(&board(), board().PlanetCircle(colour, index)), Qt::LeftButton, modifiers);
@@ -147,20 +147,20 @@ TEST_F(WholeSession, StartChainGameDemonstrationTutorialAndQuitLeaveNothingBehin
     int tutorialPagesSeen = 0;
     UiScript script(system);
     script.Then(Step([&] {
-              Press(windows.FBoite, {320, 240});
+              Press(windows.pictureBox, {320, 240});
           }))
-        .Then(Step([&] { Press(windows.FLangue, Centre(kFrenchFlag)); }))
+        .Then(Step([&] { Press(windows.languageWindow, Centre(kFrenchFlag)); }))
         .Then(Step([&] {
             ASSERT_TRUE(settings.french);
-            Press(windows.FicheMenu, Centre(kMenuOptions));
+            Press(windows.mainMenu, Centre(kMenuOptions));
         }))
         .Then(Step([&] {
             // Three players shown, then back to two for the game.
-            Press(windows.FMenuJouer, kOptionsUp);
+            Press(windows.gameOptions, kOptionsUp);
             ASSERT_EQ(settings.playerCount, 3);
-            Press(windows.FMenuJouer, kOptionsDown);
+            Press(windows.gameOptions, kOptionsDown);
             ASSERT_EQ(settings.playerCount, 2);
-            Press(windows.FMenuJouer, Centre(kOptionsGo));
+            Press(windows.gameOptions, Centre(kOptionsGo));
         }))
         .Then(Step([&] {
             ASSERT_TRUE(game().IsConsistent());
@@ -169,25 +169,25 @@ TEST_F(WholeSession, StartChainGameDemonstrationTutorialAndQuitLeaveNothingBehin
             ASSERT_TRUE(game().IsConsistent());
             Press(board(), Centre(BoardWindow::kQuitZone));
         }))
-        .Then(Step([&] { Press(windows.FMenuJouer, Centre(kOptionsBack)); }))
-        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuDemonstration)); }))
+        .Then(Step([&] { Press(windows.gameOptions, Centre(kOptionsBack)); }))
+        .Then(Step([&] { Press(windows.mainMenu, Centre(kMenuDemonstration)); }))
         .Then(Step([&] {
             for (int k = 1; k <= kDemoMoveCount; ++k) {
-                Press(windows.FDemo, Centre(kDemoNext));
-                demoMovesSeen = windows.FDemo.DemoMoveNumber();
+                Press(windows.demo, Centre(kDemoNext));
+                demoMovesSeen = windows.demo.DemoMoveNumber();
             }
-            Press(windows.FDemo, Centre(kScriptedQuit));
+            Press(windows.demo, Centre(kScriptedQuit));
         }))
-        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuTutorial)); }))
+        .Then(Step([&] { Press(windows.mainMenu, Centre(kMenuTutorial)); }))
         .Then(Step([&] {
             for (int page = 1; page <= kTutorialPageCount; ++page) {
-                Press(windows.Fregle, Centre(kTutorialNext));
-                tutorialPagesSeen = windows.Fregle.TutorialPage();
+                Press(windows.tutorial, Centre(kTutorialNext));
+                tutorialPagesSeen = windows.tutorial.TutorialPage();
             }
-            Press(windows.Fregle, Centre(kScriptedQuit));
+            Press(windows.tutorial, Centre(kScriptedQuit));
         }))
-        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuEnd)); }))
-        .Then(Step([&] { Press(windows.FMenuFin, Centre(kEndQuit)); }));
+        .Then(Step([&] { Press(windows.mainMenu, Centre(kMenuEnd)); }))
+        .Then(Step([&] { Press(windows.endMenu, Centre(kEndQuit)); }));
 
     int status = -1;
     script.Run([&] { status = windows.RunSession(); }, 300000);

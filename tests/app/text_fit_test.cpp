@@ -67,30 +67,31 @@ protected:
 };
 
 TEST_F(TextFit, EveryTextOfTheRulesTutorial) {
-    InEachLanguage(windows.Fregle, [&] {
-        MessagePanel& panel = windows.Fregle.Messages();
+    InEachLanguage(windows.tutorial, [&] {
+        MessagePanel& panel = windows.tutorial.Messages();
         ExpectPanelFits("tutorial start", panel);
         for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
-            PressAt(&windows.Fregle, Centre(kTutorialNext));
-            ExpectPanelFits("tutorial page " + std::to_string(windows.Fregle.TutorialPage()), panel);
+            PressAt(&windows.tutorial, Centre(kTutorialNext));
+            ExpectPanelFits("tutorial page " + std::to_string(windows.tutorial.TutorialPage()), panel);
         }
         for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
-            PressAt(&windows.Fregle, Centre(kTutorialPrevious));
-            ExpectPanelFits("tutorial back to page " + std::to_string(windows.Fregle.TutorialPage()), panel);
+            PressAt(&windows.tutorial, Centre(kTutorialPrevious));
+            ExpectPanelFits("tutorial back to page " + std::to_string(windows.tutorial.TutorialPage()),
+                            panel);
         }
     });
     EXPECT_EQ(checked, 2 * (1 + 2 * (kTutorialPageCount + 1)));
 }
 
 TEST_F(TextFit, EveryTextOfTheDemonstration) {
-    InEachLanguage(windows.FDemo, [&] {
-        MessagePanel& panel = windows.FDemo.Messages();
+    InEachLanguage(windows.demo, [&] {
+        MessagePanel& panel = windows.demo.Messages();
         ExpectPanelFits("demonstration start", panel);
-        PressAt(&windows.FDemo, Centre(kDemoPrevious));
+        PressAt(&windows.demo, Centre(kDemoPrevious));
         ExpectPanelFits("demonstration before the first move", panel);
         for (int k = 1; k <= kDemoMoveCount + 1; ++k) {
-            PressAt(&windows.FDemo, Centre(kDemoNext));
-            ExpectPanelFits("demonstration move " + std::to_string(windows.FDemo.DemoMoveNumber()), panel);
+            PressAt(&windows.demo, Centre(kDemoNext));
+            ExpectPanelFits("demonstration move " + std::to_string(windows.demo.DemoMoveNumber()), panel);
         }
     });
 }
@@ -106,11 +107,11 @@ TEST_F(TextFit, EveryHeaderOfAKeptGame) {
     }
     GameRecord record =
         RecordOf(game, start, std::vector<Seat>(4, Seat::Computer(5)), "en", "2026-12-17T09:15:00Z");
-    windows.FDemo.OpenOnRecord(record);
-    InEachLanguage(windows.FDemo, [&] {
-        MessagePanel& panel = windows.FDemo.Messages();
+    windows.demo.OpenOnRecord(record);
+    InEachLanguage(windows.demo, [&] {
+        MessagePanel& panel = windows.demo.Messages();
         ExpectPanelFits("kept game start", panel);
-        PressKey(&windows.FDemo, Qt::Key_End);
+        PressKey(&windows.demo, Qt::Key_End);
         ExpectPanelFits("kept game end", panel);
         struct Ending {
             RecordResult result;
@@ -128,15 +129,15 @@ TEST_F(TextFit, EveryHeaderOfAKeptGame) {
             ShowMessageText(panel, settings.french, header.french, header.english, 50);
             ExpectPanelFits("kept game header", panel);
         }
-        windows.FDemo.OpenOnRecord(record);
+        windows.demo.OpenOnRecord(record);
     });
     EXPECT_EQ(checked, 2 * 8);
 }
 
 TEST_F(TextFit, EveryTextOfTheBoardWindow) {
     settings.playerCount = 2;
-    InEachLanguage(windows.FPlateau, [&] {
-        BoardWindow& board = windows.FPlateau;
+    InEachLanguage(windows.board, [&] {
+        BoardWindow& board = windows.board;
         ExpectLabelFits("board caption centres", board.CentresCaption());
         ExpectLabelFits("board caption destinations", board.DestinationsCaption());
         ExpectLabelFits("board caption cancel", board.CancelCaption());
@@ -162,13 +163,13 @@ TEST_F(TextFit, EveryTextOfTheBoardWindow) {
 }
 
 TEST_F(TextFit, EveryPlayerCountOfTheOptions) {
-    InEachLanguage(windows.FMenuJouer, [&] {
-        const auto* count = windows.FMenuJouer.findChild<QLabel*>(QStringLiteral("LabelEquipe"));
+    InEachLanguage(windows.gameOptions, [&] {
+        const auto* count = windows.gameOptions.findChild<QLabel*>(QStringLiteral("LabelEquipe"));
         ASSERT_NE(count, nullptr);
         ExpectLabelFits("options count 2", *count);
-        PressAt(&windows.FMenuJouer, kOptionsUp);
+        PressAt(&windows.gameOptions, kOptionsUp);
         ExpectLabelFits("options count 3", *count);
-        PressAt(&windows.FMenuJouer, kOptionsUp);
+        PressAt(&windows.gameOptions, kOptionsUp);
         ExpectLabelFits("options count 4", *count);
     });
 }
@@ -178,7 +179,7 @@ TEST_F(TextFit, BothTextsOfTheResolutionNotice) {
     script.Then([&] {
         // The notice is still being made: its creation runs the start chain.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* notice = dynamic_cast<TFNoirResolution*>(window)) {
+            if (auto* notice = dynamic_cast<ResolutionNotice*>(window)) {
                 ExpectLabelFits("notice, French", notice->LabelFr());
                 ExpectLabelFits("notice, English", notice->LabelGB());
             }
