@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search.h"
+#include "ai/search.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "search_position.h"
-#include "transposition_table.h"
+#include "ai/search_position.h"
+#include "ai/transposition_table.h"
 
 namespace orbellis::ai {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search_position.h"
+#include "ai/search_position.h"
 
 namespace orbellis::ai {
 

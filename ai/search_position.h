@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace orbellis::ai {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "board_window.h"
-#include "clock.h"
-#include "computer_player.h"
+#include "ai/computer_player.h"
+#include "board/board_window.h"
+#include "platform/clock.h"
 
 namespace orbellis {
 namespace {

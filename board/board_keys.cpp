@@ -4,9 +4,9 @@
 // key that stands for a press goes the way of that press, so the two can never differ.
 #include <algorithm>
 
-#include "board_messages.h"
-#include "board_window.h"
-#include "key_input.h"
+#include "board/board_messages.h"
+#include "board/board_window.h"
+#include "platform/key_input.h"
 
 namespace orbellis {
 

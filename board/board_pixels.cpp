@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_pixels.h"
+#include "board/board_pixels.h"
 
 namespace orbellis {
 

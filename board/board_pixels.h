@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "board_model.h"
-#include "circle_shape.h"
+#include "platform/circle_shape.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_window.h"
+#include "board/board_window.h"
 
 #include <algorithm>
 
-#include "board_messages.h"
-#include "computer_player.h"
-#include "fonts.h"
-#include "game_setup.h"
-#include "label.h"
-#include "planet_colours.h"
+#include "ai/computer_player.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "rules/game_setup.h"
 
 namespace orbellis {
 

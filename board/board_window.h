@@ -13,21 +13,21 @@
 #include <memory>
 #include <optional>
 
-#include "board_pixels.h"
-#include "circle_shape.h"
-#include "computer_seats.h"
-#include "computer_thinking.h"
-#include "form.h"
-#include "game.h"
-#include "game_archive.h"
-#include "game_record.h"
-#include "game_session.h"
-#include "hot_zone.h"
-#include "message_panel.h"
-#include "picture.h"
-#include "planet_stage.h"
-#include "turn_controller.h"
-#include "zoned_background.h"
+#include "board/board_pixels.h"
+#include "board/computer_seats.h"
+#include "board/computer_thinking.h"
+#include "board/planet_stage.h"
+#include "board/turn_controller.h"
+#include "platform/circle_shape.h"
+#include "platform/form.h"
+#include "platform/hot_zone.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
+#include "platform/zoned_background.h"
+#include "rules/game.h"
+#include "session/game_archive.h"
+#include "session/game_record.h"
+#include "session/game_session.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planet_colours.h"
+#include "board/planet_colours.h"
 
 namespace orbellis {
 

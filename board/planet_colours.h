@@ -7,8 +7,8 @@
 #include <QString>
 #include <array>
 
-#include "board_model.h"
-#include "planet_stage.h"
+#include "board/planet_stage.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planet_stage.h"
+#include "board/planet_stage.h"
 
 #include <cmath>
 #include <numbers>

@@ -8,11 +8,11 @@
 #include <array>
 #include <string_view>
 
-#include "board_model.h"
-#include "board_pixels.h"
-#include "circle_shape.h"
-#include "move_step.h"
-#include "window_system.h"
+#include "board/board_pixels.h"
+#include "platform/circle_shape.h"
+#include "platform/window_system.h"
+#include "rules/board_model.h"
+#include "rules/move_step.h"
 
 namespace orbellis {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "turn_controller.h"
+#include "board/turn_controller.h"
 
 #include <cassert>
 
-#include "board_messages.h"
-#include "planet_colours.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
 
 namespace orbellis {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "bilingual.h"
-#include "board_model.h"
-#include "circle_shape.h"
-#include "game.h"
-#include "message_panel.h"
-#include "planet_stage.h"
-#include "window_system.h"
+#include "board/planet_stage.h"
+#include "platform/bilingual.h"
+#include "platform/circle_shape.h"
+#include "platform/message_panel.h"
+#include "platform/window_system.h"
+#include "rules/board_model.h"
+#include "rules/game.h"
 
 namespace orbellis {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one-move undo and the flashes that show a selected planet's centres and destinations.
-#include "board_messages.h"
-#include "planet_colours.h"
-#include "turn_controller.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
+#include "board/turn_controller.h"
 
 namespace orbellis {
 

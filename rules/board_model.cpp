@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_model.h"
+#include "rules/board_model.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "warnings.h"
+#include "rules/warnings.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game.h"
+#include "rules/game.h"
 
 #include <algorithm>
 #include <cassert>

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board_model.h"
-#include "game_setup.h"
-#include "move_search.h"
-#include "position.h"
+#include "rules/board_model.h"
+#include "rules/game_setup.h"
+#include "rules/move_search.h"
+#include "rules/position.h"
 
 namespace orbellis {
 

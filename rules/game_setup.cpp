@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_setup.h"
+#include "rules/game_setup.h"
 
 namespace orbellis {
 

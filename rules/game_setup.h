@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "board_model.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 

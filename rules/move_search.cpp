@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "move_search.h"
+#include "rules/move_search.h"
 
 namespace orbellis {
 

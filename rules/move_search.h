@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board_model.h"
-#include "move_step.h"
+#include "rules/board_model.h"
+#include "rules/move_step.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "move_step.h"
+#include "rules/move_step.h"
 
 #include <algorithm>
 

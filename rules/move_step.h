@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "board_model.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 

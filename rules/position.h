@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board_model.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 

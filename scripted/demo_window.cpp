@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "demo_window.h"
+#include "scripted/demo_window.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "analysis_thread.h"
-#include "demo_script.h"
-#include "fonts.h"
-#include "game.h"
-#include "game_setup.h"
-#include "key_input.h"
-#include "message_panel.h"
-#include "picture.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "platform/fonts.h"
+#include "platform/key_input.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
+#include "rules/game.h"
+#include "rules/game_setup.h"
+#include "scripted/analysis_thread.h"
+#include "scripted/demo_script.h"
 
 namespace orbellis {
 

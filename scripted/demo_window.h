@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "bilingual.h"
-#include "board_model.h"
-#include "game_record.h"
-#include "planet_stage.h"
-#include "standing_graph.h"
-#include "stepped_window.h"
+#include "board/planet_stage.h"
+#include "platform/bilingual.h"
+#include "rules/board_model.h"
+#include "scripted/standing_graph.h"
+#include "scripted/stepped_window.h"
+#include "session/game_record.h"
 
 class QWidget;
 

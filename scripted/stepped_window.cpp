@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stepped_window.h"
+#include "scripted/stepped_window.h"
 
-#include "fonts.h"
-#include "key_input.h"
-#include "message_panel.h"
-#include "picture.h"
+#include "platform/fonts.h"
+#include "platform/key_input.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 

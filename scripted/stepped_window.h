@@ -8,9 +8,9 @@
 #include <QString>
 #include <vector>
 
-#include "form.h"
-#include "hot_zone.h"
-#include "zoned_background.h"
+#include "platform/form.h"
+#include "platform/hot_zone.h"
+#include "platform/zoned_background.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial_window.h"
+#include "scripted/tutorial_window.h"
 
-#include "fonts.h"
-#include "message_panel.h"
-#include "picture.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "platform/fonts.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 

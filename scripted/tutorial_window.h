@@ -8,10 +8,10 @@
 #include <memory>
 #include <string_view>
 
-#include "board_model.h"
-#include "planet_stage.h"
-#include "stepped_window.h"
-#include "tutorial_pages.h"
+#include "board/planet_stage.h"
+#include "rules/board_model.h"
+#include "scripted/stepped_window.h"
+#include "scripted/tutorial_pages.h"
 
 class QWidget;
 

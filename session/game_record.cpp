@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_record.h"
+#include "session/game_record.h"
 
-#include "whole_file.h"
+#include "session/whole_file.h"
 
 #include <algorithm>
 #include <charconv>

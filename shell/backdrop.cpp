@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "backdrop.h"
+#include "shell/backdrop.h"
 
 namespace orbellis {
 

@@ -2,7 +2,7 @@
 // backdrop: the black backdrop that covers the whole screen, behind every window, for the whole run.
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace orbellis {
 

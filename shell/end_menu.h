@@ -3,8 +3,8 @@
 // that the main loop shows if the start chain ever unwinds without a quit.
 #pragma once
 
-#include "form.h"
-#include "zoned_background.h"
+#include "platform/form.h"
+#include "platform/zoned_background.h"
 
 namespace orbellis {
 

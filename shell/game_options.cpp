@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_options.h"
+#include "shell/game_options.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "fonts.h"
-#include "key_input.h"
-#include "label.h"
-#include "picture.h"
+#include "platform/fonts.h"
+#include "platform/key_input.h"
+#include "platform/label.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 

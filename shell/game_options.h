@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
-#include "arrow_pair.h"
-#include "form.h"
-#include "game_record.h"
-#include "seat.h"
-#include "zoned_background.h"
+#include "platform/arrow_pair.h"
+#include "platform/form.h"
+#include "platform/zoned_background.h"
+#include "session/game_record.h"
+#include "session/seat.h"
 
 class QLabel;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_windows.h"
+#include "shell/game_windows.h"
 
 #include <random>
 
-#include "computer_player.h"
+#include "ai/computer_player.h"
 
 namespace orbellis {
 

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <optional>
 
-#include "backdrop.h"
-#include "board_window.h"
-#include "demo_window.h"
-#include "end_menu.h"
-#include "game_archive.h"
-#include "game_options.h"
-#include "language_window.h"
-#include "main_menu.h"
-#include "picture_box.h"
-#include "resolution_notice.h"
-#include "tutorial_window.h"
+#include "board/board_window.h"
+#include "scripted/demo_window.h"
+#include "scripted/tutorial_window.h"
+#include "session/game_archive.h"
+#include "shell/backdrop.h"
+#include "shell/end_menu.h"
+#include "shell/game_options.h"
+#include "shell/language_window.h"
+#include "shell/main_menu.h"
+#include "shell/picture_box.h"
+#include "shell/resolution_notice.h"
 
 namespace orbellis {
 

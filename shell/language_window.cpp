@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language_window.h"
+#include "shell/language_window.h"
 
 #include <QCursor>
 
-#include "hot_zone.h"
-#include "key_input.h"
-#include "picture.h"
+#include "platform/hot_zone.h"
+#include "platform/key_input.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 

@@ -3,8 +3,8 @@
 // Closing it opens the main menu, which it waits for.
 #pragma once
 
-#include "form.h"
-#include "zoned_background.h"
+#include "platform/form.h"
+#include "platform/zoned_background.h"
 
 namespace orbellis {
 

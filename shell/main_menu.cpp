@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_menu.h"
+#include "shell/main_menu.h"
 
-#include "key_input.h"
-#include "picture.h"
+#include "platform/key_input.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 

@@ -2,7 +2,7 @@
 // pictureBox: the box art, the first picture of a run; a left click on it leads on to the language choice.
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace orbellis {
 

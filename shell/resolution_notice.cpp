@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resolution_notice.h"
+#include "shell/resolution_notice.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "end_menu.h"
-#include "fonts.h"
-#include "label.h"
-#include "picture_box.h"
-#include "screen_scale.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/screen_scale.h"
+#include "shell/end_menu.h"
+#include "shell/picture_box.h"
 
 namespace orbellis {
 

@@ -3,7 +3,7 @@
 // creation opens the picture box, so the whole run happens inside it.
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 
 class QLabel;
 

@@ -8,10 +8,10 @@
 #include <future>
 #include <thread>
 
-#include "board_fixture.h"
-#include "computer_player.h"
-#include "evaluation.h"
-#include "search_position.h"
+#include "ai/computer_player.h"
+#include "ai/evaluation.h"
+#include "ai/search_position.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis::ai {
 namespace {

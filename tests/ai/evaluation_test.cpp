@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "evaluation.h"
+#include "ai/evaluation.h"
 
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis::ai {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <atomic>
 
-#include "board_fixture.h"
-#include "computer_player.h"
-#include "evaluation.h"
-#include "game_analysis.h"
-#include "search_position.h"
+#include "ai/computer_player.h"
+#include "ai/evaluation.h"
+#include "ai/game_analysis.h"
+#include "ai/search_position.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis::ai {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "game.h"
-#include "search_position.h"
+#include "ai/search_position.h"
+#include "rules/game.h"
 
 namespace orbellis::ai {
 namespace {

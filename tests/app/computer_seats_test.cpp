@@ -2,8 +2,8 @@
 // A colour given to the computer in the options is played by the game's own computer players.
 #include <gtest/gtest.h>
 
-#include "program_run.h"
-#include "ui_script.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board_messages.h"
-#include "program_run.h"
-#include "ui_script.h"
-#include "whole_file.h"
+#include "board/board_messages.h"
+#include "session/whole_file.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

@@ -3,9 +3,9 @@
 // press closes it and does nothing else.
 #include <gtest/gtest.h>
 
-#include "key_help.h"
-#include "program_run.h"
-#include "ui_script.h"
+#include "platform/key_help.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

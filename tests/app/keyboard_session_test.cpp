@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "demo_script.h"
-#include "move_step.h"
-#include "position.h"
-#include "program_run.h"
-#include "tutorial_pages.h"
-#include "ui_script.h"
+#include "rules/move_step.h"
+#include "rules/position.h"
+#include "scripted/demo_script.h"
+#include "scripted/tutorial_pages.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

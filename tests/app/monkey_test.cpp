@@ -16,9 +16,9 @@
 #include <random>
 #include <sstream>
 
-#include "move_step.h"
-#include "program_run.h"
-#include "ui_script.h"
+#include "rules/move_step.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "demo_script.h"
-#include "move_step.h"
-#include "program_run.h"
-#include "ui_script.h"
+#include "rules/move_step.h"
+#include "scripted/demo_script.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

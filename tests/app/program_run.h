@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "board_model.h"
-#include "board_pixels.h"
-#include "circle_shape.h"
-#include "game_windows.h"
-#include "hot_zone.h"
-#include "ui_script.h"
+#include "board/board_pixels.h"
+#include "platform/circle_shape.h"
+#include "platform/hot_zone.h"
+#include "rules/board_model.h"
+#include "shell/game_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 

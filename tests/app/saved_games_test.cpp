@@ -10,11 +10,11 @@
 #include <fstream>
 #include <memory>
 
-#include "board_messages.h"
-#include "demo_script.h"
-#include "program_run.h"
-#include "ui_script.h"
-#include "whole_file.h"
+#include "board/board_messages.h"
+#include "scripted/demo_script.h"
+#include "session/whole_file.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

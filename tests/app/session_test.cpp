@@ -6,12 +6,12 @@
 
 #include <QApplication>
 
-#include "demo_script.h"
-#include "move_step.h"
-#include "planet_colours.h"
-#include "program_run.h"
-#include "tutorial_pages.h"
-#include "ui_script.h"
+#include "board/planet_colours.h"
+#include "rules/move_step.h"
+#include "scripted/demo_script.h"
+#include "scripted/tutorial_pages.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

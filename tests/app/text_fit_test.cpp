@@ -11,13 +11,13 @@
 #include <functional>
 #include <string>
 
-#include "board_messages.h"
-#include "demo_script.h"
-#include "message_panel.h"
-#include "planet_colours.h"
-#include "program_run.h"
-#include "tutorial_pages.h"
-#include "ui_script.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
+#include "platform/message_panel.h"
+#include "scripted/demo_script.h"
+#include "scripted/tutorial_pages.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {

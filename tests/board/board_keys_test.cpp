@@ -3,9 +3,9 @@
 // exactly as the mouse would, Ctrl+Z for the cancel ball, and Escape twice to leave.
 #include <gtest/gtest.h>
 
-#include "board_test_fixture.h"
-#include "planet_colours.h"
-#include "position.h"
+#include "board/planet_colours.h"
+#include "rules/position.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {

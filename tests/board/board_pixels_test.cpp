@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board_pixels.h"
-#include "planet_colours.h"
+#include "board/board_pixels.h"
+#include "board/planet_colours.h"
 
 namespace orbellis {
 namespace {

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board_fixture.h"
-#include "board_window.h"
-#include "ui_script.h"
+#include "board/board_window.h"
+#include "tests/rules/board_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 

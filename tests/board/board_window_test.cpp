@@ -2,8 +2,8 @@
 // Opening and leaving the board window, its pictures, captions, zones, cursors and message panel.
 #include <gtest/gtest.h>
 
-#include "board_test_fixture.h"
-#include "game_setup.h"
+#include "rules/game_setup.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <atomic>
 #include <thread>
 
-#include "board_messages.h"
-#include "board_test_fixture.h"
-#include "computer_player.h"
-#include "demo_script.h"
-#include "planet_colours.h"
+#include "ai/computer_player.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
+#include "scripted/demo_script.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {

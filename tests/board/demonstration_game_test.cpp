@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "board_test_fixture.h"
-#include "demo_script.h"
+#include "scripted/demo_script.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "board_test_fixture.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {

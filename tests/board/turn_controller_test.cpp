@@ -2,9 +2,9 @@
 // The turn controller through real presses on the board window.
 #include <gtest/gtest.h>
 
-#include "board_test_fixture.h"
-#include "planet_colours.h"
-#include "test_access.h"
+#include "board/planet_colours.h"
+#include "tests/board/board_test_fixture.h"
+#include "tests/support/test_access.h"
 
 namespace orbellis::testing {
 namespace {

@@ -2,8 +2,8 @@
 // The cancel zone and the two move aids, through presses on the board window.
 #include <gtest/gtest.h>
 
-#include "board_test_fixture.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {

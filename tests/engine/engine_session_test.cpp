@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "board_fixture.h"
-#include "engine_session.h"
-#include "game.h"
+#include "rules/game.h"
+#include "tests/rules/board_fixture.h"
+#include "tools/engine/engine_session.h"
 
 namespace orbellis {
 namespace {

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board_model.h"
-#include "game.h"
-#include "position.h"
+#include "rules/board_model.h"
+#include "rules/game.h"
+#include "rules/position.h"
 
 namespace orbellis::fixture {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "board_fixture.h"
-#include "board_model.h"
-#include "game_setup.h"
+#include "rules/board_model.h"
+#include "rules/game_setup.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

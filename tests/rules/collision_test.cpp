@@ -2,9 +2,9 @@
 // Running into a planet: when it can be ejected, where it lands, and which collision path is kept.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "move_search.h"
+#include "rules/game.h"
+#include "rules/move_search.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

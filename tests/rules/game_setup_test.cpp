@@ -2,9 +2,9 @@
 // The start position for two, three and four players, and games set up one after another.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "game_setup.h"
+#include "rules/game.h"
+#include "rules/game_setup.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "move_search.h"
+#include "rules/game.h"
+#include "rules/move_search.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

@@ -2,8 +2,8 @@
 // The nine-digit text of a quarter turn, both ways, and the steps read out of a path.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "move_step.h"
+#include "rules/move_step.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

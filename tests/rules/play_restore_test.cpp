@@ -2,8 +2,8 @@
 // Where a played path leaves the planets, and how taking it back puts them where they stood.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
+#include "rules/game.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

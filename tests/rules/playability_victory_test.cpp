@@ -2,8 +2,8 @@
 // Whether a colour can move, who has won, and how the turn passes after a move.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
+#include "rules/game.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

@@ -2,9 +2,9 @@
 // A position as one line of text: what it says, that it reads back exactly, and what it refuses.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "position.h"
+#include "rules/game.h"
+#include "rules/position.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

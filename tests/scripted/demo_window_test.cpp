@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "demo_script.h"
-#include "demo_window.h"
-#include "message_panel.h"
-#include "move_step.h"
-#include "scripted_window_fixture.h"
-#include "ui_script.h"
+#include "platform/message_panel.h"
+#include "rules/move_step.h"
+#include "scripted/demo_script.h"
+#include "scripted/demo_window.h"
+#include "tests/scripted/scripted_window_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

@@ -8,15 +8,15 @@
 #include <QCursor>
 #include <algorithm>
 
-#include "demo_script.h"
-#include "demo_window.h"
-#include "game.h"
-#include "game_analysis.h"
-#include "game_record.h"
-#include "message_panel.h"
-#include "picture.h"
-#include "scripted_window_fixture.h"
-#include "ui_script.h"
+#include "ai/game_analysis.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
+#include "rules/game.h"
+#include "scripted/demo_script.h"
+#include "scripted/demo_window.h"
+#include "session/game_record.h"
+#include "tests/scripted/scripted_window_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "demo_window.h"
-#include "message_panel.h"
-#include "scripted_window_fixture.h"
-#include "tutorial_window.h"
-#include "ui_script.h"
+#include "platform/message_panel.h"
+#include "scripted/demo_window.h"
+#include "scripted/tutorial_window.h"
+#include "tests/scripted/scripted_window_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "message_panel.h"
-#include "picture.h"
-#include "scripted_window_fixture.h"
-#include "tutorial_window.h"
-#include "ui_script.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
+#include "scripted/tutorial_window.h"
+#include "tests/scripted/scripted_window_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "arrow_pair.h"
-#include "picture.h"
-#include "shell_windows.h"
-#include "ui_script.h"
+#include "platform/arrow_pair.h"
+#include "platform/picture.h"
+#include "tests/shell/shell_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

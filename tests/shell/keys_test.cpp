@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "arrow_pair.h"
-#include "shell_windows.h"
-#include "ui_script.h"
+#include "platform/arrow_pair.h"
+#include "tests/shell/shell_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

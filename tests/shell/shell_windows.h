@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "backdrop.h"
-#include "end_menu.h"
-#include "game_options.h"
-#include "language_window.h"
-#include "main_menu.h"
-#include "picture_box.h"
-#include "resolution_notice.h"
-#include "stand_in_window.h"
+#include "shell/backdrop.h"
+#include "shell/end_menu.h"
+#include "shell/game_options.h"
+#include "shell/language_window.h"
+#include "shell/main_menu.h"
+#include "shell/picture_box.h"
+#include "shell/resolution_notice.h"
+#include "tests/shell/stand_in_window.h"
 
 namespace orbellis::testing {
 

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "picture.h"
-#include "shell_windows.h"
-#include "ui_script.h"
+#include "platform/picture.h"
+#include "tests/shell/shell_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

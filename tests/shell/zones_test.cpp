@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "shell_windows.h"
-#include "ui_script.h"
+#include "tests/shell/shell_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

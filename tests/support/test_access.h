@@ -3,7 +3,7 @@
 // allows it names TestAccess a friend, and only tests define it, here.
 #pragma once
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace orbellis {
 

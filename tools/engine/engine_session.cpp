@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine_session.h"
+#include "tools/engine/engine_session.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,10 +9,10 @@
 #include <optional>
 #include <ostream>
 
-#include "computer_player.h"
-#include "game_analysis.h"
-#include "game_record.h"
-#include "perft.h"
+#include "ai/computer_player.h"
+#include "ai/game_analysis.h"
+#include "session/game_record.h"
+#include "tools/engine/perft.h"
 
 namespace orbellis {
 
