@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computer_player.h"
+#include "ai/computer_player.h"
 
 #include <algorithm>
 #include <array>

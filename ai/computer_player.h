@@ -25,8 +25,8 @@
 #include <optional>
 #include <string>
 
-#include "game.h"
-#include "search.h"
+#include "ai/search.h"
+#include "rules/game.h"
 
 namespace orbellis::ai {
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "search_position.h"
+#include "ai/search_position.h"
 
 namespace orbellis::ai {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_analysis.h"
+#include "ai/game_analysis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "computer_player.h"
-#include "evaluation.h"
-#include "search_position.h"
+#include "ai/computer_player.h"
+#include "ai/evaluation.h"
+#include "ai/search_position.h"
 
 namespace orbellis::ai {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace orbellis::ai {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search.h"
+#include "ai/search.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "search_position.h"
-#include "transposition_table.h"
+#include "ai/search_position.h"
+#include "ai/transposition_table.h"
 
 namespace orbellis::ai {
 
@@ -64,6 +64,19 @@ public:
     SearchResult Run();
 
 private:
+    // The moves of the player to move, in the seed's order, each with its bonus.
+    std::vector<RootMove> RootMoves();
+    // Judges each root move one move ahead and keeps the ones to search, best first; a move that wins at
+    // once is returned instead.
+    std::optional<std::string> SortRootMoves(std::vector<RootMove>& moves);
+    // Searches the root moves a layer deeper at a time until the depth, the time or a win ends it, keeping
+    // the best move of the deepest search completed in `result`.
+    void Deepen(std::vector<RootMove>& moves, SearchResult& result);
+    // One search of every root move to `depth`: where the best stands in `moves`, or nothing when the search
+    // stopped before the first was done.
+    std::optional<std::size_t> SearchRoot(int depth, std::vector<RootMove>& moves);
+    // The count of positions, the time taken and whether the search was stopped.
+    SearchResult& Finished(SearchResult& result) const;
     int AlphaBeta(int depth, int alpha, int beta, int ply);
     int BestReply(int depth, int alpha, int beta, int ply, bool ownLayer);
     // The moves listed for `ply`, made by `mover` (0 for the opponents' layer), searched by alpha-beta.
@@ -280,28 +293,44 @@ SearchResult Searcher::Run() {
     SearchResult result;
     deadline_ = start_ + settings_.hardCap;
     if (root_ == 0) {
-        result.elapsed = Elapsed();
-        return result;
+        return Finished(result);
     }
     position_.SetToMove(root_);
+    std::vector<RootMove> moves = RootMoves();
+    if (moves.empty()) {
+        return Finished(result);
+    }
+    if (std::optional<std::string> win = SortRootMoves(moves)) {
+        result.path = std::move(win);
+        result.score = kWinScore - 1;
+        result.depth = 1;
+        return Finished(result);
+    }
+    result.path = moves.front().path;
+    result.score = moves.front().score;
+    result.depth = 1;
+    if (moves.size() > 1) {
+        Deepen(moves, result);
+    }
+    return Finished(result);
+}
+
+SearchResult& Searcher::Finished(SearchResult& result) const {
+    result.nodes = nodes_;
+    result.stopped = aborted_;
+    result.elapsed = Elapsed();
+    return result;
+}
+
+std::vector<RootMove> Searcher::RootMoves() {
     MovePathList paths;
     position_.CandidatesOf(root_, paths);
-    if (paths.empty()) {
-        result.elapsed = Elapsed();
-        return result;
-    }
-
     // The order in which moves of equal worth are tried decides between them: it comes from the seed.
     std::uint64_t random = settings_.seed;
     for (std::size_t i = paths.size(); i > 1; --i) {
         std::swap(paths[i - 1], paths[NextRandom(random) % i]);
     }
-    const auto reached = PositionsReached(game_);
-    const int strandedBefore = StrandedPlanets(position_, root_);
     std::vector<RootMove> moves;
-    std::vector<RootMove> stranding;
-    std::vector<RootMove> repeating;
-    MovePathList scratch;
     for (std::string& path : paths) {
         RootMove move;
         move.effect = SearchPosition::EffectOf(path);
@@ -311,6 +340,19 @@ SearchResult Searcher::Run() {
                 static_cast<int>(NextRandom(random) % static_cast<std::uint64_t>(2 * settings_.noise + 1)) -
                 settings_.noise;
         }
+        moves.push_back(std::move(move));
+    }
+    return moves;
+}
+
+std::optional<std::string> Searcher::SortRootMoves(std::vector<RootMove>& all) {
+    const auto reached = PositionsReached(game_);
+    const int strandedBefore = StrandedPlanets(position_, root_);
+    std::vector<RootMove> moves;
+    std::vector<RootMove> stranding;
+    std::vector<RootMove> repeating;
+    MovePathList scratch;
+    for (RootMove& move : all) {
         position_.Apply(move.effect);
         ++nodes_;
         const bool wins = position_.Winner() == root_;
@@ -321,12 +363,7 @@ SearchResult Searcher::Run() {
         const bool strands = settings_.avoidStranding && StrandedPlanets(position_, root_) > strandedBefore;
         position_.Undo(move.effect);
         if (wins) {
-            result.path = move.path;
-            result.score = kWinScore - 1;
-            result.depth = 1;
-            result.nodes = nodes_;
-            result.elapsed = Elapsed();
-            return result;
+            return move.path;
         }
         (seen != reached.end() && seen->second >= 2 ? repeating
          : strands                                  ? stranding
@@ -343,67 +380,62 @@ SearchResult Searcher::Run() {
     std::stable_sort(moves.begin(), moves.end(), [](const RootMove& a, const RootMove& b) {
         return a.score + a.bonus > b.score + b.bonus;
     });
-    result.path = moves.front().path;
-    result.score = moves.front().score;
-    result.depth = 1;
-    if (moves.size() == 1) {
-        result.nodes = nodes_;
-        result.elapsed = Elapsed();
-        return result;
-    }
+    all = std::move(moves);
+    return std::nullopt;
+}
 
+void Searcher::Deepen(std::vector<RootMove>& moves, SearchResult& result) {
     // With three or four players a search that ends on the opponents' reply judges each move by the worst
     // the others can do to it, and plays timidly: past three layers it deepens by a whole round.
     const auto deeper = [this](int depth) { return MultiPlayer() && depth >= 3 ? depth + 2 : depth + 1; };
     for (int depth = 2; depth <= std::min(settings_.maxDepth, kMaxPly - 1) && !aborted_;
          depth = deeper(depth)) {
-        int best = -kInfinity;
-        std::size_t bestAt = 0;
-        std::size_t done = 0;
-        for (std::size_t k = 0; k < moves.size(); ++k) {
-            RootMove& move = moves[k];
-            position_.Apply(move.effect);
-            ++nodes_;
-            // A move can only be chosen over the best so far by beating it, bonus included.
-            const int alpha = best == -kInfinity ? -kInfinity : best - move.bonus;
-            const int score = AfterMove(root_, depth, alpha, kInfinity, 1);
-            position_.Undo(move.effect);
-            if (aborted_) {
-                break;
-            }
-            move.score = score;
-            ++done;
-            if (score + move.bonus > best) {
-                best = score + move.bonus;
-                bestAt = k;
-            }
-        }
+        const std::optional<std::size_t> bestAt = SearchRoot(depth, moves);
         if (aborted_) {
             // The move searched first was the best of the last depth: a move that has beaten it at this
             // depth is better still.
-            if (done > 0 && bestAt != 0) {
-                result.path = moves[bestAt].path;
-                result.score = moves[bestAt].score;
+            if (bestAt && *bestAt != 0) {
+                result.path = moves[*bestAt].path;
+                result.score = moves[*bestAt].score;
             }
-            break;
+            return;
         }
-        result.path = moves[bestAt].path;
-        result.score = moves[bestAt].score;
+        result.path = moves[*bestAt].path;
+        result.score = moves[*bestAt].score;
         result.depth = depth;
         std::stable_sort(moves.begin(), moves.end(), [](const RootMove& a, const RootMove& b) {
             return a.score + a.bonus > b.score + b.bonus;
         });
         if (IsWinScore(result.score)) {
-            break;
+            return;
         }
         if (settings_.softTime.count() > 0 && Clock::now() - start_ >= settings_.softTime) {
-            break;
+            return;
         }
     }
-    result.nodes = nodes_;
-    result.stopped = aborted_;
-    result.elapsed = Elapsed();
-    return result;
+}
+
+std::optional<std::size_t> Searcher::SearchRoot(int depth, std::vector<RootMove>& moves) {
+    int best = -kInfinity;
+    std::optional<std::size_t> bestAt;
+    for (std::size_t k = 0; k < moves.size(); ++k) {
+        RootMove& move = moves[k];
+        position_.Apply(move.effect);
+        ++nodes_;
+        // A move can only be chosen over the best so far by beating it, bonus included.
+        const int alpha = best == -kInfinity ? -kInfinity : best - move.bonus;
+        const int score = AfterMove(root_, depth, alpha, kInfinity, 1);
+        position_.Undo(move.effect);
+        if (aborted_) {
+            break;
+        }
+        move.score = score;
+        if (!bestAt || score + move.bonus > best) {
+            best = score + move.bonus;
+            bestAt = k;
+        }
+    }
+    return bestAt;
 }
 
 }  // namespace

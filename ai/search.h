@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "evaluation.h"
-#include "game.h"
+#include "ai/evaluation.h"
+#include "rules/game.h"
 
 namespace orbellis::ai {
 

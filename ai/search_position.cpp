@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search_position.h"
+#include "ai/search_position.h"
 
 namespace orbellis::ai {
 
@@ -38,14 +38,6 @@ constexpr KeyTable kKeys = MakeKeys();
 std::uint64_t PlanetKey(int colour, Point p) {
     return kKeys
         .planet[static_cast<std::size_t>(colour)][static_cast<std::size_t>(p.row * (kBoardSize + 2) + p.col)];
-}
-
-bool OnBoard(Point p) {
-    return p.row >= 1 && p.row <= kBoardSize && p.col >= 1 && p.col <= kBoardSize;
-}
-
-int Digit(std::string_view text, std::size_t at) {
-    return text[at] - '0';
 }
 
 }  // namespace
@@ -92,7 +84,7 @@ void SearchPosition::MarkChanged(int colour, Point p) {
 }
 
 void SearchPosition::Lift(int colour, int index) {
-    const Point p = points_[colour][index];
+    const Point p = board_.PlanetPoint(colour, index);
     MarkChanged(colour, p);
     cells_[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)] = 0;
     placementKey_ ^= PlanetKey(colour, p);
@@ -102,7 +94,6 @@ void SearchPosition::Lift(int colour, int index) {
 
 void SearchPosition::Put(int colour, int index, Point p) {
     MarkChanged(colour, p);
-    points_[colour][index] = p;
     cells_[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)] = colour;
     placementKey_ ^= PlanetKey(colour, p);
     held_[static_cast<std::size_t>(colour)] |= PointBit(p);
@@ -113,7 +104,7 @@ void SearchPosition::Put(int colour, int index, Point p) {
 
 void SearchPosition::RefreshGrid() {
     if (gridStale_) {
-        board_.RebuildBoardGrid();
+        board_.RebuildGrid();
         gridStale_ = false;
     }
 }
@@ -122,7 +113,7 @@ void SearchPosition::CandidatesOf(int colour, MovePathList& out) {
     out.clear();
     RefreshGrid();
     for (int index = 1; index <= planets_; ++index) {
-        if (OnBoard(points_[colour][index])) {
+        if (board_.IsOnBoard(colour, index)) {
             search_.BuildMoveList(colour, index);
             const MovePathList& paths = search_.Moves(colour, index);
             out.insert(out.end(), paths.begin(), paths.end());
@@ -133,7 +124,7 @@ void SearchPosition::CandidatesOf(int colour, MovePathList& out) {
 bool SearchPosition::CanMove(int colour) {
     RefreshGrid();
     for (int index = 1; index <= planets_; ++index) {
-        if (OnBoard(points_[colour][index])) {
+        if (board_.IsOnBoard(colour, index)) {
             search_.BuildMoveList(colour, index);
             if (!search_.Moves(colour, index).empty()) {
                 return true;
@@ -145,24 +136,15 @@ bool SearchPosition::CanMove(int colour) {
 
 PathEffect SearchPosition::EffectOf(std::string_view path) {
     // Program-made paths only: whole steps of digits, read without the warnings of the step reader.
-    const std::size_t last = path.size() - kStepTextLength;
-    Tarrivee step;
-    step.MoverColour = Digit(path, last);
-    step.MoverIndex = Digit(path, last + 1);
-    step.StartRow = Digit(path, last + 2);
-    step.StartCol = Digit(path, last + 3);
-    step.CentreRow = Digit(path, last + 4);
-    step.CentreCol = Digit(path, last + 5);
-    step.Sense = Digit(path, last + 6) == 1 ? 1 : -1;
-    step.EjectedColour = Digit(path, last + 7);
-    step.EjectedIndex = Digit(path, last + 8);
+    const MoveStep first = StepFromDigits(path.data());
+    const MoveStep last = StepFromDigits(path.data() + (path.size() - kStepTextLength));
     PathEffect effect;
-    effect.mover = {step.MoverColour, step.MoverIndex};
-    effect.from = {Digit(path, 2), Digit(path, 3)};
-    effect.arrival = StepArrival(step);
-    if (step.Ejects()) {
-        effect.ejected = {step.EjectedColour, step.EjectedIndex};
-        effect.landing = StepLanding(step);
+    effect.mover = {last.MoverColour, last.MoverIndex};
+    effect.from = first.Start();
+    effect.arrival = StepArrival(last);
+    if (last.Ejects()) {
+        effect.ejected = {last.EjectedColour, last.EjectedIndex};
+        effect.landing = StepLanding(last);
     }
     return effect;
 }
@@ -195,38 +177,11 @@ void SearchPosition::Undo(const PathEffect& e) {
     Put(e.mover.colour, e.mover.index, e.from);
 }
 
-int SearchPosition::Winner() const {
-    for (int colour = 1; colour <= players_; ++colour) {
-        bool home = true;
-        for (int index = 1; index <= planets_ && home; ++index) {
-            const Point p = points_[colour][index];
-            home = OnBoard(p) && GoalDistance(colour, p) == 0;
-        }
-        if (home) {
-            return colour;
-        }
-    }
-    return 0;
-}
-
 int SearchPosition::NextToMove(int mover, MovePathList& moves) {
-    const int next = orbellis::NextPlayer(mover, players_);
-    CandidatesOf(next, moves);
-    if (!moves.empty()) {
-        return next;
-    }
-    CandidatesOf(mover, moves);
-    if (!moves.empty()) {
-        return mover;
-    }
-    for (int player = orbellis::NextPlayer(next, players_); player != mover;
-         player = orbellis::NextPlayer(player, players_)) {
+    return orbellis::NextToMove(mover, players_, [&](int player) {
         CandidatesOf(player, moves);
-        if (!moves.empty()) {
-            return player;
-        }
-    }
-    return 0;
+        return !moves.empty();
+    });
 }
 
 }  // namespace orbellis::ai

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace orbellis::ai {
 
@@ -46,7 +46,7 @@ public:
     // The colour on a point (0 for an empty point, -1 off the board).
     int At(Point p) const { return cells_[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)]; }
     // Where a planet stands: (0, 0) when it is not on the board.
-    Point PlanetPoint(int colour, int index) const { return points_[colour][index]; }
+    Point PlanetPoint(int colour, int index) const { return board_.PlanetPoint(colour, index); }
     // The points held by a colour, and by anyone: bit 8 × (row - 1) + (column - 1).
     std::uint64_t Held(int colour) const { return held_[static_cast<std::size_t>(colour)]; }
     std::uint64_t Occupied() const { return held_[0]; }
@@ -69,10 +69,10 @@ public:
         return changed;
     }
 
-    // The colour that has all its planets on its goal border, the first in colour order, or 0.
-    int Winner() const;
-    // The game's turn rule after `mover` moved: the next player, else the mover again, else the others in
-    // turn order; 0 when nobody can move. The moves of the player found are left in `moves`.
+    // The colour that has won, by the game's own rule.
+    int Winner() const { return WinnerOf(board_.Points(), players_); }
+    // Who moves after `mover`, by the game's own turn rule; the moves of the player found are left in
+    // `moves`.
     int NextToMove(int mover, MovePathList& moves);
 
 private:
@@ -90,7 +90,6 @@ private:
     bool gridStale_ = true;
     unsigned changed_ = ~0u;
     PositionKey placementKey_ = 0;
-    std::array<std::array<Point, kMaxPlanets + 1>, kColourCount + 1> points_{};
     std::array<std::array<int, kBoardSize + 2>, kBoardSize + 2> cells_{};
     // held_[0] is every planet.
     std::array<std::uint64_t, kColourCount + 1> held_{};
@@ -102,19 +101,5 @@ inline std::uint64_t PointBit(Point p) {
 
 // The key of a position of the game, as SearchPosition::Key gives it for the same position.
 PositionKey KeyOf(const Position& position);
-
-// The goal border's distance of a point for a colour: 0 on the goal border.
-constexpr int GoalDistance(int colour, Point p) {
-    switch (colour) {
-        case kWhite:
-            return kBoardSize - p.row;
-        case kBlack:
-            return kBoardSize - p.col;
-        case kBlue:
-            return p.row - 1;
-        default:
-            return p.col - 1;
-    }
-}
 
 }  // namespace orbellis::ai

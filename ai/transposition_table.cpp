@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "transposition_table.h"
+#include "ai/transposition_table.h"
 
 #include <bit>
 

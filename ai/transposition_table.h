@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "evaluation.h"
-#include "search_position.h"
+#include "ai/evaluation.h"
+#include "ai/search_position.h"
 
 namespace orbellis::ai {
 

@@ -9,10 +9,10 @@
 #include <random>
 #include <thread>
 
-#include "computer_player.h"
-#include "game.h"
-#include "game_analysis.h"
-#include "position.h"
+#include "ai/computer_player.h"
+#include "ai/game_analysis.h"
+#include "rules/game.h"
+#include "rules/position.h"
 
 namespace orbellis {
 namespace {

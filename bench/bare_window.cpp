@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "picture.h"
+#include "platform/picture.h"
 
 int main(int, char** argv) {
     int argumentCount = 1;

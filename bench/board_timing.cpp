@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "board_window.h"
-#include "clock.h"
-#include "computer_player.h"
+#include "ai/computer_player.h"
+#include "board/board_window.h"
+#include "platform/clock.h"
 
 namespace orbellis {
 namespace {
@@ -69,7 +69,7 @@ double Median(std::vector<double> values) {
 }
 
 // Presses and releases the mouse at `where` on the board; returns how long the press took to be handled.
-double PressOn(TFPlateau& board, QPoint where) {
+double PressOn(BoardWindow& board, QPoint where) {
     QWidget* target = board.childAt(where);
     target = target != nullptr ? target : &board;
     const QPoint local = target->mapFrom(&board, where);
@@ -82,11 +82,11 @@ double PressOn(TFPlateau& board, QPoint where) {
 
 class Timing {
 public:
-    Timing(TFPlateau& board, MeasuredClock& clock) : board_(board), clock_(clock) {}
+    Timing(BoardWindow& board, MeasuredClock& clock) : board_(board), clock_(clock) {}
 
     void Run() {
         // The first timer may come while the planets are still being placed: start once White is prompted.
-        if (board_.FenetreMessage().Text().isEmpty()) {
+        if (board_.Messages().Text().isEmpty()) {
             QTimer::singleShot(10, [this] { Run(); });
             return;
         }
@@ -94,7 +94,7 @@ public:
         MeasureQuickPresses();
         MeasureMove("one-step move", [this] { UsePosition(false); }, {kWhite, 2}, {2, 2});
         MeasureMove("move with an ejection", [this] { UsePosition(true); }, {kWhite, 1}, {5, 5});
-        Press(QPoint(TFPlateau::kQuitZone.cx, TFPlateau::kQuitZone.cy));
+        Press(QPoint(BoardWindow::kQuitZone.cx, BoardWindow::kQuitZone.cy));
     }
 
 private:
@@ -159,7 +159,7 @@ private:
             cpu += CpuMs() - cpuBefore;
             wall += took.back();
             // Taken back at once for the next round.
-            Press(QPoint(TFPlateau::kCancelZone.cx, TFPlateau::kCancelZone.cy));
+            Press(QPoint(BoardWindow::kCancelZone.cx, BoardWindow::kCancelZone.cy));
         }
         std::printf(
             "%s at an animation delay of %d ms: press returns after median %.1f ms (min %.1f, max %.1f); "
@@ -171,7 +171,7 @@ private:
                     clock_.between / clock_.waits, clock_.overshoot / clock_.waits, clock_.waits);
     }
 
-    TFPlateau& board_;
+    BoardWindow& board_;
     MeasuredClock& clock_;
 };
 
@@ -179,10 +179,10 @@ private:
 // on a white planet (nothing happens) and on the aids' ball (it says a planet must be chosen first).
 class ThinkingTiming {
 public:
-    explicit ThinkingTiming(TFPlateau& board) : board_(board) {}
+    explicit ThinkingTiming(BoardWindow& board) : board_(board) {}
 
     void Run() {
-        if (board_.FenetreMessage().Text().isEmpty()) {
+        if (board_.Messages().Text().isEmpty()) {
             QTimer::singleShot(10, [this] { Run(); });
             return;
         }
@@ -192,7 +192,7 @@ public:
         }
         QWidget* white1 = board_.PlanetCircle(kWhite, 1);
         const QPoint planet = white1->mapTo(&board_, white1->rect().center());
-        const QPoint aid(TFPlateau::kCentresZone.cx, TFPlateau::kCentresZone.cy);
+        const QPoint aid(BoardWindow::kCentresZone.cx, BoardWindow::kCentresZone.cy);
         std::vector<double> took;
         while (board_.ComputerThinks() && took.size() < 200) {
             took.push_back(Press(took.size() % 2 == 0 ? planet : aid));
@@ -201,13 +201,13 @@ public:
         std::printf("press while a level 5 computer thinks: median %.3f ms over %zu presses (slowest %.3f)\n",
                     took.empty() ? 0.0 : Median(took), took.size(),
                     took.empty() ? 0.0 : *std::max_element(took.begin(), took.end()));
-        Press(QPoint(TFPlateau::kQuitZone.cx, TFPlateau::kQuitZone.cy));
+        Press(QPoint(BoardWindow::kQuitZone.cx, BoardWindow::kQuitZone.cy));
     }
 
 private:
     double Press(QPoint where) { return PressOn(board_, where); }
 
-    TFPlateau& board_;
+    BoardWindow& board_;
 };
 
 }  // namespace
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     settings.animationDelayMs = 20;
     orbellis::WindowSystem system(clock, settings);
     system.SetWarningHandler([](const std::string& text) { std::printf("warning: %s\n", text.c_str()); });
-    orbellis::TFPlateau board(system);
+    orbellis::BoardWindow board(system);
     board.ShowLayout(2);
     orbellis::Timing timing(board, clock);
     QTimer::singleShot(0, [&timing] { timing.Run(); });
@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
     });
     board.ShowLayout(2);
     // Empty until White is prompted, as in the first game.
-    board.FenetreMessage().SetText({}, Qt::AlignLeft);
+    board.Messages().SetText({}, Qt::AlignLeft);
     orbellis::ThinkingTiming thinking(board);
     QTimer::singleShot(0, [&thinking] { thinking.Run(); });
     board.ShowModal();

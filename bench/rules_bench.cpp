@@ -5,9 +5,9 @@
 #include <array>
 #include <string_view>
 
-#include "game.h"
-#include "perft.h"
-#include "position.h"
+#include "rules/game.h"
+#include "rules/position.h"
+#include "tools/engine/perft.h"
 
 namespace orbellis {
 namespace {

@@ -4,9 +4,9 @@
 // key that stands for a press goes the way of that press, so the two can never differ.
 #include <algorithm>
 
-#include "board_messages.h"
-#include "board_window.h"
-#include "key_input.h"
+#include "board/board_messages.h"
+#include "board/board_window.h"
+#include "platform/key_input.h"
 
 namespace orbellis {
 
@@ -20,7 +20,7 @@ constexpr int kRingSize = 37;
 
 }  // namespace
 
-void TFPlateau::keyPressEvent(QKeyEvent* event) {
+void BoardWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool plain = IsPlainKey(*event);
@@ -74,7 +74,7 @@ void TFPlateau::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-std::vector<KeyHelpLine> TFPlateau::KeyHelp() const {
+std::vector<KeyHelpLine> BoardWindow::KeyHelp() const {
     return {
         {{QStringLiteral("Flèches"), QStringLiteral("Arrows")},
          {QStringLiteral("déplacer l'anneau doré de point en point"),
@@ -101,7 +101,7 @@ std::vector<KeyHelpLine> TFPlateau::KeyHelp() const {
     };
 }
 
-void TFPlateau::ForgetKeys() {
+void BoardWindow::ForgetKeys() {
     if (ring_ != nullptr) {
         ring_->hide();
     }
@@ -109,14 +109,14 @@ void TFPlateau::ForgetKeys() {
     escapeAt_.reset();
 }
 
-void TFPlateau::MoveRing(int rows, int cols) {
+void BoardWindow::MoveRing(int rows, int cols) {
     if (!ringPoint_) {
         // It first shows on the player to move: on his first planet still on the board.
         Point first{1, 1};
         const Board& board = session_.GetGame().GetBoard();
         const int player = session_.GetGame().CurrentPlayer();
         for (int index = kMaxPlanets; player >= 1 && player <= kColourCount && index >= 1; --index) {
-            if (board.Planet(player, index).Visible) {
+            if (board.IsOnBoard(player, index)) {
                 first = board.PlanetPoint(player, index);
             }
         }
@@ -128,15 +128,15 @@ void TFPlateau::MoveRing(int rows, int cols) {
                std::clamp(ringPoint_->col + cols, 1, kBoardSize)});
 }
 
-void TFPlateau::PutRingOn(Point point) {
-    const std::optional<int> k = view_.PointCircleAt(point);
+void BoardWindow::PutRingOn(Point point) {
+    const std::optional<int> k = PointCircleAt(pointCircles_, point, System().Warnings());
     if (!k) {
         return;
     }
     if (ring_ == nullptr) {
         // Made last in the board panel, and kept on top, so that it shows above the planets; the mouse
         // goes through it to the point or the planet beneath.
-        ring_ = new CircleShape(panel1_, kRingSize, kRingGold, 0);
+        ring_ = new CircleShape(boardPanel_, kRingSize, kRingGold, 0);
         ring_->setObjectName(QStringLiteral("KeyboardRing"));
         ring_->ClearFill();
         ring_->SetOutline(kRingGold, kRingWidth);
@@ -150,7 +150,7 @@ void TFPlateau::PutRingOn(Point point) {
     ringPoint_ = point;
 }
 
-void TFPlateau::PressAtRing(Qt::KeyboardModifiers modifiers) {
+void BoardWindow::PressAtRing(Qt::KeyboardModifiers modifiers) {
     if (!ringPoint_) {
         return;
     }
@@ -158,7 +158,7 @@ void TFPlateau::PressAtRing(Qt::KeyboardModifiers modifiers) {
     // circle.
     CircleShape* circle = stage_->CircleAt(*ringPoint_);
     if (circle == nullptr || !circle->isVisible()) {
-        const std::optional<int> k = view_.PointCircleAt(*ringPoint_);
+        const std::optional<int> k = PointCircleAt(pointCircles_, *ringPoint_, System().Warnings());
         if (!k) {
             return;
         }
@@ -168,12 +168,12 @@ void TFPlateau::PressAtRing(Qt::KeyboardModifiers modifiers) {
     emit circle->pressed(circle, Qt::LeftButton, modifiers);
 }
 
-void TFPlateau::EscapePressed() {
+void BoardWindow::EscapePressed() {
     const Bilingual again = board_messages::PressEscapeAgain();
     const std::int64_t now = System().GetClock().NowMs();
     // Only while the panel still asks for it: once it says something else (a move, a selection), the
     // player has not just been asked, and the next Escape asks again.
-    const bool asked = fenetreMessage_->Text() == again.In(System().French());
+    const bool asked = messages_->Text() == again.In(System().French());
     if (escapeAt_ && asked && now - *escapeAt_ <= kEscapeAgainMs) {
         escapeAt_.reset();
         background_->PressCentreOf(kQuitZone);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_messages.h"
+#include "board/board_messages.h"
 
-#include "board_model.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "rules/board_model.h"
 
 namespace orbellis::board_messages {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bilingual.h"
+#include "platform/bilingual.h"
 
 namespace orbellis::board_messages {
 

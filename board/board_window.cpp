@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_window.h"
+#include "board/board_window.h"
 
 #include <algorithm>
 
-#include "board_messages.h"
-#include "fonts.h"
-#include "game_setup.h"
-#include "label.h"
-#include "planet_colours.h"
+#include "ai/computer_player.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "rules/game_setup.h"
 
 namespace orbellis {
 
@@ -20,8 +21,7 @@ constexpr int kPlacementPauseMs = 50;
 
 }  // namespace
 
-TFPlateau::TFPlateau(WindowSystem& system)
-    : Form(system, QStringLiteral("Jouer à ORBELLIS")), view_(0, system.Warnings()) {
+BoardWindow::BoardWindow(WindowSystem& system) : Form(system, QStringLiteral("Jouer à ORBELLIS")) {
     setFont(SansFont(11, false));
     // Each zone is tested on its own, in this order; the button is not looked at.
     background_ = new ZonedBackground(
@@ -45,11 +45,11 @@ TFPlateau::TFPlateau(WindowSystem& system)
             new Picture(this, QStringLiteral(":/pictures/layout_c%1.bmp").arg(count), layoutPlace);
     }
     const QFont captionFont = InformalFont(13, true);
-    voirCentre_ =
+    centresCaption_ =
         MakeLabel(this, QStringLiteral("Voir les centres"), QRect(510, 130, 98, 17), captionFont, Qt::white);
-    voirDestination_ = MakeLabel(this, QStringLiteral("Voir les destinations"), QRect(510, 172, 129, 15),
-                                 captionFont, Qt::white);
-    annuler_ =
+    destinationsCaption_ = MakeLabel(this, QStringLiteral("Voir les destinations"), QRect(510, 172, 129, 15),
+                                     captionFont, Qt::white);
+    cancelCaption_ =
         MakeLabel(this, QStringLiteral("Annuler le coup"), QRect(510, 371, 114, 15), captionFont, Qt::white);
     // What follows the end of a game: drawn where the start layout stands while a game goes on.
     const std::array<HotZone, 2> whatNext{kPlayAgainZone, kWatchAgainZone};
@@ -66,20 +66,21 @@ TFPlateau::TFPlateau(WindowSystem& system)
     watchAgainCaption_ = MakeLabel(this, QStringLiteral("Revoir la partie"),
                                    QRect(510, kWatchAgainZone.cy - 9, 120, 17), captionFont, Qt::white);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             layouts_[2], layouts_[3], layouts_[4], voirCentre_, voirDestination_, annuler_,
+             layouts_[2], layouts_[3], layouts_[4], centresCaption_, destinationsCaption_, cancelCaption_,
              whatNextBalls_[0], whatNextBalls_[1], playAgainCaption_, watchAgainCaption_}) {
         hidden->hide();
     }
 
-    panel1_ = new QWidget(this);
-    panel1_->setGeometry(QRect(kPanelOrigin, QSize(450, 450)));
-    panel1_->setAutoFillBackground(true);
-    QPalette black = panel1_->palette();
+    boardPanel_ = new QWidget(this);
+    boardPanel_->setGeometry(QRect(kPanelOrigin, QSize(450, 450)));
+    boardPanel_->setAutoFillBackground(true);
+    QPalette black = boardPanel_->palette();
     black.setColor(QPalette::Window, Qt::black);
-    panel1_->setPalette(black);
+    boardPanel_->setPalette(black);
     // The board keeps the arrow; only the current player's planets show the hand.
-    panel1_->setCursor(Qt::ArrowCursor);
-    plateauBleu_ = new Picture(panel1_, QStringLiteral(":/pictures/plateau_bleu.jpg"), QRect(0, 0, 450, 450));
+    boardPanel_->setCursor(Qt::ArrowCursor);
+    boardPicture_ =
+        new Picture(boardPanel_, QStringLiteral(":/pictures/plateau_bleu.jpg"), QRect(0, 0, 450, 450));
 
     auto press = [this](CircleShape* circle, Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
         HandlePress([this, circle, modifiers] {
@@ -99,7 +100,7 @@ TFPlateau::TFPlateau(WindowSystem& system)
     };
     // The point circles first, so that the planets stand above them and catch the presses on their points.
     for (int k = 1; k <= kPointCircleCount; ++k) {
-        auto* point = new CircleShape(panel1_, 25, kPointSilver, 0);
+        auto* point = new CircleShape(boardPanel_, 25, kPointSilver, 0);
         point->SetOutline(Qt::black, 0);
         point->ClearFill();
         connect(point, &CircleShape::pressed, this, press);
@@ -107,20 +108,22 @@ TFPlateau::TFPlateau(WindowSystem& system)
     }
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            CircleShape* planet = MakePlanetCircle(panel1_, static_cast<PlanetLook>(colour), colour, index);
+            CircleShape* planet =
+                MakePlanetCircle(boardPanel_, static_cast<PlanetLook>(colour), colour, index);
             connect(planet, &CircleShape::pressed, this, press);
-            connect(planet, &CircleShape::hovered, this, [this](CircleShape* circle) { pionmove(circle); });
+            connect(planet, &CircleShape::hovered, this,
+                    [this](CircleShape* circle) { ShowPlanetCursor(circle); });
             planetCircles_[colour][index] = planet;
         }
     }
 
-    fenetreMessage_ =
+    messages_ =
         new MessagePanel(this, QRect(470, 24, 163, 89), SansFont(12, true), MessagePanel::Frame::Flat);
-    fenetreMessage_->setCursor(Qt::ArrowCursor);
+    messages_->setCursor(Qt::ArrowCursor);
 
-    stage_ = std::make_unique<PlanetStage>(view_, system, planetCircles_, BoardStageSettings());
-    controller_ = std::make_unique<TurnController>(session_.GetGame(), *stage_, system, *fenetreMessage_,
-                                                   pointCircles_);
+    stage_ = std::make_unique<PlanetStage>(system, planetCircles_, BoardStageSettings());
+    controller_ =
+        std::make_unique<TurnController>(session_.GetGame(), *stage_, system, *messages_, pointCircles_);
     controller_->SetGameChanged([this] { GameChanged(); });
     controller_->SetPressesPlay([this](int player) { return session_.SeatOf(player).PlaysByPresses(); });
     controller_->SetSeatLines([this](int player) { return seatPlayers_->TurnLine(session_, player); },
@@ -131,13 +134,13 @@ TFPlateau::TFPlateau(WindowSystem& system)
     SetSeatPlayers(std::make_unique<ComputerSeats>());
 }
 
-TFPlateau::~TFPlateau() {
+BoardWindow::~BoardWindow() {
     // The threads that think end before the window they answer goes.
     seatPlayers_->Stop();
     hintThinking_->Stop();
 }
 
-void TFPlateau::SetSeatPlayers(std::unique_ptr<SeatPlayers> players) {
+void BoardWindow::SetSeatPlayers(std::unique_ptr<SeatPlayers> players) {
     if (seatPlayers_) {
         seatPlayers_->Stop();
     }
@@ -147,14 +150,14 @@ void TFPlateau::SetSeatPlayers(std::unique_ptr<SeatPlayers> players) {
         [this](int request, std::optional<std::string> move) { SeatMoveFound(request, move); });
 }
 
-void TFPlateau::SetMoveChooser(ComputerThinking::MoveChooser chooser) {
+void BoardWindow::SetMoveChooser(ComputerThinking::MoveChooser chooser) {
     hintThinking_->SetChooser(chooser);
     if (computerSeats_ != nullptr) {
         computerSeats_->SetChooser(std::move(chooser));
     }
 }
 
-void TFPlateau::ShowLayout(int playerCount) {
+void BoardWindow::ShowLayout(int playerCount) {
     playersShownInLayout_ = playerCount;
     for (int count = 2; count <= 4; ++count) {
         layouts_[count]->setVisible(count == playerCount);
@@ -164,36 +167,36 @@ void TFPlateau::ShowLayout(int playerCount) {
     }
 }
 
-void TFPlateau::SetCaptions() {
+void BoardWindow::SetCaptions() {
     const bool french = System().French();
-    voirCentre_->setText(french ? QStringLiteral("Voir les centres") : QStringLiteral("See the centres"));
-    voirDestination_->setText(french ? QStringLiteral("Voir les destinations")
-                                     : QStringLiteral("See the destinations"));
-    annuler_->setText(french ? QStringLiteral("Annuler le coup") : QStringLiteral("Cancel"));
+    centresCaption_->setText(french ? QStringLiteral("Voir les centres") : QStringLiteral("See the centres"));
+    destinationsCaption_->setText(french ? QStringLiteral("Voir les destinations")
+                                         : QStringLiteral("See the destinations"));
+    cancelCaption_->setText(french ? QStringLiteral("Annuler le coup") : QStringLiteral("Cancel"));
     playAgainCaption_->setText(french ? QStringLiteral("Rejouer") : QStringLiteral("Play again"));
     watchAgainCaption_->setText(french ? QStringLiteral("Revoir la partie") : QStringLiteral("Watch again"));
     // The first caption grows with its text; the others keep their width.
-    voirCentre_->resize(std::max(98, voirCentre_->sizeHint().width()), voirCentre_->height());
+    centresCaption_->resize(std::max(98, centresCaption_->sizeHint().width()), centresCaption_->height());
 }
 
-void TFPlateau::OpenNewGame(std::vector<Seat> seats) {
+void BoardWindow::OpenNewGame(std::vector<Seat> seats) {
     opening_ = Opening::NewGame;
     seatsAsked_ = std::move(seats);
     savedAsked_.reset();
 }
 
-void TFPlateau::OpenSavedGame(const GameRecord& record, const Game& game) {
+void BoardWindow::OpenSavedGame(const GameRecord& record, const Game& game) {
     opening_ = Opening::SavedGame;
     savedAsked_.emplace(record, game);
 }
 
-void TFPlateau::FormActivate() {
+void BoardWindow::FormActivate() {
     leaving_ = false;
     ForgetKeys();
     pendingPresses_.clear();
     SetCaptions();
     background_->Show();
-    for (QLabel* caption : {voirCentre_, voirDestination_, annuler_}) {
+    for (QLabel* caption : {centresCaption_, destinationsCaption_, cancelCaption_}) {
         caption->show();
         caption->repaint();
     }
@@ -207,26 +210,24 @@ void TFPlateau::FormActivate() {
     Begin(opening);
 }
 
-void TFPlateau::ClearBoard() {
+void BoardWindow::ClearBoard() {
     // Whatever a game before this one left, the board starts bare and every planet looks as created.
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            view_.Planet(colour, index).Visible = false;
+            stage_->SetVisible(colour, index, false);
             stage_->ResetOutline(colour, index);
             stage_->RestoreFill(colour, index);
-            stage_->Mirror(colour, index);
         }
     }
-    LayoutPointCircles(view_);
     for (int k = 1; k <= kPointCircleCount; ++k) {
         CircleShape* point = pointCircles_[k];
-        point->move(view_.PointCircles[k].Left, view_.PointCircles[k].Top);
+        point->move(PointCircleLeft(k), PointCircleTop(k));
         point->ClearFill();
         point->show();
     }
 }
 
-void TFPlateau::Begin(Opening opening) {
+void BoardWindow::Begin(Opening opening) {
     seatPlayers_->Stop();
     hintThinking_->Stop();
     ClearBoard();
@@ -250,8 +251,7 @@ void TFPlateau::Begin(Opening opening) {
         // The planets appear one by one, in the order they are put on the board.
         const Board& board = session_.GetGame().GetBoard();
         for (const PlacedPlanet& planet : session_.GetGame().GetPosition().planets) {
-            view_.Planet(planet.colour, planet.index) = board.Planet(planet.colour, planet.index);
-            stage_->Mirror(planet.colour, planet.index);
+            stage_->ShowPlanet(board, planet.colour, planet.index);
             System().Pause(kPlacementPauseMs);
         }
         stage_->ShowPosition(board);
@@ -267,14 +267,14 @@ void TFPlateau::Begin(Opening opening) {
     NextTurn();
 }
 
-void TFPlateau::PlayAgain() {
+void BoardWindow::PlayAgain() {
     if (!offersWhatNext_) {
         return;
     }
     Begin(Opening::Again);
 }
 
-void TFPlateau::WatchAgain() {
+void BoardWindow::WatchAgain() {
     if (!offersWhatNext_ || !watchAgain_) {
         return;
     }
@@ -284,11 +284,11 @@ void TFPlateau::WatchAgain() {
     opening_ = Opening::SettingsGame;
 }
 
-void TFPlateau::ShowWhatNext() {
+void BoardWindow::ShowWhatNext() {
     OfferWhatNext(session_.Players() > 0 && session_.Ended());
 }
 
-void TFPlateau::OfferWhatNext(bool offer) {
+void BoardWindow::OfferWhatNext(bool offer) {
     offersWhatNext_ = offer;
     for (QWidget* control : std::initializer_list<QWidget*>{whatNextBalls_[0], whatNextBalls_[1],
                                                             playAgainCaption_, watchAgainCaption_}) {
@@ -299,15 +299,15 @@ void TFPlateau::OfferWhatNext(bool offer) {
     }
 }
 
-bool TFPlateau::ComputerToMove() const {
+bool BoardWindow::ComputerToMove() const {
     return !session_.SeatOf(session_.GetGame().CurrentPlayer()).PlaysByPresses();
 }
 
-bool TFPlateau::ComputerThinks() const {
+bool BoardWindow::ComputerThinks() const {
     return seatPlayers_->Busy();
 }
 
-void TFPlateau::GameChanged() {
+void BoardWindow::GameChanged() {
     const GameSession::SaveOutcome outcome = session_.Changed();
     // Once is enough: the players go on with their game either way.
     if (outcome.saving != GameSession::Saving::Saved && !saveFailureSaid_) {
@@ -320,7 +320,7 @@ void TFPlateau::GameChanged() {
     NextTurn();
 }
 
-void TFPlateau::NextTurn() {
+void BoardWindow::NextTurn() {
     seatPlayers_->Stop();
     hintThinking_->Stop();
     if (!IsModalOpen() || leaving_ || computersWaiting_ || session_.Ended() || !ComputerToMove()) {
@@ -329,7 +329,7 @@ void TFPlateau::NextTurn() {
     seatPlayers_->Ask(session_, computerPaceMs_);
 }
 
-void TFPlateau::SeatMoveFound(int request, const std::optional<std::string>& move) {
+void BoardWindow::SeatMoveFound(int request, const std::optional<std::string>& move) {
     // Played in its turn, as a press would be; a move found for a game that has changed since is dropped.
     HandlePress([this, request, move] {
         if (request != seatPlayers_->Latest() || !move || computersWaiting_) {
@@ -341,7 +341,7 @@ void TFPlateau::SeatMoveFound(int request, const std::optional<std::string>& mov
     });
 }
 
-void TFPlateau::Cancel() {
+void BoardWindow::Cancel() {
     const std::vector<Seat>& seats = session_.Seats();
     const bool othersPlay =
         std::any_of(seats.begin(), seats.end(), [](const Seat& seat) { return !seat.PlaysByPresses(); });
@@ -364,7 +364,7 @@ void TFPlateau::Cancel() {
     controller_->TakeBackOneMove();
 }
 
-void TFPlateau::LetComputersGoOn() {
+void BoardWindow::LetComputersGoOn() {
     if (!computersWaiting_) {
         return;
     }
@@ -373,15 +373,15 @@ void TFPlateau::LetComputersGoOn() {
     NextTurn();
 }
 
-void TFPlateau::ShowHint() {
+void BoardWindow::ShowHint() {
     const Game& game = session_.GetGame();
     if (ComputerToMove() || hintThinking_->Thinking() || session_.Ended() || !IsModalOpen()) {
         return;
     }
-    hintThinking_->Start(game, kHintLevel, 0);
+    hintThinking_->Start(game, ai::kHintLevel, 0);
 }
 
-void TFPlateau::HintFound(int search, const std::optional<std::string>& move) {
+void BoardWindow::HintFound(int search, const std::optional<std::string>& move) {
     HandlePress([this, search, move] {
         if (search == hintThinking_->Latest() && move) {
             FlashHint(*move);
@@ -389,7 +389,7 @@ void TFPlateau::HintFound(int search, const std::optional<std::string>& move) {
     });
 }
 
-void TFPlateau::FlashHint(const std::string& move) {
+void BoardWindow::FlashHint(const std::string& move) {
     Game& game = session_.GetGame();
     const auto first = FirstStep(move, game.Sink());
     const auto last = LastStep(move, game.Sink());
@@ -399,7 +399,7 @@ void TFPlateau::FlashHint(const std::string& move) {
     controller_->ShowMessage(board_messages::Hint());
     CircleShape* planet = planetCircles_[first->MoverColour][first->MoverIndex];
     const Point destination = StepArrival(*last);
-    const std::optional<int> k = view_.PointCircleAt(destination);
+    const std::optional<int> k = PointCircleAt(pointCircles_, destination, System().Warnings());
     CircleShape* hitPlanet = stage_->CircleAt(destination);
     CircleShape* target = hitPlanet != nullptr ? hitPlanet : (k ? pointCircles_[*k] : nullptr);
     for (int flash = 0; flash < 2; ++flash) {
@@ -415,7 +415,7 @@ void TFPlateau::FlashHint(const std::string& move) {
         System().Pause(500);
         stage_->RestoreFill(first->MoverColour, first->MoverIndex);
         if (hitPlanet != nullptr) {
-            const PlanetRef hit = view_.PlanetAt(destination);
+            const PlanetRef hit = stage_->PlanetAt(destination);
             stage_->RestoreFill(hit.colour, hit.index);
         } else if (target != nullptr) {
             target->ClearFill();
@@ -425,7 +425,7 @@ void TFPlateau::FlashHint(const std::string& move) {
     controller_->ShowTurnPrompt(game.CurrentPlayer());
 }
 
-std::string TFPlateau::SetPosition(const Position& position) {
+std::string BoardWindow::SetPosition(const Position& position) {
     std::string error = session_.GetGame().SetPosition(position);
     if (error.empty()) {
         stage_->ShowPosition(session_.GetGame().GetBoard());
@@ -435,34 +435,31 @@ std::string TFPlateau::SetPosition(const Position& position) {
     return error;
 }
 
-std::optional<BoardPress> TFPlateau::PressOn(const CircleShape* circle,
-                                             Qt::KeyboardModifiers modifiers) const {
+std::optional<BoardPress> BoardWindow::PressOn(const CircleShape* circle,
+                                               Qt::KeyboardModifiers modifiers) const {
     if (circle == nullptr) {
         return std::nullopt;
     }
     if (circle->Tag() == 0) {
-        const PixelMapping& mapping = view_.Mapping();
-        return BoardPress{
-            {mapping.TopToRow(circle->Top()), mapping.LeftToCol(circle->Left())}, {}, modifiers};
+        return BoardPress{{PixelToPoint(circle->Top()), PixelToPoint(circle->Left())}, {}, modifiers};
     }
     // Only what is on the board can be pressed; a planet out of the game is not a press on the board.
     const Board& board = session_.GetGame().GetBoard();
     const PlanetRef planet{PlanetColourOf(circle->Tag()), PlanetIndexOf(circle->Tag())};
-    if (!circle->isVisible() || !board.Planet(planet.colour, planet.index).Visible) {
+    if (!circle->isVisible() || !board.IsOnBoard(planet.colour, planet.index)) {
         return std::nullopt;
     }
     return BoardPress{board.PlanetPoint(planet.colour, planet.index), planet, modifiers};
 }
 
-void TFPlateau::FormDeactivate() {
+void BoardWindow::FormDeactivate() {
     // No thinking outlives the game it was for.
     seatPlayers_->Stop();
     hintThinking_->Stop();
     session_.Left();
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            view_.Planet(colour, index).Visible = false;
-            stage_->Mirror(colour, index);
+            stage_->SetVisible(colour, index, false);
             stage_->ResetOutline(colour, index);
         }
     }
@@ -471,7 +468,7 @@ void TFPlateau::FormDeactivate() {
     OfferWhatNext(false);
 }
 
-void TFPlateau::HandlePress(std::function<void()> press) {
+void BoardWindow::HandlePress(std::function<void()> press) {
     pendingPresses_.push_back(std::move(press));
     if (handlingPress_) {
         return;
@@ -488,7 +485,7 @@ void TFPlateau::HandlePress(std::function<void()> press) {
     handlingPress_ = false;
 }
 
-void TFPlateau::pionmove(CircleShape* planet) {
+void BoardWindow::ShowPlanetCursor(CircleShape* planet) {
     const bool current = PlanetColourOf(planet->Tag()) == session_.GetGame().CurrentPlayer();
     planet->setCursor(current ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

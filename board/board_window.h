@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board window TFPlateau: where a game is played. It shows a game session (its game of the rules, its
+// The board window BoardWindow: where a game is played. It shows a game session (its game of the rules, its
 // seats), with the circles of its planets and points, the message panel and the painted buttons of its
 // background; the session decides what is saved, and the seat players move for the colours presses do not
 // play.
@@ -13,29 +13,30 @@
 #include <memory>
 #include <optional>
 
-#include "circle_shape.h"
-#include "computer_seats.h"
-#include "computer_thinking.h"
-#include "form.h"
-#include "game.h"
-#include "game_archive.h"
-#include "game_record.h"
-#include "game_session.h"
-#include "hot_zone.h"
-#include "message_panel.h"
-#include "picture.h"
-#include "planet_stage.h"
-#include "turn_controller.h"
-#include "zoned_background.h"
+#include "board/board_pixels.h"
+#include "board/computer_seats.h"
+#include "board/computer_thinking.h"
+#include "board/planet_stage.h"
+#include "board/turn_controller.h"
+#include "platform/circle_shape.h"
+#include "platform/form.h"
+#include "platform/hot_zone.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
+#include "platform/zoned_background.h"
+#include "rules/game.h"
+#include "session/game_archive.h"
+#include "session/game_record.h"
+#include "session/game_session.h"
 
 namespace orbellis {
 
-class TFPlateau : public Form {
+class BoardWindow : public Form {
     Q_OBJECT
 public:
     // The window is made once at program start, hidden (its FormCreate).
-    explicit TFPlateau(WindowSystem& system);
-    ~TFPlateau() override;
+    explicit BoardWindow(WindowSystem& system);
+    ~BoardWindow() override;
 
     // Offset of the board panel in the window; the circles' positions are inside it.
     static constexpr QPoint kPanelOrigin{0, 30};
@@ -85,8 +86,6 @@ public:
     // The move that level 3 would play for the person to move, shown without playing it: the planet and its
     // destination flash twice.
     void ShowHint();
-    // The level the hint plays at.
-    static constexpr int kHintLevel = 3;
     // The game has ended and the board offers to play again or watch the game again.
     bool OffersWhatNext() const { return offersWhatNext_; }
     void PlayAgain();
@@ -96,23 +95,22 @@ public:
     // nothing to undo, the turn prompt of the player to move. The reason when the position is refused.
     std::string SetPosition(const Position& position);
     // The planets as the circles show them: the game's position, or a move on its way there.
-    const Board& View() const { return view_; }
     PlanetStage& Stage() { return *stage_; }
     TurnController& Controller() { return *controller_; }
-    MessagePanel& FenetreMessage() { return *fenetreMessage_; }
+    MessagePanel& Messages() { return *messages_; }
     CircleShape* PlanetCircle(int colour, int index) const { return planetCircles_[colour][index]; }
     // case1 .. case64.
     CircleShape* PointCircle(int k) const { return pointCircles_[k]; }
-    Picture& FondF() { return background_->French(); }
-    Picture& FondGB() { return background_->English(); }
+    Picture& FrenchBackground() { return background_->French(); }
+    Picture& EnglishBackground() { return background_->English(); }
     // c2, c3 or c4.
     Picture& Layout(int playerCount) { return *layouts_[playerCount]; }
-    QLabel& VoirCentre() { return *voirCentre_; }
-    QLabel& VoirDestination() { return *voirDestination_; }
-    QLabel& Annuler() { return *annuler_; }
+    QLabel& CentresCaption() { return *centresCaption_; }
+    QLabel& DestinationsCaption() { return *destinationsCaption_; }
+    QLabel& CancelCaption() { return *cancelCaption_; }
     QLabel& PlayAgainCaption() { return *playAgainCaption_; }
     QLabel& WatchAgainCaption() { return *watchAgainCaption_; }
-    QWidget& Panel1() { return *panel1_; }
+    QWidget& BoardPanel() { return *boardPanel_; }
     // The quit zone has been pressed; the window closes once the press has been handled.
     bool Leaving() const { return leaving_; }
 
@@ -150,7 +148,7 @@ private:
     // What the next activation does.
     enum class Opening { SettingsGame, NewGame, SavedGame, Again, SameGame };
 
-    void pionmove(CircleShape* planet);
+    void ShowPlanetCursor(CircleShape* planet);
     // What a press on a circle is on the board: the planet standing there, or the point; nothing for a
     // planet that is not in the game.
     std::optional<BoardPress> PressOn(const CircleShape* circle, Qt::KeyboardModifiers modifiers) const;
@@ -175,7 +173,6 @@ private:
     void ShowWhatNext();
     void OfferWhatNext(bool offer);
 
-    Board view_;
     GameSession session_;
     Opening opening_ = Opening::SettingsGame;
     std::vector<Seat> seatsAsked_;
@@ -183,19 +180,19 @@ private:
     GameArchive* archive_ = nullptr;
     std::function<void(const GameRecord&)> watchAgain_;
 
-    std::array<CircleShape*, kPointCircleCount + 1> pointCircles_{};
+    PointCircleTable pointCircles_{};
     PlanetStage::CircleTable planetCircles_{};
     ZonedBackground* background_ = nullptr;
     std::array<Picture*, 5> layouts_{};
-    QLabel* voirCentre_ = nullptr;
-    QLabel* voirDestination_ = nullptr;
-    QLabel* annuler_ = nullptr;
+    QLabel* centresCaption_ = nullptr;
+    QLabel* destinationsCaption_ = nullptr;
+    QLabel* cancelCaption_ = nullptr;
     std::array<Picture*, 2> whatNextBalls_{};
     QLabel* playAgainCaption_ = nullptr;
     QLabel* watchAgainCaption_ = nullptr;
-    QWidget* panel1_ = nullptr;
-    Picture* plateauBleu_ = nullptr;
-    MessagePanel* fenetreMessage_ = nullptr;
+    QWidget* boardPanel_ = nullptr;
+    Picture* boardPicture_ = nullptr;
+    MessagePanel* messages_ = nullptr;
     // Made once the circles exist.
     std::unique_ptr<PlanetStage> stage_;
     std::unique_ptr<TurnController> controller_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computer_seats.h"
+#include "board/computer_seats.h"
 
-#include "board_messages.h"
+#include "board/board_messages.h"
 
 namespace orbellis {
 

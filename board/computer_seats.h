@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "computer_thinking.h"
-#include "seat_players.h"
+#include "board/computer_thinking.h"
+#include "board/seat_players.h"
 
 namespace orbellis {
 

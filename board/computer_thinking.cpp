@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computer_thinking.h"
+#include "board/computer_thinking.h"
 
 #include <QMetaObject>
 #include <chrono>

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planet_colours.h"
+#include "board/planet_colours.h"
 
 namespace orbellis {
 
@@ -36,6 +36,18 @@ StageSettings BoardStageSettings() {
     settings.fills = PlanetColours;
     settings.greyCentre = true;
     return settings;
+}
+
+int PlanetColourOf(int tag) {
+    return tag / 7;
+}
+
+int PlanetIndexOf(int tag) {
+    return tag % 7 + 1;
+}
+
+int PlanetTag(int colour, int index) {
+    return 7 * colour + (index - 1);
 }
 
 }  // namespace orbellis

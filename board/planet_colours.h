@@ -7,8 +7,8 @@
 #include <QString>
 #include <array>
 
-#include "board_model.h"
-#include "planet_stage.h"
+#include "board/planet_stage.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 
@@ -27,6 +27,12 @@ StageSettings BoardStageSettings();
 
 // How a planet looks, whatever number a window gives its colour.
 enum class PlanetLook { White = kWhite, Black = kBlack, Blue = kBlue, Red = kRed };
+
+// The tag a planet's circle carries, 7 × colour + (index - 1), and the planet a tag names. A point circle
+// carries 0.
+int PlanetTag(int colour, int index);
+int PlanetColourOf(int tag);
+int PlanetIndexOf(int tag);
 
 // The circle of planet `index` of a look, numbered `colour` in its window (its tag): the size and the fill
 // the planets have always had. The board, the demonstration and the tutorial all make theirs here.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "planet_stage.h"
+#include "board/planet_stage.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,11 +18,26 @@ int RoundHalfEven(double value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-PlanetStage::PlanetStage(Board& board, WindowSystem& system, CircleTable circles, StageSettings settings)
-    : board_(board), system_(system), circles_(circles), settings_(settings) {}
+PlanetStage::PlanetStage(WindowSystem& system, CircleTable circles, StageSettings settings)
+    : system_(system), circles_(circles), settings_(settings) {}
+
+PlanetRef PlanetStage::PlanetAt(Point point) const {
+    PlanetRef found;
+    const int top = settings_.pixels.RowToTop(point.row);
+    const int left = settings_.pixels.ColToLeft(point.col);
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        for (int index = 1; index <= kMaxPlanets; ++index) {
+            const ShownPlanet& shown = shown_[colour][index];
+            if (shown.visible && shown.top == top && shown.left == left) {
+                found = {colour, index};
+            }
+        }
+    }
+    return found;
+}
 
 CircleShape* PlanetStage::CircleAt(Point point) const {
-    const PlanetRef planet = board_.PlanetAt(point);
+    const PlanetRef planet = PlanetAt(point);
     return planet ? circles_[planet.colour][planet.index] : nullptr;
 }
 
@@ -31,10 +46,10 @@ void PlanetStage::Mirror(int colour, int index) {
     if (circle == nullptr) {
         return;
     }
-    const PlanetRecord& record = board_.Planet(colour, index);
-    circle->move(record.Left, record.Top);
-    circle->setVisible(record.Visible);
-    if (record.Visible) {
+    const ShownPlanet& shown = shown_[colour][index];
+    circle->move(shown.left, shown.top);
+    circle->setVisible(shown.visible);
+    if (shown.visible) {
         circle->repaint();
     }
 }
@@ -47,16 +62,30 @@ void PlanetStage::MirrorAll() {
     }
 }
 
+ShownPlanet PlanetStage::PlaceOf(const Board& board, int colour, int index) const {
+    ShownPlanet place = shown_[colour][index];
+    place.visible = board.IsOnBoard(colour, index);
+    if (place.visible) {
+        const Point point = board.PlanetPoint(colour, index);
+        place.top = settings_.pixels.RowToTop(point.row);
+        place.left = settings_.pixels.ColToLeft(point.col);
+    }
+    return place;
+}
+
+void PlanetStage::ShowPlanet(const Board& board, int colour, int index) {
+    const ShownPlanet place = PlaceOf(board, colour, index);
+    ShownPlanet& shown = shown_[colour][index];
+    if (shown.top != place.top || shown.left != place.left || shown.visible != place.visible) {
+        shown = place;
+        Mirror(colour, index);
+    }
+}
+
 void PlanetStage::ShowPosition(const Board& board) {
-    board_.SetPlayers(board.Players());
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            PlanetRecord& shown = board_.Planet(colour, index);
-            const PlanetRecord& record = board.Planet(colour, index);
-            if (shown.Top != record.Top || shown.Left != record.Left || shown.Visible != record.Visible) {
-                shown = record;
-                Mirror(colour, index);
-            }
+            ShowPlanet(board, colour, index);
         }
     }
 }
@@ -64,10 +93,10 @@ void PlanetStage::ShowPosition(const Board& board) {
 bool PlanetStage::Shows(const Board& board) const {
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            const PlanetRecord& shown = board_.Planet(colour, index);
-            const PlanetRecord& record = board.Planet(colour, index);
-            if (shown.Visible != record.Visible ||
-                (record.Visible && (shown.Top != record.Top || shown.Left != record.Left))) {
+            const ShownPlanet& shown = shown_[colour][index];
+            const ShownPlanet place = PlaceOf(board, colour, index);
+            if (shown.visible != place.visible ||
+                (place.visible && (shown.top != place.top || shown.left != place.left))) {
                 return false;
             }
         }
@@ -75,15 +104,23 @@ bool PlanetStage::Shows(const Board& board) const {
     return true;
 }
 
+void PlanetStage::PutPlanet(int colour, int index, Point point) {
+    ShownPlanet& shown = shown_[colour][index];
+    shown.top = settings_.pixels.RowToTop(point.row);
+    shown.left = settings_.pixels.ColToLeft(point.col);
+    shown.visible = true;
+    Mirror(colour, index);
+}
+
 void PlanetStage::MovePlanet(int colour, int index, int top, int left) {
-    PlanetRecord& record = board_.Planet(colour, index);
-    record.Top = top;
-    record.Left = left;
+    ShownPlanet& shown = shown_[colour][index];
+    shown.top = top;
+    shown.left = left;
     Mirror(colour, index);
 }
 
 void PlanetStage::SetVisible(int colour, int index, bool visible) {
-    board_.Planet(colour, index).Visible = visible;
+    shown_[colour][index].visible = visible;
     Mirror(colour, index);
 }
 
@@ -103,11 +140,11 @@ void PlanetStage::RestoreFill(int colour, int index) {
 
 bool PlanetStage::PlayMovePath(std::string_view path) {
     for (int k = 0; k < StepCount(path); ++k) {
-        const auto step = TextToStep(StepText(path, k), board_.Sink());
+        const auto step = TextToStep(StepText(path, k), system_.Warnings());
         if (!step) {
             return false;
         }
-        const PlanetRef centre = settings_.greyCentre ? board_.PlanetAt(step->Centre()) : PlanetRef{};
+        const PlanetRef centre = settings_.greyCentre ? PlanetAt(step->Centre()) : PlanetRef{};
         CircleShape* centreCircle = centre ? circles_[centre.colour][centre.index] : nullptr;
         if (centreCircle != nullptr) {
             centreCircle->SetFill(kCentreGrey);
@@ -121,7 +158,7 @@ bool PlanetStage::PlayMovePath(std::string_view path) {
     return true;
 }
 
-void PlanetStage::AnimateStep(const Tarrivee& step) {
+void PlanetStage::AnimateStep(const MoveStep& step) {
     const int dr0 = step.StartRow - step.CentreRow;
     const int dc0 = step.StartCol - step.CentreCol;
     if (!step.Ejects()) {
@@ -135,11 +172,11 @@ void PlanetStage::AnimateStep(const Tarrivee& step) {
         AnimateSelfEjection(step, dr0, dc0);
         return;
     }
-    const PlanetRecord& ejected = board_.Planet(step.EjectedColour, step.EjectedIndex);
-    const int top0 = ejected.Top;
-    const int left0 = ejected.Left;
-    const int dr = board_.Mapping().TopToRow(top0) - step.StartRow;
-    const int dc = board_.Mapping().LeftToCol(left0) - step.StartCol;
+    const ShownPlanet& ejected = shown_[step.EjectedColour][step.EjectedIndex];
+    const int top0 = ejected.top;
+    const int left0 = ejected.left;
+    const int dr = settings_.pixels.TopToRow(top0) - step.StartRow;
+    const int dc = settings_.pixels.LeftToCol(left0) - step.StartCol;
     for (int i = 0; i < kEjectionFrames; ++i) {
         if (i < kArcFrames) {
             ArcFrame(i, step, dr0, dc0);
@@ -151,7 +188,7 @@ void PlanetStage::AnimateStep(const Tarrivee& step) {
     }
 }
 
-void PlanetStage::AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0) {
+void PlanetStage::AnimateSelfEjection(const MoveStep& step, int dr0, int dc0) {
     // A planet that comes back round to its own point runs into itself: it cannot be in two places,
     // so it first finishes its quarter turn and then slides on to the landing point.
     for (int i = 0; i < kArcFrames; ++i) {
@@ -159,29 +196,29 @@ void PlanetStage::AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0) {
         system_.Pause(system_.GetSettings().animationDelayMs);
     }
     const Point arrival = StepArrival(step);
-    const int top0 = board_.Mapping().RowToTop(arrival.row);
-    const int left0 = board_.Mapping().ColToLeft(arrival.col);
+    const int top0 = settings_.pixels.RowToTop(arrival.row);
+    const int left0 = settings_.pixels.ColToLeft(arrival.col);
     for (int k = 0; k < kArcFrames; ++k) {
         SlideFrame(k, step, arrival.row - step.StartRow, arrival.col - step.StartCol, top0, left0);
         system_.Pause(system_.GetSettings().animationDelayMs);
     }
 }
 
-void PlanetStage::ArcFrame(int i, const Tarrivee& step, int dr0, int dc0) {
+void PlanetStage::ArcFrame(int i, const MoveStep& step, int dr0, int dc0) {
     const long double a = i * kAngleStep;
     const int s = step.Sense;
     const long double c = std::cos(a);
     const long double n = std::sin(a);
     const int top =
         RoundHalfEven(static_cast<double>(c * (kPointSpacing * dr0) + n * (s * dc0 * kPointSpacing))) +
-        board_.Mapping().RowToTop(step.CentreRow);
+        settings_.pixels.RowToTop(step.CentreRow);
     const int left =
         RoundHalfEven(static_cast<double>(c * (kPointSpacing * dc0) - n * (s * dr0 * kPointSpacing))) +
-        board_.Mapping().ColToLeft(step.CentreCol);
+        settings_.pixels.ColToLeft(step.CentreCol);
     MovePlanet(step.MoverColour, step.MoverIndex, top, left);
 }
 
-void PlanetStage::SlideFrame(int k, const Tarrivee& step, int dr, int dc, int top0, int left0) {
+void PlanetStage::SlideFrame(int k, const MoveStep& step, int dr, int dc, int top0, int left0) {
     const int s = step.Sense;
     const double rowShift = ((1 - s) * (dr - dc) + (1 + s) * (dr + dc)) / 4.0;
     const double colShift = ((1 - s) * (dr + dc) + (1 + s) * (dc - dr)) / 4.0;

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The planets of one window: the rules' records, the circle controls that show them, and the
-// animation of a move from one to the other. The board window, the demonstration and the tutorial
-// each own one stage; they differ only in the settings passed here.
+// The planets of one window: where each one is drawn, the circle controls that show it, and the
+// animation of a move from one position of the rules to the next. The board window, the demonstration and the
+// tutorial each own one stage; they differ only in the settings passed here.
 #pragma once
 
 #include <QColor>
 #include <array>
 #include <string_view>
 
-#include "board_model.h"
-#include "circle_shape.h"
-#include "move_step.h"
-#include "window_system.h"
+#include "board/board_pixels.h"
+#include "platform/circle_shape.h"
+#include "platform/window_system.h"
+#include "rules/board_model.h"
+#include "rules/move_step.h"
 
 namespace orbellis {
 
@@ -20,6 +21,15 @@ struct StageSettings {
     std::array<QColor, kColourCount + 1> fills{};
     // Whether the centre planet turns grey while the mover turns around it.
     bool greyCentre = true;
+    // Where the window draws the board's points.
+    PixelMapping pixels;
+};
+
+// Where a planet's circle is drawn: its top left in the board panel, and whether it shows.
+struct ShownPlanet {
+    int top = 0;
+    int left = 0;
+    bool visible = false;
 };
 
 // The grey of a centre planet during a step.
@@ -29,22 +39,27 @@ class PlanetStage {
 public:
     using CircleTable = std::array<std::array<CircleShape*, kMaxPlanets + 1>, kColourCount + 1>;
 
-    // `circles` mirrors board.PlanetTable; entries may be null for planets a window does not have.
-    PlanetStage(Board& board, WindowSystem& system, CircleTable circles, StageSettings settings);
+    // One circle for each planet, [colour][number]; entries may be null for planets a window does not have.
+    PlanetStage(WindowSystem& system, CircleTable circles, StageSettings settings);
 
-    Board& GetBoard() { return board_; }
     CircleShape* Circle(int colour, int index) const { return circles_[colour][index]; }
-    // The circle of the planet recorded on a point, or null.
+    const ShownPlanet& Shown(int colour, int index) const { return shown_[colour][index]; }
+    // The planet shown standing on a point ((0, 0) for none; the last one found wins), and its circle.
+    PlanetRef PlanetAt(Point point) const;
     CircleShape* CircleAt(Point point) const;
 
-    // Shows a planet as its record says (position and visibility), at once.
+    // Draws a planet's circle where the stage says, at once.
     void Mirror(int colour, int index);
     void MirrorAll();
-    // Takes the planets of another board (the game's) as its own and shows them.
+    // Shows every planet where a board of the rules has it, and hides those off that board.
     void ShowPosition(const Board& board);
-    // True when every planet stands where it stands on the other board, shown or hidden alike.
+    // Shows one planet where the board has it.
+    void ShowPlanet(const Board& board, int colour, int index);
+    // True when every planet stands where it stands on the board, shown or hidden alike.
     bool Shows(const Board& board) const;
-    // Changes a planet's record and shows it at once.
+    // Shows a planet on a point of the board.
+    void PutPlanet(int colour, int index, Point point);
+    // Moves a planet's circle to a pixel position (a frame of the animation) and shows it at once.
     void MovePlanet(int colour, int index, int top, int left);
     void SetVisible(int colour, int index, bool visible);
 
@@ -57,21 +72,24 @@ public:
     // Plays every step of a path, frame by frame; false when a step cannot be read (the rest is skipped).
     bool PlayMovePath(std::string_view path);
     // One quarter turn, with the slide of the planet it ejects.
-    void AnimateStep(const Tarrivee& step);
+    void AnimateStep(const MoveStep& step);
     // Frame i (0..30) of the mover's quarter turn; (dr0, dc0) is the start point relative to the centre.
-    void ArcFrame(int i, const Tarrivee& step, int dr0, int dc0);
+    void ArcFrame(int i, const MoveStep& step, int dr0, int dc0);
     // Frame k (0..30) of the ejected planet's slide from (top0, left0); (dr, dc) leads from the start to the
     // hit point.
-    void SlideFrame(int k, const Tarrivee& step, int dr, int dc, int top0, int left0);
+    void SlideFrame(int k, const MoveStep& step, int dr, int dc, int top0, int left0);
 
     static constexpr int kArcFrames = 31;
     static constexpr int kSlideStart = 18;
     static constexpr int kEjectionFrames = 49;
 
 private:
-    void AnimateSelfEjection(const Tarrivee& step, int dr0, int dc0);
+    void AnimateSelfEjection(const MoveStep& step, int dr0, int dc0);
 
-    Board& board_;
+    // The shown place of a planet on a board.
+    ShownPlanet PlaceOf(const Board& board, int colour, int index) const;
+
+    std::array<std::array<ShownPlanet, kMaxPlanets + 1>, kColourCount + 1> shown_{};
     WindowSystem& system_;
     CircleTable circles_;
     StageSettings settings_;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "bilingual.h"
-#include "game_session.h"
+#include "platform/bilingual.h"
+#include "session/game_session.h"
 
 namespace orbellis {
 

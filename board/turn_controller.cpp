@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "turn_controller.h"
+#include "board/turn_controller.h"
 
 #include <cassert>
 
-#include "board_messages.h"
-#include "planet_colours.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
 
 namespace orbellis {
 
@@ -59,8 +59,8 @@ const MovePathList& TurnController::SelectedMoves() const {
 }
 
 CircleShape* TurnController::PointCircle(Point point) const {
-    // The window's own circles, laid out on its view of the board.
-    const std::optional<int> k = stage_.GetBoard().PointCircleAt(point);
+    // The window's own circles, found where they are drawn.
+    const std::optional<int> k = PointCircleAt(pointCircles_, point, system_.Warnings());
     return k ? pointCircles_[*k] : nullptr;
 }
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "bilingual.h"
-#include "board_model.h"
-#include "circle_shape.h"
-#include "game.h"
-#include "message_panel.h"
-#include "planet_stage.h"
-#include "window_system.h"
+#include "board/planet_stage.h"
+#include "platform/bilingual.h"
+#include "platform/circle_shape.h"
+#include "platform/message_panel.h"
+#include "platform/window_system.h"
+#include "rules/board_model.h"
+#include "rules/game.h"
 
 namespace orbellis {
 
@@ -32,8 +32,6 @@ struct BoardPress {
 
 class TurnController {
 public:
-    using PointCircleTable = std::array<CircleShape*, kPointCircleCount + 1>;
-
     // 0: nothing selected; 1: a planet of the current player is selected; 2: the landing point of the
     // planet that the chosen move hits is to be picked.
     enum : int { kNothingSelected = 0, kPlanetSelected = 1, kEjectionChoice = 2 };
@@ -125,7 +123,7 @@ private:
 
     const MovePathList& SelectedMoves() const;
     // Runs for the last step of each candidate path of the selected planet, in list order.
-    void ForEachLastStep(const std::function<void(const Tarrivee&)>& visit) const;
+    void ForEachLastStep(const std::function<void(const MoveStep&)>& visit) const;
     CircleShape* PointCircle(Point point) const;
     // Flashes the centres or the destinations three times.
     void Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs, int offMs);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one-move undo and the flashes that show a selected planet's centres and destinations.
-#include "board_messages.h"
-#include "planet_colours.h"
-#include "turn_controller.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
+#include "board/turn_controller.h"
 
 namespace orbellis {
 
@@ -58,7 +58,7 @@ void TurnController::TakeBackExactly(bool untilAPersonMoves) {
     }
 }
 
-void TurnController::ForEachLastStep(const std::function<void(const Tarrivee&)>& visit) const {
+void TurnController::ForEachLastStep(const std::function<void(const MoveStep&)>& visit) const {
     for (const std::string& path : SelectedMoves()) {
         if (const auto last = LastStep(path, game_.Sink())) {
             visit(*last);
@@ -67,7 +67,7 @@ void TurnController::ForEachLastStep(const std::function<void(const Tarrivee&)>&
 }
 
 void TurnController::HighlightCentres() {
-    ForEachLastStep([this](const Tarrivee& last) {
+    ForEachLastStep([this](const MoveStep& last) {
         const PlanetRef centre = game_.GetBoard().PlanetAt(last.Centre());
         if (CircleShape* circle = centre ? stage_.Circle(centre.colour, centre.index) : nullptr) {
             circle->SetFill(kCentreGreen);
@@ -77,7 +77,7 @@ void TurnController::HighlightCentres() {
 }
 
 void TurnController::RestoreCentres() {
-    ForEachLastStep([this](const Tarrivee& last) {
+    ForEachLastStep([this](const MoveStep& last) {
         if (const PlanetRef centre = game_.GetBoard().PlanetAt(last.Centre())) {
             stage_.RestoreFill(centre.colour, centre.index);
         }
@@ -85,7 +85,7 @@ void TurnController::RestoreCentres() {
 }
 
 void TurnController::HighlightDestinations() {
-    ForEachLastStep([this](const Tarrivee& last) {
+    ForEachLastStep([this](const MoveStep& last) {
         const Point destination = StepArrival(last);
         const PlanetRef planet = game_.GetBoard().PlanetAt(destination);
         // A planet on the destination shows it; an empty point shows as a purple disc.
@@ -98,7 +98,7 @@ void TurnController::HighlightDestinations() {
 }
 
 void TurnController::RestoreDestinations() {
-    ForEachLastStep([this](const Tarrivee& last) {
+    ForEachLastStep([this](const MoveStep& last) {
         const Point destination = StepArrival(last);
         if (const PlanetRef planet = game_.GetBoard().PlanetAt(destination)) {
             stage_.RestoreFill(planet.colour, planet.index);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "arrow_pair.h"
+#include "platform/arrow_pair.h"
 
 #include <QMouseEvent>
 #include <QPainter>

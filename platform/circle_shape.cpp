@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "circle_shape.h"
+#include "platform/circle_shape.h"
 
 #include <QMouseEvent>
 #include <QPainter>

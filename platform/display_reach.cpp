@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "display_reach.h"
+#include "platform/display_reach.h"
 
 #include <xcb/xcb.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fonts.h"
+#include "platform/fonts.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
 
-#include "resource_bytes.h"
+#include "platform/resource_bytes.h"
 
 namespace orbellis {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form.h"
+#include "platform/form.h"
 
-#include "picture.h"
-#include "screen_scale.h"
+#include "platform/picture.h"
+#include "platform/screen_scale.h"
 
 #include <xcb/xcb.h>
 

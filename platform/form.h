@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "bilingual.h"
-#include "window_system.h"
+#include "platform/bilingual.h"
+#include "platform/window_system.h"
 
 namespace orbellis {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_icon.h"
+#include "platform/game_icon.h"
 
 #include <QImage>
 #include <QPixmap>
 
-#include "resource_bytes.h"
+#include "platform/resource_bytes.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hot_zone.h"
+#include "platform/hot_zone.h"
 
 #include <cmath>
 

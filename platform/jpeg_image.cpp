@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "jpeg_image.h"
+#include "platform/jpeg_image.h"
 
-#include "resource_bytes.h"
+#include "platform/resource_bytes.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "key_help.h"
+#include "platform/key_help.h"
 
 #include <QPainter>
 
-#include "fonts.h"
-#include "picture.h"
+#include "platform/fonts.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 

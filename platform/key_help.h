@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "message_panel.h"
+#include "platform/message_panel.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picture.h"
+#include "platform/picture.h"
 
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "jpeg_image.h"
+#include "platform/jpeg_image.h"
 
 namespace orbellis {
 

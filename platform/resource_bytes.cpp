@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resource_bytes.h"
+#include "platform/resource_bytes.h"
 
 #include <QResource>
 

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "board_model.h"
-#include "seat.h"
+#include "rules/board_model.h"
+#include "session/seat.h"
 
 namespace orbellis {
 

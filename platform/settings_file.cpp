@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings_file.h"
+#include "platform/settings_file.h"
 
 #include <QByteArrayView>
 #include <QSettings>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "user_folder.h"
+#include "session/user_folder.h"
 
 namespace orbellis {
 

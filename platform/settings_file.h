@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "settings.h"
+#include "platform/settings.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_system.h"
+#include "platform/window_system.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "form.h"
-#include "key_help.h"
-#include "screen_scale.h"
+#include "platform/form.h"
+#include "platform/key_help.h"
+#include "platform/screen_scale.h"
 
 namespace orbellis {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
-#include "settings.h"
-#include "warnings.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+#include "rules/warnings.h"
 
 namespace orbellis {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zoned_background.h"
+#include "platform/zoned_background.h"
 
-#include "form.h"
-#include "picture.h"
+#include "platform/form.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 

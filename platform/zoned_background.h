@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "hot_zone.h"
+#include "platform/hot_zone.h"
 
 namespace orbellis {
 

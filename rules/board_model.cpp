@@ -1,42 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_model.h"
+#include "rules/board_model.h"
 
 #include <string>
 
 namespace orbellis {
-
-int PixelToPoint(int pixel) {
-    return (pixel + 90) / kPointSpacing - 1;
-}
-
-int PointToPixel(int point) {
-    return point * kPointSpacing - 35;
-}
-
-int PlanetColourOf(int tag) {
-    return tag / 7;
-}
-
-int PlanetIndexOf(int tag) {
-    return tag % 7 + 1;
-}
-
-int PlanetTag(int colour, int index) {
-    return 7 * colour + (index - 1);
-}
-
-int PlanetsPerPlayer(int players, const WarningSink& sink) {
-    switch (players) {
-        case 2:
-            return 7;
-        case 3:
-        case 4:
-            return 6;
-        default:
-            Warn(sink, "pb fonction nb pions");
-            return 7;
-    }
-}
 
 int NextPlayer(int player, int players) {
     return player == players ? 1 : player + 1;
@@ -83,48 +50,27 @@ Point EjectionPoint(Point start, Point arrival, int sense) {
     return {arrival.row + a, arrival.col + b};
 }
 
-Board::Board(int players, WarningSink sink, PixelMapping mapping)
-    : players_(players), sink_(std::move(sink)), mapping_(mapping) {
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            PlanetTable[colour][index].Tag = PlanetTag(colour, index);
-        }
-    }
-    ClearBoardGrid();
+Board::Board(int players, WarningSink sink) : players_(players), sink_(std::move(sink)) {
+    ClearGrid();
 }
 
-Point Board::PlanetPoint(int colour, int index) const {
-    const PlanetRecord& planet = Planet(colour, index);
-    return {mapping_.TopToRow(planet.Top), mapping_.LeftToCol(planet.Left)};
-}
-
-void Board::PutPlanet(int colour, int index, Point point) {
-    PlanetRecord& planet = Planet(colour, index);
-    planet.Top = mapping_.RowToTop(point.row);
-    planet.Left = mapping_.ColToLeft(point.col);
-}
-
-void Board::ClearBoardGrid() {
+void Board::ClearGrid() {
     for (int row = 0; row <= kBoardSize + 1; ++row) {
         for (int col = 0; col <= kBoardSize + 1; ++col) {
             const bool ring = row == 0 || col == 0 || row == kBoardSize + 1 || col == kBoardSize + 1;
-            BoardGrid[row][col] = ring ? -1 : 0;
+            grid_[row][col] = ring ? -1 : 0;
         }
     }
 }
 
-void Board::RebuildBoardGrid() {
-    ClearBoardGrid();
+void Board::RebuildGrid() {
+    ClearGrid();
     const int planets = PlanetsPerPlayer();
     for (int colour = 1; colour <= players_ && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
-            if (!Planet(colour, index).Visible) {
-                continue;
-            }
-            const Point p = PlanetPoint(colour, index);
-            // A planet drawn off the board would fall outside the grid; it occupies no point.
-            if (p.row >= 1 && p.row <= kBoardSize && p.col >= 1 && p.col <= kBoardSize) {
-                BoardGrid[p.row][p.col] = colour;
+            const Point p = points_[colour][index];
+            if (orbellis::IsOnBoard(p)) {
+                grid_[p.row][p.col] = colour;
             }
         }
     }
@@ -132,27 +78,16 @@ void Board::RebuildBoardGrid() {
 
 PlanetRef Board::PlanetAt(Point point) const {
     PlanetRef found;
+    if (!orbellis::IsOnBoard(point)) {
+        return found;
+    }
     const int planets = PlanetsPerPlayer();
     for (int colour = 1; colour <= players_ && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
-            if (Planet(colour, index).Visible && PlanetPoint(colour, index) == point) {
+            if (points_[colour][index] == point) {
                 found = {colour, index};
             }
         }
-    }
-    return found;
-}
-
-std::optional<int> Board::PointCircleAt(Point point) const {
-    std::optional<int> found;
-    for (int k = 1; k <= kPointCircleCount; ++k) {
-        const CircleRecord& circle = PointCircles[k];
-        if (Point{mapping_.TopToRow(circle.Top), mapping_.LeftToCol(circle.Left)} == point) {
-            found = k;
-        }
-    }
-    if (!found) {
-        Warn(sink_, "pb trouve case");
     }
     return found;
 }

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board: points, directions, the player cycle, the planet records and the occupancy grid.
+// The board: points, directions, the player cycle, where each planet stands and the occupancy grid.
+// Everything here is in board points; how a window draws them is the window's business.
 #pragma once
 
 #include <array>
 #include <optional>
 
-#include "warnings.h"
+#include "rules/warnings.h"
 
 namespace orbellis {
 
 inline constexpr int kBoardSize = 8;
-inline constexpr int kPointSpacing = 55;
 inline constexpr int kColourCount = 4;
 inline constexpr int kMaxPlanets = 7;
-inline constexpr int kPointCircleCount = 64;
 
 // ColourIndex values.
 inline constexpr int kWhite = 1;
@@ -28,6 +27,10 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+constexpr bool IsOnBoard(Point p) {
+    return p.row >= 1 && p.row <= kBoardSize && p.col >= 1 && p.col <= kBoardSize;
+}
+
 // A planet found on a point: (0, 0) when there is none.
 struct PlanetRef {
     int colour = 0;
@@ -36,42 +39,24 @@ struct PlanetRef {
     explicit operator bool() const { return colour != 0; }
 };
 
-// The four things the rules read of a planet control; the windows mirror them.
-struct PlanetRecord {
-    int Top = 0;
-    int Left = 0;
-    bool Visible = false;
-    int Tag = 0;
-};
-
-// Where a board-point circle sits; the rules only need its position.
-struct CircleRecord {
-    int Top = 0;
-    int Left = 0;
-};
+// Where every planet stands, [colour 1..4][number 1..7]; (0, 0) for a planet off the board. Row and
+// column 0 of the table are unused.
+using PlanetPoints = std::array<std::array<Point, kMaxPlanets + 1>, kColourCount + 1>;
 
 // Indexed 0..3: up, right, down, left, so that increasing indices turn clockwise.
 inline constexpr std::array<Point, 4> DirectionTable{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 
-// Pixel mapping of the board panel: point p sits at pixel 55p - 35.
-int PixelToPoint(int pixel);
-int PointToPixel(int point);
-
-// The demonstration draws its columns a few pixels further right; everything else uses shift 0.
-struct PixelMapping {
-    int columnShift = 0;
-    int RowToTop(int row) const { return PointToPixel(row); }
-    int TopToRow(int top) const { return PixelToPoint(top); }
-    int ColToLeft(int col) const { return PointToPixel(col) + columnShift; }
-    int LeftToCol(int left) const { return PixelToPoint(left - columnShift); }
-};
-
-int PlanetColourOf(int tag);
-int PlanetIndexOf(int tag);
-int PlanetTag(int colour, int index);
-
 // 7 planets each with two players, 6 with three or four; a count outside 2..4 warns and gives 7.
-int PlanetsPerPlayer(int players, const WarningSink& sink = {});
+inline int PlanetsPerPlayer(int players, const WarningSink& sink = {}) {
+    if (players == 2) {
+        return 7;
+    }
+    if (players == 3 || players == 4) {
+        return 6;
+    }
+    Warn(sink, "pb fonction nb pions");
+    return 7;
+}
 // The player cycle of a game of `players` players.
 int NextPlayer(int player, int players);
 int PreviousPlayer(int player, int players);
@@ -84,10 +69,61 @@ Point QuarterTurnPoint(Point start, Point centre, int sense);
 // The point beyond `arrival` along the way the planet was travelling when it got there.
 Point EjectionPoint(Point start, Point arrival, int sense);
 
+// How far a point is from a colour's goal border: 0 on it. White goes down to the bottom row, Black right
+// to the last column, Blue up to the top row, Red left to the first column.
+constexpr int GoalDistance(int colour, Point p) {
+    switch (colour) {
+        case kWhite:
+            return kBoardSize - p.row;
+        case kBlack:
+            return kBoardSize - p.col;
+        case kBlue:
+            return p.row - 1;
+        default:
+            return p.col - 1;
+    }
+}
+
+// The colour that has all its planets on its goal border, the first in colour order, or 0. A colour with
+// a planet off the board has not won.
+inline int WinnerOf(const PlanetPoints& points, int players) {
+    const int planets = PlanetsPerPlayer(players);
+    for (int colour = 1; colour <= players && colour <= kColourCount; ++colour) {
+        bool home = true;
+        for (int index = 1; index <= planets && home; ++index) {
+            const Point p = points[static_cast<std::size_t>(colour)][static_cast<std::size_t>(index)];
+            home = IsOnBoard(p) && GoalDistance(colour, p) == 0;
+        }
+        if (home) {
+            return colour;
+        }
+    }
+    return 0;
+}
+
+// Who moves after `mover`: the next player when he can, else the mover again, else the others in turn
+// order; 0 when nobody can. `canMove(player)` is asked in that order, and no further than the first yes.
+template <typename CanMove>
+int NextToMove(int mover, int players, CanMove&& canMove) {
+    const int next = NextPlayer(mover, players);
+    if (canMove(next)) {
+        return next;
+    }
+    if (canMove(mover)) {
+        return mover;
+    }
+    for (int player = NextPlayer(next, players); player != mover; player = NextPlayer(player, players)) {
+        if (canMove(player)) {
+            return player;
+        }
+    }
+    return 0;
+}
+
 class Board {
 public:
     // A board of no game yet has player count 0: it is empty and searches nothing.
-    explicit Board(int players = 0, WarningSink sink = {}, PixelMapping mapping = {});
+    explicit Board(int players = 0, WarningSink sink = {});
 
     // The number of players of the game on this board; only the colours 1..Players() take part.
     int Players() const { return players_; }
@@ -96,34 +132,33 @@ public:
     int NextPlayer(int player) const { return orbellis::NextPlayer(player, players_); }
     int PreviousPlayer(int player) const { return orbellis::PreviousPlayer(player, players_); }
 
-    // PlanetTable[colour 1..4][index 1..7]; row and column 0 are unused.
-    PlanetRecord& Planet(int colour, int index) { return PlanetTable[colour][index]; }
-    const PlanetRecord& Planet(int colour, int index) const { return PlanetTable[colour][index]; }
-    Point PlanetPoint(int colour, int index) const;
-    void PutPlanet(int colour, int index, Point point);
+    // Where a planet stands: (0, 0) when it is off the board.
+    Point PlanetPoint(int colour, int index) const { return points_[colour][index]; }
+    bool IsOnBoard(int colour, int index) const { return orbellis::IsOnBoard(points_[colour][index]); }
+    const PlanetPoints& Points() const { return points_; }
+    void PutPlanet(int colour, int index, Point point) { points_[colour][index] = point; }
+    void TakeOff(int colour, int index) { points_[colour][index] = {}; }
+    // Every planet of every colour off the board.
+    void TakeAllOff() { points_ = {}; }
 
-    void RebuildBoardGrid();
-    // The empty board: the ring off the board, every point free. A new board starts so, before any
-    // player count is known.
-    void ClearBoardGrid();
-    int Grid(Point p) const { return BoardGrid[p.row][p.col]; }
-    // The visible playing planet on a point; the last one found wins.
+    // The grid the move search reads: -1 on the ring around the board, else the colour on the point (0
+    // for none). Rebuilt from the planets on demand.
+    void RebuildGrid();
+    int Grid(Point p) const { return grid_[p.row][p.col]; }
+    // The playing planet on a point; the last one found wins.
     PlanetRef PlanetAt(Point point) const;
-    // Index 1..64 of the point circle standing on a point, or nothing (with a warning).
-    std::optional<int> PointCircleAt(Point point) const;
 
-    const PixelMapping& Mapping() const { return mapping_; }
     const WarningSink& Sink() const { return sink_; }
     void SetSink(WarningSink sink) { sink_ = std::move(sink); }
 
-    std::array<std::array<PlanetRecord, kMaxPlanets + 1>, kColourCount + 1> PlanetTable{};
-    std::array<std::array<int, kBoardSize + 2>, kBoardSize + 2> BoardGrid{};
-    std::array<CircleRecord, kPointCircleCount + 1> PointCircles{};
-
 private:
+    // The empty board: the ring off the board, every point free.
+    void ClearGrid();
+
+    PlanetPoints points_{};
+    std::array<std::array<int, kBoardSize + 2>, kBoardSize + 2> grid_{};
     int players_ = 0;
     WarningSink sink_;
-    PixelMapping mapping_;
 };
 
 }  // namespace orbellis

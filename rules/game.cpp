@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game.h"
+#include "rules/game.h"
 
 #include <algorithm>
 #include <cassert>
@@ -15,7 +15,7 @@ bool NamesAPlanet(int colour, int index) {
 }
 
 // The first and last steps of a path, when the path is whole steps naming planets of the table.
-std::optional<std::pair<Tarrivee, Tarrivee>> PathEnds(std::string_view path, const WarningSink& sink) {
+std::optional<std::pair<MoveStep, MoveStep>> PathEnds(std::string_view path, const WarningSink& sink) {
     if (path.empty() || path.size() % kStepTextLength != 0) {
         Warn(sink, "pb longueur chaine-> arrivee");
         return std::nullopt;
@@ -59,16 +59,14 @@ bool RestoreFromPath(Board& board, std::string_view path) {
     const auto& [first, last] = *ends;
     // The hit planet takes the mover's place before the mover leaves it.
     if (last.Ejects()) {
-        PlanetRecord& ejected = board.Planet(last.EjectedColour, last.EjectedIndex);
-        const PlanetRecord& mover = board.Planet(last.MoverColour, last.MoverIndex);
-        ejected.Top = mover.Top;
-        ejected.Left = mover.Left;
+        board.PutPlanet(last.EjectedColour, last.EjectedIndex,
+                        board.PlanetPoint(last.MoverColour, last.MoverIndex));
     }
     board.PutPlanet(first.MoverColour, first.MoverIndex, first.Start());
     return true;
 }
 
-Game::Game(WarningSink sink, PixelMapping mapping) : board_(0, std::move(sink), mapping) {}
+Game::Game(WarningSink sink) : board_(0, std::move(sink)) {}
 
 // The candidate lists are a cache of searches: a copy starts without them.
 Game::Game(const Game& other)
@@ -100,7 +98,6 @@ void Game::Start(int players, const PlanetPlaced& placed) {
     Position empty;
     empty.players = players;
     PlacePosition(board_, empty);
-    LayoutPointCircles(board_);
     freshFor_ = 0;
     current_ = 1;
     winner_ = 0;
@@ -115,7 +112,6 @@ std::string Game::SetPosition(const Position& position) {
         return error;
     }
     PlacePosition(board_, position);
-    LayoutPointCircles(board_);
     freshFor_ = 0;
     history_.clear();
     toMoveAfter_.clear();
@@ -148,10 +144,10 @@ bool Game::CannotMove(int colour) {
     const int planets = board_.PlanetsPerPlayer();
     for (int index = 1; index <= planets; ++index) {
         // A planet off the board has no move, wherever its record was left.
-        if (board_.Planet(colour, index).Visible) {
+        if (board_.IsOnBoard(colour, index)) {
             total += ComputeMoves(colour, index).size();
         } else {
-            search_.MoveLists[colour][index].clear();
+            search_.ClearMoves(colour, index);
         }
     }
     return total == 0;
@@ -166,7 +162,7 @@ MovePathList Game::LegalMoves() {
     const bool fresh = freshFor_ == current_;
     const int planets = board_.PlanetsPerPlayer();
     for (int index = 1; index <= planets; ++index) {
-        if (board_.Planet(current_, index).Visible) {
+        if (board_.IsOnBoard(current_, index)) {
             const MovePathList& paths = fresh ? Moves(current_, index) : ComputeMoves(current_, index);
             moves.insert(moves.end(), paths.begin(), paths.end());
         }
@@ -182,7 +178,7 @@ std::size_t Game::LegalMoveCount() {
     const int planets = board_.PlanetsPerPlayer();
     std::size_t count = 0;
     for (int index = 1; index <= planets; ++index) {
-        if (board_.Planet(current_, index).Visible) {
+        if (board_.IsOnBoard(current_, index)) {
             count += (fresh ? Moves(current_, index) : ComputeMoves(current_, index)).size();
         }
     }
@@ -194,9 +190,9 @@ bool Game::IsLegal(std::string_view path) {
     if (winner_ != 0 || path.empty() || path.size() % kStepTextLength != 0 || !IsDigits(path)) {
         return false;
     }
-    const Tarrivee first = *FirstStep(path, {});
+    const MoveStep first = *FirstStep(path, {});
     if (current_ == 0 || first.MoverColour != current_ || first.MoverIndex < 1 ||
-        first.MoverIndex > board_.PlanetsPerPlayer() || !board_.Planet(current_, first.MoverIndex).Visible) {
+        first.MoverIndex > board_.PlanetsPerPlayer() || !board_.IsOnBoard(current_, first.MoverIndex)) {
         return false;
     }
     const MovePathList& paths =
@@ -210,36 +206,7 @@ bool Game::CheckVictory() {
 }
 
 void Game::UpdateWinner() {
-    const int planets = board_.PlanetsPerPlayer();
-    const PixelMapping& mapping = board_.Mapping();
-    auto allOnRow = [&](int colour, int row) {
-        for (int index = 1; index <= planets; ++index) {
-            if (mapping.TopToRow(board_.Planet(colour, index).Top) != row) {
-                return false;
-            }
-        }
-        return true;
-    };
-    auto allOnColumn = [&](int colour, int col) {
-        for (int index = 1; index <= planets; ++index) {
-            if (mapping.LeftToCol(board_.Planet(colour, index).Left) != col) {
-                return false;
-            }
-        }
-        return true;
-    };
-    // White and Black play in every game; Blue and Red only when their first planet is on the board.
-    if (allOnRow(kWhite, kBoardSize)) {
-        winner_ = kWhite;
-    } else if (allOnColumn(kBlack, kBoardSize)) {
-        winner_ = kBlack;
-    } else if (board_.Planet(kBlue, 1).Visible && allOnRow(kBlue, 1)) {
-        winner_ = kBlue;
-    } else if (board_.Planet(kRed, 1).Visible && allOnColumn(kRed, 1)) {
-        winner_ = kRed;
-    } else {
-        winner_ = 0;
-    }
+    winner_ = WinnerOf(board_.Points(), board_.Players());
 }
 
 Game::MoveOutcome Game::Play(std::string_view path) {
@@ -260,20 +227,13 @@ Game::MoveOutcome Game::Play(std::string_view path) {
 Game::MoveOutcome Game::PassTurn(int mover) {
     MoveOutcome outcome;
     outcome.played = true;
-    const int next = board_.NextPlayer(mover);
-    // The next player first, then the mover again, then everyone else in turn order.
-    std::vector<int> order{next, mover};
-    for (int player = board_.NextPlayer(next); player != mover; player = board_.NextPlayer(player)) {
-        order.push_back(player);
-    }
-    for (int player : order) {
+    current_ = NextToMove(mover, board_.Players(), [&](int player) {
         if (!CannotMove(player)) {
-            current_ = player;
-            return outcome;
+            return true;
         }
         outcome.passedOver.push_back(player);
-    }
-    current_ = 0;
+        return false;
+    });
     return outcome;
 }
 
@@ -322,15 +282,11 @@ bool Game::IsConsistent() const {
     const int planets = PlanetsPerPlayer(board_.Players());
     for (int colour = 1; colour <= board_.Players() && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
-            const PlanetRecord& planet = board_.Planet(colour, index);
-            if (!planet.Visible) {
+            const Point p = board_.PlanetPoint(colour, index);
+            if (p == Point{}) {
                 continue;
             }
-            const Point p = board_.PlanetPoint(colour, index);
-            const bool onPoint = planet.Top == board_.Mapping().RowToTop(p.row) &&
-                                 planet.Left == board_.Mapping().ColToLeft(p.col);
-            if (!onPoint || p.row < 1 || p.row > kBoardSize || p.col < 1 || p.col > kBoardSize ||
-                seen[p.row][p.col]) {
+            if (!IsOnBoard(p) || seen[p.row][p.col]) {
                 return false;
             }
             seen[p.row][p.col] = true;

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "board_model.h"
-#include "game_setup.h"
-#include "move_search.h"
-#include "position.h"
+#include "rules/board_model.h"
+#include "rules/game_setup.h"
+#include "rules/move_search.h"
+#include "rules/position.h"
 
 namespace orbellis {
 
@@ -26,13 +26,13 @@ bool RestoreFromPath(Board& board, std::string_view path);
 
 class Game {
 public:
-    explicit Game(WarningSink sink = {}, PixelMapping mapping = {});
+    explicit Game(WarningSink sink = {});
     Game(const Game& other);
     // A copy that reports its warnings to its own sink: a search on another thread collects them.
     Game(const Game& other, WarningSink sink);
     Game& operator=(const Game& other);
 
-    // A new game of `players` players: circles laid out, White to play, nobody has won, nothing played,
+    // A new game of `players` players: White to play, nobody has won, nothing played,
     // the planets placed one by one (`placed` runs after each).
     void Start(int players, const PlanetPlaced& placed = {});
     // Sets a position and forgets the moves played. The player it names moves when he can; else the turn
@@ -54,8 +54,6 @@ public:
     const MovePathList& ComputeMoves(int colour, int index);
     // The list of the last search for a planet.
     const MovePathList& Moves(int colour, int index) const { return search_.Moves(colour, index); }
-    // The move search with its lists (MoveLists): searching moves no planet.
-    MoveSearch& Search() { return search_; }
     // True when no planet of the colour on the board has a candidate; leaves their lists filled.
     bool CannotMove(int colour);
     // Every candidate path of every planet of the player to move, in planet order then list order; none once
@@ -88,13 +86,16 @@ public:
     // The paths played since the start or the last position set, oldest first.
     const std::vector<std::string>& History() const { return history_; }
 
-    // True when no two visible planets share a point and every visible planet stands on a point.
+    // True when no two planets share a point and every planet stands on a point of the board or off it.
     bool IsConsistent() const;
 
     const WarningSink& Sink() const { return board_.Sink(); }
     void SetSink(WarningSink sink) { board_.SetSink(std::move(sink)); }
 
 private:
+    // Tests reach the move search's lists through it (tests/support/test_access.h).
+    friend struct TestAccess;
+
     MoveOutcome PassTurn(int mover);
     void UpdateWinner();
     int LastMover() const;

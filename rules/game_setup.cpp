@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_setup.h"
+#include "rules/game_setup.h"
 
 namespace orbellis {
 
@@ -18,21 +18,12 @@ Point StartingPoint(int colour, int a) {
     }
 }
 
-void LayoutPointCircles(Board& board) {
-    for (int k = 1; k <= kPointCircleCount; ++k) {
-        board.PointCircles[k].Left =
-            ((k - 1) / kBoardSize) * kPointSpacing + 20 + board.Mapping().columnShift;
-        board.PointCircles[k].Top = ((k - 1) % kBoardSize) * kPointSpacing + 20;
-    }
-}
-
 void PlaceStartingPlanets(Board& board, const PlanetPlaced& placed) {
     const int planets = board.PlanetsPerPlayer();
     const int colours = board.Players() >= 4 ? 4 : (board.Players() == 3 ? 3 : 2);
     for (int colour = 1; colour <= colours; ++colour) {
         for (int a = 1; a <= planets; ++a) {
             board.PutPlanet(colour, a, StartingPoint(colour, a));
-            board.Planet(colour, a).Visible = true;
             if (placed) {
                 placed(colour, a);
             }
@@ -44,7 +35,7 @@ void ClearPlanets(Board& board) {
     const int planets = board.PlanetsPerPlayer();
     for (int colour = 1; colour <= board.Players() && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
-            board.Planet(colour, index).Visible = false;
+            board.TakeOff(colour, index);
         }
     }
 }

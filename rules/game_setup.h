@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start of a game: the point circles, and every playing colour on its starting border.
+// The start of a game: every playing colour on its starting border.
 #pragma once
 
 #include <functional>
 
-#include "board_model.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 
@@ -12,13 +12,10 @@ namespace orbellis {
 // Blue bottom row, Red right column.
 Point StartingPoint(int colour, int a);
 
-// Places every point circle on its point: circle k stands for (row (k-1) mod 8 + 1, column (k-1) div 8 + 1).
-void LayoutPointCircles(Board& board);
-
 // Called after each planet is put on the board, so that a window can show it and wait.
 using PlanetPlaced = std::function<void(int colour, int index)>;
 
-// White then Black, then Blue and Red when they play; each planet visible on its starting point.
+// White then Black, then Blue and Red when they play; each planet on its starting point.
 void PlaceStartingPlanets(Board& board, const PlanetPlaced& placed = {});
 
 // The board is left: every planet of the game is taken off.

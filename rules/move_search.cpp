@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "move_search.h"
+#include "rules/move_search.h"
 
 namespace orbellis {
 
@@ -34,31 +34,31 @@ std::size_t CollisionSlot(Point destination, Point landing) {
 }  // namespace
 
 void MoveSearch::ComputeMoves(int colour, int index) {
-    board_->RebuildBoardGrid();
+    board_->RebuildGrid();
     BuildMoveList(colour, index);
 }
 
 void MoveSearch::BuildMoveList(int colour, int index) {
-    PathStack.clear();
+    pathStack_.clear();
     // Emptied in place: the list keeps its room for the next search of the planet.
-    MoveLists[colour][index].clear();
+    moveLists_[colour][index].clear();
     // Only the places the last search listed hold a length: clearing them clears all.
     for (const CandidateKey& key : keys_) {
         ListedLength(key) = 0;
     }
     keys_.clear();
     usedCentres_ = 0;
-    SearchStart = board_->PlanetPoint(colour, index);
+    searchStart_ = board_->PlanetPoint(colour, index);
     for (int direction = 0; direction < 4; ++direction) {
-        const Point centre = Offset(SearchStart, DirectionTable[direction]);
+        const Point centre = Offset(searchStart_, DirectionTable[direction]);
         if (centre.row < 0 || centre.row > kBoardSize + 1 || centre.col < 0 || centre.col > kBoardSize + 1 ||
             board_->Grid(centre) <= 0) {
             continue;
         }
         for (int sense : {1, -1}) {
-            PathStack.clear();
-            CurrentPath.clear();
-            ExploreOrbit(direction, colour, index, SearchStart, centre, sense);
+            pathStack_.clear();
+            currentPath_.clear();
+            ExploreOrbit(direction, colour, index, searchStart_, centre, sense);
         }
     }
 }
@@ -67,24 +67,24 @@ void MoveSearch::ExploreOrbit(int direction, int colour, int index, Point start,
     int orbit = NextDirection(NextDirection(direction));  // from the centre to the start point
     int turns = 0;
     Point arrival;
-    Tarrivee step;
+    MoveStep step;
     const std::uint64_t outerCentres = usedCentres_;
     usedCentres_ |= CentreBit(centre);
     do {
         ++turns;
         orbit = Turn(orbit, sense);
         arrival = Offset(centre, DirectionTable[orbit]);
-        step = Tarrivee{colour, index, start.row, start.col, centre.row, centre.col, sense, 0, 0};
+        step = MoveStep{colour, index, start.row, start.col, centre.row, centre.col, sense, 0, 0};
         start = arrival;
         if (board_->Grid(arrival) == 0) {
             AppendStep(step);
-            RecordPlainMove(MoveLists[colour][index], arrival);
+            RecordPlainMove(moveLists_[colour][index], arrival);
             ChangeOrbit(arrival, centre, orbit, sense, colour, index);
         }
     } while (board_->Grid(arrival) == 0 && turns < 3);
 
     if (board_->Grid(arrival) > 0 && CanEject(arrival, orbit, sense)) {
-        RecordCollisionMove(MoveLists[colour][index], step);
+        RecordCollisionMove(moveLists_[colour][index], step);
     }
     usedCentres_ = outerCentres;
 }
@@ -93,10 +93,10 @@ void MoveSearch::ChangeOrbit(Point arrival, Point centre, int orbitDirection, in
                              int index) {
     const Point mirror{2 * arrival.row - centre.row, 2 * arrival.col - centre.col};
     if (board_->Grid(mirror) > 0 && !PathUsesCentre(mirror)) {
-        PathStack.push_back(CurrentPath.size());
+        pathStack_.push_back(currentPath_.size());
         ExploreOrbit(orbitDirection, colour, index, arrival, mirror, -sense);
-        CurrentPath.resize(PathStack.back());
-        PathStack.pop_back();
+        currentPath_.resize(pathStack_.back());
+        pathStack_.pop_back();
     }
 }
 
@@ -111,7 +111,7 @@ bool MoveSearch::PathUsesCentre(Point centre) const {
     return (usedCentres_ & CentreBit(centre)) != 0;
 }
 
-void MoveSearch::AppendStep(const Tarrivee& step) {
+void MoveSearch::AppendStep(const MoveStep& step) {
     const auto fields = StepDigits(step);
     // The search writes a step at every point it reaches; the digits go straight into the path.
     char text[kStepTextLength];
@@ -120,12 +120,12 @@ void MoveSearch::AppendStep(const Tarrivee& step) {
         if (field < 0 || field > 9) {
             std::string checked;
             StepToText(step, checked, board_->Sink());
-            CurrentPath += checked;
+            currentPath_ += checked;
             return;
         }
         text[k] = static_cast<char>('0' + field);
     }
-    CurrentPath.append(text, kStepTextLength);
+    currentPath_.append(text, kStepTextLength);
 }
 
 std::size_t& MoveSearch::ListedLength(const CandidateKey& key) {
@@ -136,7 +136,7 @@ std::size_t& MoveSearch::ListedLength(const CandidateKey& key) {
 void MoveSearch::Record(MovePathList& list, const CandidateKey& key) {
     std::size_t& listedLength = ListedLength(key);
     // Keep the shortest path to each place; of two equal ones, the first found.
-    if (listedLength != 0 && listedLength <= CurrentPath.size()) {
+    if (listedLength != 0 && listedLength <= currentPath_.size()) {
         return;
     }
     if (listedLength != 0) {
@@ -154,16 +154,16 @@ void MoveSearch::Record(MovePathList& list, const CandidateKey& key) {
             }
         }
     }
-    list.push_back(CurrentPath);
+    list.push_back(currentPath_);
     keys_.push_back(key);
-    listedLength = CurrentPath.size();
+    listedLength = currentPath_.size();
 }
 
 void MoveSearch::RecordPlainMove(MovePathList& list, Point arrival) {
     Record(list, {arrival, {}, false});
 }
 
-void MoveSearch::RecordCollisionMove(MovePathList& list, Tarrivee step) {
+void MoveSearch::RecordCollisionMove(MovePathList& list, MoveStep step) {
     const PlanetRef hit = board_->PlanetAt(StepArrival(step));
     step.EjectedColour = hit.colour;
     step.EjectedIndex = hit.index;

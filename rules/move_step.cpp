@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "move_step.h"
+#include "rules/move_step.h"
 
 #include <algorithm>
 
 namespace orbellis {
 
-std::array<int, kStepTextLength> StepDigits(const Tarrivee& step) {
+std::array<int, kStepTextLength> StepDigits(const MoveStep& step) {
     return {step.MoverColour,
             step.MoverIndex,
             step.StartRow,
@@ -17,7 +17,7 @@ std::array<int, kStepTextLength> StepDigits(const Tarrivee& step) {
             step.EjectedIndex};
 }
 
-void StepToText(const Tarrivee& step, std::string& out, const WarningSink& sink) {
+void StepToText(const MoveStep& step, std::string& out, const WarningSink& sink) {
     std::string text;
     for (int field : StepDigits(step)) {
         text += std::to_string(field);
@@ -29,42 +29,31 @@ void StepToText(const Tarrivee& step, std::string& out, const WarningSink& sink)
     }
 }
 
-std::optional<Tarrivee> TextToStep(std::string_view text, const WarningSink& sink) {
+std::optional<MoveStep> TextToStep(std::string_view text, const WarningSink& sink) {
     // A text that is not nine decimal digits is refused the same way, whatever is wrong with it.
     const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (text.size() != kStepTextLength || !digits) {
         Warn(sink, "pb longueur chaine-> arrivee");
         return std::nullopt;
     }
-    auto digit = [&text](int k) { return text[static_cast<std::size_t>(k)] - '0'; };
-    Tarrivee step;
-    step.MoverColour = digit(0);
-    step.MoverIndex = digit(1);
-    step.StartRow = digit(2);
-    step.StartCol = digit(3);
-    step.CentreRow = digit(4);
-    step.CentreCol = digit(5);
-    step.Sense = digit(6) == 1 ? 1 : -1;
-    step.EjectedColour = digit(7);
-    step.EjectedIndex = digit(8);
-    return step;
+    return StepFromDigits(text.data());
 }
 
-std::optional<Tarrivee> FirstStep(std::string_view path, const WarningSink& sink) {
+std::optional<MoveStep> FirstStep(std::string_view path, const WarningSink& sink) {
     return TextToStep(path.substr(0, std::min<std::size_t>(path.size(), kStepTextLength)), sink);
 }
 
-std::optional<Tarrivee> LastStep(std::string_view path, const WarningSink& sink) {
+std::optional<MoveStep> LastStep(std::string_view path, const WarningSink& sink) {
     // A path shorter than one step is read whole, and so refused for its length.
     const std::size_t from = path.size() >= kStepTextLength ? path.size() - kStepTextLength : 0;
     return TextToStep(path.substr(from), sink);
 }
 
-Point StepArrival(const Tarrivee& step) {
+Point StepArrival(const MoveStep& step) {
     return QuarterTurnPoint(step.Start(), step.Centre(), step.Sense);
 }
 
-Point StepLanding(const Tarrivee& step) {
+Point StepLanding(const MoveStep& step) {
     return EjectionPoint(step.Start(), StepArrival(step), step.Sense);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One quarter turn of a move (Tarrivee) and the nine-digit text that carries it.
+// One quarter turn of a move (MoveStep) and the nine-digit text that carries it.
 // A whole move (MovePath) is the texts of its steps run together.
 #pragma once
 
@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "board_model.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 
 inline constexpr int kStepTextLength = 9;
 
-class Tarrivee {
+class MoveStep {
 public:
     int MoverColour = 0;
     int MoverIndex = 0;
@@ -29,19 +29,35 @@ public:
     Point Start() const { return {StartRow, StartCol}; }
     Point Centre() const { return {CentreRow, CentreCol}; }
     bool Ejects() const { return EjectedColour != 0; }
-    friend bool operator==(const Tarrivee&, const Tarrivee&) = default;
+    friend bool operator==(const MoveStep&, const MoveStep&) = default;
 };
 
 // The nine fields in the order of the text, with Sense as its digit: 1 clockwise, 2 counter-clockwise.
-std::array<int, kStepTextLength> StepDigits(const Tarrivee& step);
+std::array<int, kStepTextLength> StepDigits(const MoveStep& step);
 // Writes the step's text into `out`; a field that is not one digit leaves `out` as it was, with a warning.
-void StepToText(const Tarrivee& step, std::string& out, const WarningSink& sink);
+void StepToText(const MoveStep& step, std::string& out, const WarningSink& sink);
+// The step written in nine digits starting at `digits`, read without any check: the one reading of a
+// step's text, for texts known to be whole steps of digits (the move search's own paths).
+inline MoveStep StepFromDigits(const char* digits) {
+    auto digit = [digits](int k) { return digits[k] - '0'; };
+    MoveStep step;
+    step.MoverColour = digit(0);
+    step.MoverIndex = digit(1);
+    step.StartRow = digit(2);
+    step.StartCol = digit(3);
+    step.CentreRow = digit(4);
+    step.CentreCol = digit(5);
+    step.Sense = digit(6) == 1 ? 1 : -1;
+    step.EjectedColour = digit(7);
+    step.EjectedIndex = digit(8);
+    return step;
+}
 // The step written in `text`, or nothing (with a warning) when it is not exactly nine digits.
-std::optional<Tarrivee> TextToStep(std::string_view text, const WarningSink& sink);
-std::optional<Tarrivee> FirstStep(std::string_view path, const WarningSink& sink);
-std::optional<Tarrivee> LastStep(std::string_view path, const WarningSink& sink);
-Point StepArrival(const Tarrivee& step);
-Point StepLanding(const Tarrivee& step);
+std::optional<MoveStep> TextToStep(std::string_view text, const WarningSink& sink);
+std::optional<MoveStep> FirstStep(std::string_view path, const WarningSink& sink);
+std::optional<MoveStep> LastStep(std::string_view path, const WarningSink& sink);
+Point StepArrival(const MoveStep& step);
+Point StepLanding(const MoveStep& step);
 
 // Number of whole steps in a path, and the text of step k (counting from 0).
 inline int StepCount(std::string_view path) {

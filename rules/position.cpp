@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "position.h"
+#include "rules/position.h"
 
 #include <algorithm>
 #include <tuple>
@@ -26,10 +26,6 @@ std::string Quoted(std::string_view word) {
 
 std::string PlanetName(int colour, int index) {
     return std::to_string(colour) + std::to_string(index);
-}
-
-bool OnBoard(Point p) {
-    return p.row >= 1 && p.row <= kBoardSize && p.col >= 1 && p.col <= kBoardSize;
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ std::string PositionError(const Position& position) {
             return name + ": each colour has planets 1 to " + std::to_string(planets) + " with " +
                    std::to_string(players) + " players";
         }
-        if (!OnBoard(planet.point)) {
+        if (!IsOnBoard(planet.point)) {
             return name + ": rows and columns go from 1 to 8";
         }
         if (before != nullptr) {
@@ -148,33 +144,6 @@ PositionReading ReadPosition(std::string_view text) {
     return Checked(std::move(position));
 }
 
-PositionReading PositionFromDrawing(int players, int toMove, const DrawnRows& rows) {
-    Position position;
-    position.players = players;
-    position.toMove = toMove;
-    std::array<int, kColourCount + 1> count{};
-    for (int row = 1; row <= kBoardSize; ++row) {
-        const std::string_view line = rows[static_cast<std::size_t>(row - 1)];
-        if (line.size() != static_cast<std::size_t>(kBoardSize)) {
-            return Refuse("row " + std::to_string(row) + " must have 8 points");
-        }
-        for (int col = 1; col <= kBoardSize; ++col) {
-            const char c = line[static_cast<std::size_t>(col - 1)];
-            if (c == '.') {
-                continue;
-            }
-            if (c < '1' || c > '4') {
-                return Refuse("row " + std::to_string(row) + ": a point is '.' or a colour from 1 to 4");
-            }
-            const int colour = c - '0';
-            position.planets.push_back({colour, ++count[colour], {row, col}});
-        }
-    }
-    std::stable_sort(position.planets.begin(), position.planets.end(),
-                     [](const PlacedPlanet& a, const PlacedPlanet& b) { return a.colour < b.colour; });
-    return Checked(std::move(position));
-}
-
 std::vector<std::string> DrawBoard(const Board& board) {
     std::vector<std::string> rows(kBoardSize, std::string(kBoardSize, '.'));
     for (const PlacedPlanet& planet : PositionOf(board, 0).planets) {
@@ -192,7 +161,7 @@ Position PositionOf(const Board& board, int toMove) {
     for (int colour = 1; colour <= board.Players() && colour <= kColourCount; ++colour) {
         for (int index = 1; index <= planets; ++index) {
             const Point point = board.PlanetPoint(colour, index);
-            if (board.Planet(colour, index).Visible && OnBoard(point)) {
+            if (IsOnBoard(point)) {
                 position.planets.push_back({colour, index, point});
             }
         }
@@ -202,17 +171,9 @@ Position PositionOf(const Board& board, int toMove) {
 
 void PlacePosition(Board& board, const Position& position) {
     board.SetPlayers(position.players);
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            PlanetRecord& planet = board.Planet(colour, index);
-            planet.Visible = false;
-            planet.Top = 0;
-            planet.Left = 0;
-        }
-    }
+    board.TakeAllOff();
     for (const PlacedPlanet& placed : position.planets) {
         board.PutPlanet(placed.colour, placed.index, placed.point);
-        board.Planet(placed.colour, placed.index).Visible = true;
     }
 }
 

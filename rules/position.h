@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board_model.h"
+#include "rules/board_model.h"
 
 namespace orbellis {
 
@@ -50,11 +50,8 @@ PositionReading ReadPosition(std::string_view text);
 // Why a position cannot be held (the reasons ReadPosition gives), or nothing when it can.
 std::string PositionError(const Position& position);
 
-// A board drawn as eight rows of eight cells, top row first: '.' for an empty point, a colour digit for a
-// planet. Each colour's planets are numbered in reading order, left to right and top to bottom.
-using DrawnRows = std::array<std::string_view, kBoardSize>;
-PositionReading PositionFromDrawing(int players, int toMove, const DrawnRows& rows);
-// The visible playing planets of a board drawn the same way (what the rules see, planet numbers aside).
+// The playing planets on a board drawn as eight rows of eight cells, top row first: '.' for an empty point,
+// a colour digit for a planet (what the rules see, planet numbers aside).
 std::vector<std::string> DrawBoard(const Board& board);
 
 // The planets of a board as a position with `toMove` to move.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis_thread.h"
+#include "scripted/analysis_thread.h"
 
 #include <QMetaObject>
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "game_analysis.h"
+#include "ai/game_analysis.h"
 
 namespace orbellis {
 

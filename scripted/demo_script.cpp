@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "demo_script.h"
+#include "scripted/demo_script.h"
 
 #include <array>
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "demo_window.h"
+#include "scripted/demo_window.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "analysis_thread.h"
-#include "demo_script.h"
-#include "fonts.h"
-#include "game.h"
-#include "game_setup.h"
-#include "key_input.h"
-#include "message_panel.h"
-#include "picture.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "platform/fonts.h"
+#include "platform/key_input.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
+#include "rules/game.h"
+#include "rules/game_setup.h"
+#include "scripted/analysis_thread.h"
+#include "scripted/demo_script.h"
 
 namespace orbellis {
 
@@ -93,7 +93,7 @@ Bilingual KeptGameHeader(const GameRecord& record, int moveShown) {
                 glue + count};
 }
 
-TFDemo::TFDemo(WindowSystem& system)
+DemoWindow::DemoWindow(WindowSystem& system)
     : SteppedWindow(system, {QStringLiteral("Demo du jeu ORBELLIS"),
                              QStringLiteral(":/pictures/demo_fond_fr.jpg"),
                              QStringLiteral(":/pictures/demo_fond_en.jpg"),
@@ -101,13 +101,13 @@ TFDemo::TFDemo(WindowSystem& system)
                              HotZone{569, 337, 15},
                              {{kSavedGamesZone, [this] { ShowNextSavedGame(); }},
                               {kPlayZone, [this] { PlayOrPause(); }, [this] { return KeptGame(); }}}}),
-      board_(2, system.Warnings(), kDemoMapping) {
+      board_(2, system.Warnings()) {
     // The start layout of the game shown: the demonstration's two players, or a saved game's count.
     for (int players = 2; players <= 4; ++players) {
         Picture* layout = new Picture(this, QStringLiteral(":/pictures/layout_c%1.bmp").arg(players),
                                       QRect(496, 152, 100, 100));
         layout->setVisible(players == 2);
-        imageDirections_[static_cast<std::size_t>(players)] = layout;
+        layoutPictures_[static_cast<std::size_t>(players)] = layout;
     }
 
     const QRect playPlace(kPlayZone.cx - 18, kPlayZone.cy - 18, 36, 36);
@@ -131,9 +131,9 @@ TFDemo::TFDemo(WindowSystem& system)
     analysis_ = std::make_unique<AnalysisThread>(
         [this](int move, const ai::Standing& standing) { HeardStanding(move, standing); });
 
-    panel1_ = AddBoardPanel(QRect(0, 30, 450, 450));
-    imagePlateau_ =
-        new Picture(panel1_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
+    boardPanel_ = AddBoardPanel(QRect(0, 30, 450, 450));
+    boardPicture_ =
+        new Picture(boardPanel_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
 
     // Back to front as the board shows them when two overlap: White, Red, Black, Blue.
     PlanetStage::CircleTable circles{};
@@ -141,19 +141,21 @@ TFDemo::TFDemo(WindowSystem& system)
          {std::pair(kWhite, PlanetLook::White), std::pair(kRed, PlanetLook::Red),
           std::pair(kBlack, PlanetLook::Black), std::pair(kBlue, PlanetLook::Blue)}) {
         for (int i = 1; i <= kMaxPlanets; ++i) {
-            circles[colour][i] = MakePlanetCircle(panel1_, look, colour, i);
+            circles[colour][i] = MakePlanetCircle(boardPanel_, look, colour, i);
         }
     }
-    stage_ = std::make_unique<PlanetStage>(board_, system, circles, BoardStageSettings());
+    StageSettings settings = BoardStageSettings();
+    settings.pixels = kDemoMapping;
+    stage_ = std::make_unique<PlanetStage>(system, circles, settings);
 
     AddMessagePanel(QRect(472, 32, 147, 89), InformalFont(kDemonstrationTextPixels, true));
 }
 
-TFDemo::~TFDemo() = default;
+DemoWindow::~DemoWindow() = default;
 
-void TFDemo::FormActivate() {
+void DemoWindow::FormActivate() {
     ShowBackground();
-    imagePlateau_->repaint();
+    boardPicture_->repaint();
     // A game of two, as far as the rest of the program can tell.
     System().GetSettings().playerCount = 2;
     savedGameShown_ = -1;
@@ -168,17 +170,17 @@ void TFDemo::FormActivate() {
     analysis_->Stop();
     graph_->hide();
     ShowPlayBall();
-    FenetreMessage().setFont(InformalFont(kDemonstrationTextPixels, true));
+    Messages().setFont(InformalFont(kDemonstrationTextPixels, true));
     board_.SetPlayers(2);
     for (int players = 2; players <= 4; ++players) {
-        imageDirections_[static_cast<std::size_t>(players)]->setVisible(players == 2);
+        layoutPictures_[static_cast<std::size_t>(players)]->setVisible(players == 2);
     }
     PlaceDemoPlanets();
     SayPlaying();
     LoadDemoScript();
 }
 
-void TFDemo::keyPressEvent(QKeyEvent* event) {
+void DemoWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (KeptGame() && IsPlainKey(*event)) {
         if (event->isAutoRepeat()) {
@@ -214,7 +216,7 @@ void TFDemo::keyPressEvent(QKeyEvent* event) {
     SteppedWindow::keyPressEvent(event);
 }
 
-std::vector<KeyHelpLine> TFDemo::KeyHelp() const {
+std::vector<KeyHelpLine> DemoWindow::KeyHelp() const {
     std::vector<KeyHelpLine> keys = SteppedWindow::KeyHelp();
     const KeyHelpLine yourGames{{QStringLiteral("V ou Y"), QStringLiteral("Y or V")},
                                 {QStringLiteral("vos parties terminées, la plus récente d'abord"),
@@ -236,40 +238,40 @@ std::vector<KeyHelpLine> TFDemo::KeyHelp() const {
     return keys;
 }
 
-void TFDemo::FormClose() {
+void DemoWindow::FormClose() {
     StopPlaying();
     analysis_->Stop();
     playBall_->hide();
     HidePlanets();
 }
 
-void TFDemo::Previous() {
+void DemoWindow::Previous() {
     StopPlaying();
     DemoPrevious();
 }
 
-void TFDemo::Next() {
+void DemoWindow::Next() {
     StopPlaying();
     DemoNext();
 }
 
-bool TFDemo::AtEnd() const {
+bool DemoWindow::AtEnd() const {
     return Entry(demoMoveNumber_ + 1).empty();
 }
 
-void TFDemo::ShowPlayBall() {
+void DemoWindow::ShowPlayBall() {
     playBall_->setVisible(KeptGame() && !playing_);
     pauseBall_->setVisible(KeptGame() && playing_);
 }
 
-void TFDemo::StopPlaying() {
+void DemoWindow::StopPlaying() {
     // A move already waiting for its turn belongs to the run that ends here.
     ++playRun_;
     playing_ = false;
     ShowPlayBall();
 }
 
-void TFDemo::PlayOrPause() {
+void DemoWindow::PlayOrPause() {
     if (!KeptGame()) {
         return;
     }
@@ -286,7 +288,7 @@ void TFDemo::PlayOrPause() {
     PlayNextMove(playRun_);
 }
 
-void TFDemo::PlayNextMove(int run) {
+void DemoWindow::PlayNextMove(int run) {
     if (!playing_ || run != playRun_ || !IsModalOpen()) {
         return;
     }
@@ -300,7 +302,7 @@ void TFDemo::PlayNextMove(int run) {
     System().GetClock().Later(rest, this, [this, run] { PlayNextMove(run); });
 }
 
-void TFDemo::JumpTo(int moves) {
+void DemoWindow::JumpTo(int moves) {
     if (!KeptGame()) {
         return;
     }
@@ -311,13 +313,13 @@ void TFDemo::JumpTo(int moves) {
     for (int k = 1; k <= moves; ++k) {
         ApplyMovePath(board_, Entry(k));
     }
-    stage_->MirrorAll();
+    stage_->ShowPosition(board_);
     demoMoveNumber_ = moves;
     MarkMover(demoMoveNumber_ + 1);
     SayPlaying();
 }
 
-void TFDemo::JumpToNextTurn() {
+void DemoWindow::JumpToNextTurn() {
     std::vector<int> turns = graph_->Turns();
     if (!KeptGame() || turns.empty()) {
         return;
@@ -328,7 +330,7 @@ void TFDemo::JumpToNextTurn() {
     JumpTo((next == turns.end() ? turns.front() : *next) - 1);
 }
 
-void TFDemo::HeardStanding(int move, const ai::Standing& standing) {
+void DemoWindow::HeardStanding(int move, const ai::Standing& standing) {
     if (!KeptGame()) {
         return;
     }
@@ -348,7 +350,7 @@ void TFDemo::HeardStanding(int move, const ai::Standing& standing) {
                                        static_cast<int>(seats.size())));
 }
 
-void TFDemo::StepAtOnce() {
+void DemoWindow::StepAtOnce() {
     if (AtEnd()) {
         SayEnd();
         return;
@@ -356,12 +358,13 @@ void TFDemo::StepAtOnce() {
     UnmarkMover(demoMoveNumber_ + 1);
     ++demoMoveNumber_;
     ApplyMovePath(board_, Entry(demoMoveNumber_));
-    stage_->MirrorAll();
+    stage_->ShowPosition(board_);
     MarkMover(demoMoveNumber_ + 1);
     SayPlaying();
 }
 
-void TFDemo::HidePlanets() {
+void DemoWindow::HidePlanets() {
+    board_.TakeAllOff();
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
             stage_->SetVisible(colour, index, false);
@@ -370,7 +373,7 @@ void TFDemo::HidePlanets() {
     }
 }
 
-std::string_view TFDemo::Entry(int k) const {
+std::string_view DemoWindow::Entry(int k) const {
     if (!replay_.record) {
         return DemoScriptEntry(k);
     }
@@ -378,27 +381,28 @@ std::string_view TFDemo::Entry(int k) const {
                                                                  : std::string_view();
 }
 
-void TFDemo::PlaceDemoPlanets() {
+void DemoWindow::PlaceDemoPlanets() {
+    board_.TakeAllOff();
     // White and Black as every two-player game starts, one planet after the other.
     PlaceStartingPlanets(board_, [this](int colour, int index) {
-        stage_->Mirror(colour, index);
+        stage_->ShowPlanet(board_, colour, index);
         System().Pause(kPlacementPauseMs);
     });
 }
 
-void TFDemo::LoadDemoScript() {
+void DemoWindow::LoadDemoScript() {
     demoMoveNumber_ = 0;
     MarkMover(1);
 }
 
-void TFDemo::Show(Replay replay) {
+void DemoWindow::Show(Replay replay) {
     StopPlaying();
     replay_ = std::move(replay);
     HidePlanets();
     const int players = replay_.start.players;
     // A kept game shows who was ahead where the demonstration shows its layout.
     for (int count = 2; count <= 4; ++count) {
-        imageDirections_[static_cast<std::size_t>(count)]->setVisible(!KeptGame() && count == players);
+        layoutPictures_[static_cast<std::size_t>(count)]->setVisible(!KeptGame() && count == players);
     }
     analysis_->Stop();
     graph_->setVisible(KeptGame());
@@ -408,15 +412,15 @@ void TFDemo::Show(Replay replay) {
         analysis_->Start(replay_.start, replay_.moves);
     }
     PlacePosition(board_, replay_.start);
-    stage_->MirrorAll();
+    stage_->ShowPosition(board_);
     demoMoveNumber_ = 0;
     MarkMover(1);
     ShowPlayBall();
-    FenetreMessage().setFont(InformalFont(KeptGame() ? kKeptGameTextPixels : kDemonstrationTextPixels, true));
+    Messages().setFont(InformalFont(KeptGame() ? kKeptGameTextPixels : kDemonstrationTextPixels, true));
     SayPlaying();
 }
 
-void TFDemo::ShowNextSavedGame() {
+void DemoWindow::ShowNextSavedGame() {
     const std::vector<std::string> files = savedGames_ ? savedGames_() : std::vector<std::string>();
     // The next one that reads, older each time; past the oldest, the demonstration again.
     for (int k = savedGameShown_ + 1; k < static_cast<int>(files.size()); ++k) {
@@ -440,7 +444,7 @@ void TFDemo::ShowNextSavedGame() {
     Show({{}, start.GetPosition(), std::nullopt});
 }
 
-void TFDemo::MarkMover(int k) {
+void DemoWindow::MarkMover(int k) {
     const std::string_view entry = Entry(k);
     if (entry.empty()) {
         return;
@@ -454,7 +458,7 @@ void TFDemo::MarkMover(int k) {
     stage_->SetOutline(step->MoverColour, step->MoverIndex, mark, 3);
 }
 
-void TFDemo::UnmarkMover(int k) {
+void DemoWindow::UnmarkMover(int k) {
     if (Entry(k).empty()) {
         return;
     }
@@ -463,23 +467,25 @@ void TFDemo::UnmarkMover(int k) {
     }
 }
 
-void TFDemo::PlayDemoMove(std::string_view path) {
+void DemoWindow::PlayDemoMove(std::string_view path) {
     stage_->PlayMovePath(path);
+    // The circles have moved; the demonstration's position follows them.
+    ApplyMovePath(board_, path);
     if (const auto last = LastStep(path, board_.Sink())) {
         stage_->ResetOutline(last->MoverColour, last->MoverIndex);
     }
 }
 
-void TFDemo::UndoDemoMove(std::string_view path) {
+void DemoWindow::UndoDemoMove(std::string_view path) {
     const auto first = FirstStep(path, board_.Sink());
     if (!first || !RestoreFromPath(board_, path)) {
         return;
     }
-    stage_->MirrorAll();
+    stage_->ShowPosition(board_);
     stage_->ResetOutline(first->MoverColour, first->MoverIndex);
 }
 
-void TFDemo::SayPlaying() {
+void DemoWindow::SayPlaying() {
     if (!replay_.record) {
         Say(u"Les Blancs descendent,\r\nles Noirs vont à droite.", u"Whites go down,\r\nBlacks go right.");
         return;
@@ -489,7 +495,7 @@ void TFDemo::SayPlaying() {
     Say(header.french, header.english);
 }
 
-void TFDemo::SayBeginning() {
+void DemoWindow::SayBeginning() {
     if (!replay_.record) {
         Say(u"Début de la démo", u"Beginning of the Demo");
     } else {
@@ -497,7 +503,7 @@ void TFDemo::SayBeginning() {
     }
 }
 
-void TFDemo::SayEnd() {
+void DemoWindow::SayEnd() {
     if (!replay_.record) {
         Say(u"Fin de la démo : les Blancs ont gagné !!!", u"End of the demo: Whites won !!!");
         return;
@@ -519,7 +525,7 @@ void TFDemo::SayEnd() {
     }
 }
 
-void TFDemo::DemoNext() {
+void DemoWindow::DemoNext() {
     // The demonstration's end shows once a move has been played; a game of no moves ends at once.
     const bool atEnd =
         Entry(demoMoveNumber_ + 1).empty() && (demoMoveNumber_ > 0 || replay_.record.has_value());
@@ -533,7 +539,7 @@ void TFDemo::DemoNext() {
     SayPlaying();
 }
 
-void TFDemo::DemoPrevious() {
+void DemoWindow::DemoPrevious() {
     UnmarkMover(demoMoveNumber_ + 1);
     if (demoMoveNumber_ < 1) {
         SayBeginning();

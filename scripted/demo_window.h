@@ -3,7 +3,7 @@
 // on the right arrow, one move taken back per press on the left arrow. Its "your games" ball switches it to
 // the player's own finished games, newest first, replayed the same way, and back to the demonstration after
 // the oldest. A kept game can also play by itself (Space or its ball), jump to its start or its end (Home,
-// End), and a held arrow goes on stepping. The shell creates the one instance, FDemo, and opens it from the
+// End), and a held arrow goes on stepping. The shell creates the one instance, demo, and opens it from the
 // main menu.
 #pragma once
 
@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
-#include "bilingual.h"
-#include "board_model.h"
-#include "game_record.h"
-#include "planet_stage.h"
-#include "standing_graph.h"
-#include "stepped_window.h"
+#include "board/planet_stage.h"
+#include "platform/bilingual.h"
+#include "rules/board_model.h"
+#include "scripted/standing_graph.h"
+#include "scripted/stepped_window.h"
+#include "session/game_record.h"
 
 class QWidget;
 
@@ -31,11 +31,11 @@ class Picture;
 // What the viewer says over a kept game: who played each colour, how the game ended and the move shown.
 Bilingual KeptGameHeader(const GameRecord& record, int moveShown);
 
-class TFDemo : public SteppedWindow {
+class DemoWindow : public SteppedWindow {
     Q_OBJECT
 public:
-    explicit TFDemo(WindowSystem& system);
-    ~TFDemo() override;
+    explicit DemoWindow(WindowSystem& system);
+    ~DemoWindow() override;
 
     static constexpr HotZone kSavedGamesZone{505, 405, 20};
     // The ball that plays and pauses a kept game; shown only for one.
@@ -119,9 +119,9 @@ private:
     void HeardStanding(int move, const ai::Standing& standing);
 
     Board board_;
-    std::array<Picture*, 5> imageDirections_{};
-    QWidget* panel1_ = nullptr;
-    Picture* imagePlateau_ = nullptr;
+    std::array<Picture*, 5> layoutPictures_{};
+    QWidget* boardPanel_ = nullptr;
+    Picture* boardPicture_ = nullptr;
     std::unique_ptr<PlanetStage> stage_;
     Replay replay_;
     int demoMoveNumber_ = 0;

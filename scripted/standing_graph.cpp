@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "standing_graph.h"
+#include "scripted/standing_graph.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "game_analysis.h"
-#include "picture.h"
+#include "ai/game_analysis.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stepped_window.h"
+#include "scripted/stepped_window.h"
 
-#include "fonts.h"
-#include "key_input.h"
-#include "message_panel.h"
-#include "picture.h"
+#include "platform/fonts.h"
+#include "platform/key_input.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 
@@ -19,7 +19,7 @@ SteppedWindow::SteppedWindow(WindowSystem& system, const Frame& frame)
 }
 
 void SteppedWindow::AddMessagePanel(const QRect& geometry, const QFont& font) {
-    fenetreMessage_ = new MessagePanel(this, geometry, font, MessagePanel::Frame::Sunken);
+    messages_ = new MessagePanel(this, geometry, font, MessagePanel::Frame::Sunken);
 }
 
 QWidget* SteppedWindow::AddBoardPanel(const QRect& geometry) {
@@ -40,7 +40,7 @@ void SteppedWindow::ShowBackground() {
 }
 
 void SteppedWindow::Say(QStringView french, QStringView english) {
-    ShowMessageText(*fenetreMessage_, System().French(), french.toString(), english.toString(), kCentreLimit);
+    ShowMessageText(*messages_, System().French(), french.toString(), english.toString(), kCentreLimit);
 }
 
 void SteppedWindow::PressZone(const HotZone& zone) {

@@ -8,9 +8,9 @@
 #include <QString>
 #include <vector>
 
-#include "form.h"
-#include "hot_zone.h"
-#include "zoned_background.h"
+#include "platform/form.h"
+#include "platform/hot_zone.h"
+#include "platform/zoned_background.h"
 
 class QWidget;
 
@@ -32,7 +32,7 @@ public:
         std::vector<ZonedBackground::Zone> moreZones = {};
     };
 
-    MessagePanel& FenetreMessage() const { return *fenetreMessage_; }
+    MessagePanel& Messages() const { return *messages_; }
 
     std::vector<KeyHelpLine> KeyHelp() const override;
 
@@ -67,7 +67,7 @@ private:
     static constexpr int kCentreLimit = 50;
 
     ZonedBackground* background_ = nullptr;
-    MessagePanel* fenetreMessage_ = nullptr;
+    MessagePanel* messages_ = nullptr;
     // Where the keys press.
     HotZone previousZone_;
     HotZone nextZone_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial_pages.h"
+#include "scripted/tutorial_pages.h"
 
 namespace orbellis {
 

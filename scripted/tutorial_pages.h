@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "board_model.h"
-#include "position.h"
+#include "rules/board_model.h"
+#include "rules/position.h"
 
 namespace orbellis {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tutorial_window.h"
+#include "scripted/tutorial_window.h"
 
-#include "fonts.h"
-#include "message_panel.h"
-#include "picture.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "platform/fonts.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 
@@ -33,13 +33,11 @@ int OrbitsDrawn(PageLayout layout) {
 
 }  // namespace
 
-TFregle::TFregle(WindowSystem& system)
+TutorialWindow::TutorialWindow(WindowSystem& system)
     : SteppedWindow(
           system,
           {QStringLiteral("Demo du jeu ORBELLIS"), QStringLiteral(":/pictures/regle_fond_fr.jpg"),
-           QStringLiteral(":/pictures/regle_fond_en.jpg"), HotZone{509, 275, 15}, HotZone{554, 275, 15}}),
-      // Its positions hold planets of all four colours.
-      board_(4, system.Warnings(), PixelMapping{}) {
+           QStringLiteral(":/pictures/regle_fond_en.jpg"), HotZone{509, 275, 15}, HotZone{554, 275, 15}}) {
     for (int players = 4; players >= 2; --players) {
         const QString file = QStringLiteral(":/pictures/layout_c%1.bmp").arg(players);
         Picture* layout = new Picture(this, file, QRect(272, 122 + 112 * (players - 2), 100, 100));
@@ -47,12 +45,12 @@ TFregle::TFregle(WindowSystem& system)
         layouts_[static_cast<std::size_t>(players - 2)] = layout;
     }
 
-    panel1_ = AddBoardPanel(QRect(180, 150, 281, 280));
-    panel1_->hide();
+    boardPanel_ = AddBoardPanel(QRect(180, 150, 281, 280));
+    boardPanel_->hide();
     for (int orbits = 0; orbits <= 3; ++orbits) {
         const QString file = orbits == 0 ? QStringLiteral(":/pictures/regle_orange.jpg")
                                          : QStringLiteral(":/pictures/regle_orange%1.jpg").arg(orbits);
-        Picture* corner = new Picture(panel1_, file, QRect(0, 0, 280, 280));
+        Picture* corner = new Picture(boardPanel_, file, QRect(0, 0, 280, 280));
         corner->hide();
         corners_[static_cast<std::size_t>(orbits)] = corner;
     }
@@ -60,46 +58,46 @@ TFregle::TFregle(WindowSystem& system)
     // Back to front: Red, Black (fourth to first), Blue, White. Entries 5..7 stay empty.
     PlanetStage::CircleTable circles{};
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        circles[kTutorialRed][i] = MakePlanetCircle(panel1_, PlanetLook::Red, kTutorialRed, i);
+        circles[kTutorialRed][i] = MakePlanetCircle(boardPanel_, PlanetLook::Red, kTutorialRed, i);
     }
     for (int i = kPlanetsPerColour; i >= 1; --i) {
-        circles[kBlack][i] = MakePlanetCircle(panel1_, PlanetLook::Black, kBlack, i);
+        circles[kBlack][i] = MakePlanetCircle(boardPanel_, PlanetLook::Black, kBlack, i);
     }
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        circles[kTutorialBlue][i] = MakePlanetCircle(panel1_, PlanetLook::Blue, kTutorialBlue, i);
+        circles[kTutorialBlue][i] = MakePlanetCircle(boardPanel_, PlanetLook::Blue, kTutorialBlue, i);
     }
     for (int i = 1; i <= kPlanetsPerColour; ++i) {
-        circles[kWhite][i] = MakePlanetCircle(panel1_, PlanetLook::White, kWhite, i);
+        circles[kWhite][i] = MakePlanetCircle(boardPanel_, PlanetLook::White, kWhite, i);
     }
     StageSettings settings;
     settings.fills = {QColor(), PlanetColours[kWhite], PlanetColours[kBlack], PlanetColours[kRed],
                       PlanetColours[kBlue]};
     settings.greyCentre = false;
-    stage_ = std::make_unique<PlanetStage>(board_, system, circles, settings);
+    stage_ = std::make_unique<PlanetStage>(system, circles, settings);
 
     AddMessagePanel(QRect(112, 24, 417, 89), SansFont(14, true));
     tutorialPage_ = 0;
 }
 
-TFregle::~TFregle() = default;
+TutorialWindow::~TutorialWindow() = default;
 
-void TFregle::FormActivate() {
+void TutorialWindow::FormActivate() {
     ShowBackground();
     tutorialPage_ = 0;
     for (Picture* layout : layouts_) {
         layout->hide();
     }
-    panel1_->hide();
+    boardPanel_->hide();
     Say(u"Début des règles :\r\ncliquez sur la flêche de droite",
         u"Beginning of the rules:\r\nclic on the right arrow.");
     ShowTutorialPosition(TutorialPositionNamed('A'));
 }
 
-void TFregle::FormClose() {
+void TutorialWindow::FormClose() {
     HideTutorialPlanets();
 }
 
-void TFregle::HideTutorialPlanets() {
+void TutorialWindow::HideTutorialPlanets() {
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kPlanetsPerColour; ++index) {
             stage_->SetVisible(colour, index, false);
@@ -107,28 +105,27 @@ void TFregle::HideTutorialPlanets() {
     }
 }
 
-void TFregle::ShowTutorialPosition(const Position& position) {
+void TutorialWindow::ShowTutorialPosition(const Position& position) {
     HideTutorialPlanets();
     for (const PlacedPlanet& planet : position.planets) {
         if (planet.index > kPlanetsPerColour) {
             System().ShowWarning(kTooManyPlanets[static_cast<std::size_t>(planet.colour)]);
             continue;
         }
-        board_.PutPlanet(planet.colour, planet.index, planet.point);
-        stage_->SetVisible(planet.colour, planet.index, true);
+        stage_->PutPlanet(planet.colour, planet.index, planet.point);
     }
 }
 
-void TFregle::PlayTutorialScript(std::string_view path) {
+void TutorialWindow::PlayTutorialScript(std::string_view path) {
     stage_->PlayMovePath(path);
 }
 
-void TFregle::ShowPageLayout(PageLayout layout) {
+void TutorialWindow::ShowPageLayout(PageLayout layout) {
     const bool startLayouts = layout == PageLayout::StartLayouts;
     for (Picture* picture : layouts_) {
         picture->setVisible(startLayouts);
     }
-    panel1_->setVisible(!startLayouts);
+    boardPanel_->setVisible(!startLayouts);
     if (startLayouts) {
         return;
     }
@@ -139,7 +136,7 @@ void TFregle::ShowPageLayout(PageLayout layout) {
     corners_[static_cast<std::size_t>(shown)]->repaint();
 }
 
-void TFregle::ShowTutorialPage() {
+void TutorialWindow::ShowTutorialPage() {
     if (tutorialPage_ < 1 || tutorialPage_ > kTutorialPageCount) {
         return;
     }
@@ -152,7 +149,7 @@ void TFregle::ShowTutorialPage() {
     PlayTutorialScript(TutorialScript(page.script));
 }
 
-void TFregle::TutorialNext() {
+void TutorialWindow::TutorialNext() {
     if (tutorialPage_ >= kTutorialPageCount) {
         Say(u"Fin des règles : amusez vous bien !", u"End of the rules : have fun in space !");
         return;
@@ -161,7 +158,7 @@ void TFregle::TutorialNext() {
     ShowTutorialPage();
 }
 
-void TFregle::TutorialPrevious() {
+void TutorialWindow::TutorialPrevious() {
     if (tutorialPage_ <= 1) {
         Say(u"Début des règles", u"Beginning of the rules");
         tutorialPage_ = 0;

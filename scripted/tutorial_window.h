@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules tutorial: sixteen pages, each a short text beside the start layouts or a position on the
 // top-left corner of the board, seven of them animating a move of White 1. The shell creates the
-// one instance, Fregle, and opens it from the main menu.
+// one instance, tutorial, and opens it from the main menu.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string_view>
 
-#include "board_model.h"
-#include "planet_stage.h"
-#include "stepped_window.h"
-#include "tutorial_pages.h"
+#include "board/planet_stage.h"
+#include "rules/board_model.h"
+#include "scripted/stepped_window.h"
+#include "scripted/tutorial_pages.h"
 
 class QWidget;
 
@@ -19,12 +19,12 @@ namespace orbellis {
 
 class Picture;
 
-class TFregle : public SteppedWindow {
+class TutorialWindow : public SteppedWindow {
     Q_OBJECT
 public:
     // Also what the window does when it is created (FormCreate).
-    explicit TFregle(WindowSystem& system);
-    ~TFregle() override;
+    explicit TutorialWindow(WindowSystem& system);
+    ~TutorialWindow() override;
 
     static constexpr int kPlanetsPerColour = 4;
 
@@ -32,7 +32,7 @@ public:
     CircleShape* Planet(int colour, int index) const { return stage_->Circle(colour, index); }
     // The start layouts for two, three and four players.
     Picture* Layout(int players) const { return layouts_[static_cast<std::size_t>(players - 2)]; }
-    QWidget* Panel1() const { return panel1_; }
+    QWidget* BoardPanel() const { return boardPanel_; }
     // The corner of the board: 0 bare, 1..3 with that many orbits drawn in bold.
     Picture* Corner(int orbits) const { return corners_[static_cast<std::size_t>(orbits)]; }
     int TutorialPage() const { return tutorialPage_; }
@@ -58,9 +58,8 @@ private:
     void ShowTutorialPage();
     void ShowPageLayout(PageLayout layout);
 
-    Board board_;
     std::array<Picture*, 3> layouts_{};
-    QWidget* panel1_ = nullptr;
+    QWidget* boardPanel_ = nullptr;
     std::array<Picture*, 4> corners_{};
     std::unique_ptr<PlanetStage> stage_;
     int tutorialPage_ = 0;

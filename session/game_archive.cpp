@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_archive.h"
+#include "session/game_archive.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "user_folder.h"
-#include "whole_file.h"
+#include "session/user_folder.h"
+#include "session/whole_file.h"
 
 namespace orbellis {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game_record.h"
+#include "session/game_record.h"
 
 namespace orbellis {
 

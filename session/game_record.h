@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game.h"
-#include "position.h"
-#include "seat.h"
+#include "rules/game.h"
+#include "rules/position.h"
+#include "session/seat.h"
 
 namespace orbellis {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_session.h"
+#include "session/game_session.h"
 
 #include <algorithm>
 

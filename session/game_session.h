@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
-#include "game_archive.h"
-#include "game_record.h"
-#include "seat.h"
+#include "rules/game.h"
+#include "session/game_archive.h"
+#include "session/game_record.h"
+#include "session/seat.h"
 
 namespace orbellis {
 

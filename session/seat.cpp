@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "seat.h"
+#include "session/seat.h"
 
 #include <charconv>
 
-#include "computer_player.h"
+#include "ai/computer_player.h"
 
 namespace orbellis {
 

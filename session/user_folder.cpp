@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "user_folder.h"
+#include "session/user_folder.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "whole_file.h"
+#include "session/whole_file.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FNoir: the black backdrop that covers the whole screen, behind every window, for the whole run.
+// backdrop: the black backdrop that covers the whole screen, behind every window, for the whole run.
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace orbellis {
 
-class TFNoir : public Form {
+class BackdropWindow : public Form {
 public:
     // The backdrop is on screen from the moment it exists.
-    explicit TFNoir(WindowSystem& system);
+    explicit BackdropWindow(WindowSystem& system);
 };
 
 }  // namespace orbellis

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
+#include "shell/command_line.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "screen_scale.h"
+#include "platform/screen_scale.h"
 
 namespace orbellis {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "end_menu.h"
+#include "shell/end_menu.h"
 
-#include "key_input.h"
-#include "picture.h"
+#include "platform/key_input.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 
@@ -12,7 +12,7 @@ constexpr HotZone kQuit{47, 435, 27};
 
 }  // namespace
 
-TFMenuFin::TFMenuFin(WindowSystem& system)
+EndMenu::EndMenu(WindowSystem& system)
     : Form(system, QStringLiteral("FMenuFin")),
       // Any button; there is no way back to the menu from here.
       background_(new ZonedBackground(*this, QStringLiteral(":/pictures/menufin_fr.jpg"),
@@ -22,11 +22,11 @@ TFMenuFin::TFMenuFin(WindowSystem& system)
     background_->French().setObjectName(QStringLiteral("FondF"));
 }
 
-void TFMenuFin::FormActivate() {
+void EndMenu::FormActivate() {
     background_->Show();
 }
 
-void TFMenuFin::keyPressEvent(QKeyEvent* event) {
+void EndMenu::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (!event->isAutoRepeat() && IsPlainKey(*event) && (IsEnterKey(key) || key == Qt::Key_Escape)) {
         background_->PressCentreOf(kQuit);

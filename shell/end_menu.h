@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FMenuFin: the closing page with the one ball that ends the program. It is also the main window
+// endMenu: the closing page with the one ball that ends the program. It is also the main window
 // that the main loop shows if the start chain ever unwinds without a quit.
 #pragma once
 
-#include "form.h"
-#include "zoned_background.h"
+#include "platform/form.h"
+#include "platform/zoned_background.h"
 
 namespace orbellis {
 
-class TFMenuFin : public Form {
+class EndMenu : public Form {
 public:
-    explicit TFMenuFin(WindowSystem& system);
+    explicit EndMenu(WindowSystem& system);
 
     std::vector<KeyHelpLine> KeyHelp() const override {
         return {{{QStringLiteral("Entrée ou Échap"), QStringLiteral("Enter or Escape")},

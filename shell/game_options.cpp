@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game_options.h"
+#include "shell/game_options.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "fonts.h"
-#include "key_input.h"
-#include "label.h"
-#include "picture.h"
+#include "platform/fonts.h"
+#include "platform/key_input.h"
+#include "platform/label.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 
@@ -56,7 +56,7 @@ std::optional<SeatKey> SeatKeyOf(const QKeyEvent& event) {
 
 // The row of one seat, its ball and its label: a press steps it, forwards or, with the right button,
 // backwards; the pointer is the hand all over it.
-class TFMenuJouer::SeatRow : public QWidget {
+class GameOptionsWindow::SeatRow : public QWidget {
 public:
     SeatRow(QWidget* parent, const QRect& place, std::function<void(bool forwards)> step)
         : QWidget(parent), step_(std::move(step)) {
@@ -71,9 +71,9 @@ private:
     std::function<void(bool)> step_;
 };
 
-TFMenuJouer::TFMenuJouer(WindowSystem& system, Form& plateau, Games games)
+GameOptionsWindow::GameOptionsWindow(WindowSystem& system, Form& board, Games games)
     : Form(system, QStringLiteral("    Jouer à ORBELLIS")),
-      plateau_(plateau),
+      board_(board),
       games_(std::move(games)),
       // Created bottom first, as they are stacked. Any button on the balls.
       background_(
@@ -132,7 +132,7 @@ TFMenuJouer::TFMenuJouer(WindowSystem& system, Form& plateau, Games games)
     connect(upDown_, &ArrowPair::clicked, this, [this](ArrowPair::Arrow arrow) { UpDownClick(arrow); });
 }
 
-void TFMenuJouer::FormActivate() {
+void GameOptionsWindow::FormActivate() {
     // Every opening, and every return from a game, starts again at two players; the arrows keep
     // their own position.
     Settings& settings = System().GetSettings();
@@ -160,7 +160,7 @@ void TFMenuJouer::FormActivate() {
     ShowResume();
 }
 
-void TFMenuJouer::UpDownClick(ArrowPair::Arrow arrow) {
+void GameOptionsWindow::UpDownClick(ArrowPair::Arrow arrow) {
     int& players = System().GetSettings().playerCount;
     if (arrow == ArrowPair::Arrow::Up && players < 4) {
         ++players;
@@ -173,14 +173,14 @@ void TFMenuJouer::UpDownClick(ArrowPair::Arrow arrow) {
     ShowSeats();
 }
 
-void TFMenuJouer::WritePlayerCount() {
+void GameOptionsWindow::WritePlayerCount() {
     labelEquipe_->setText(
         QStringLiteral("   %1 %2")
             .arg(System().GetSettings().playerCount)
             .arg(System().French() ? QStringLiteral("joueurs") : QStringLiteral("players")));
 }
 
-void TFMenuJouer::ShowMiniature() {
+void GameOptionsWindow::ShowMiniature() {
     Picture* const miniatures[] = {c2p0_, c3p0_, c4p0_};
     for (Picture* miniature : miniatures) {
         miniature->hide();
@@ -193,14 +193,14 @@ void TFMenuJouer::ShowMiniature() {
     }
 }
 
-QString TFMenuJouer::SeatCaption(const Seat& seat, bool french) {
+QString GameOptionsWindow::SeatCaption(const Seat& seat, bool french) {
     if (!seat.IsComputer()) {
         return french ? QStringLiteral("Joueur") : QStringLiteral("Player");
     }
     return (french ? QStringLiteral("Ordinateur %1") : QStringLiteral("Computer %1")).arg(seat.level);
 }
 
-void TFMenuJouer::ShowSeats() {
+void GameOptionsWindow::ShowSeats() {
     const Settings& settings = System().GetSettings();
     for (int colour = 1; colour <= kColourCount; ++colour) {
         const bool plays = colour <= settings.playerCount;
@@ -212,7 +212,7 @@ void TFMenuJouer::ShowSeats() {
     }
 }
 
-void TFMenuJouer::StepSeat(int colour, bool forwards) {
+void GameOptionsWindow::StepSeat(int colour, bool forwards) {
     Settings& settings = System().GetSettings();
     if (colour < 1 || colour > settings.playerCount) {
         return;
@@ -225,7 +225,7 @@ void TFMenuJouer::StepSeat(int colour, bool forwards) {
     System().SettingsChanged();
 }
 
-void TFMenuJouer::ShowResume() {
+void GameOptionsWindow::ShowResume() {
     resumeBall_->setVisible(saved_.has_value());
     resumeLabel_->setVisible(saved_.has_value());
     if (!saved_) {
@@ -239,12 +239,12 @@ void TFMenuJouer::ShowResume() {
             : QStringLiteral("Resume: %1 players, move %2").arg(record.start.players).arg(moves));
 }
 
-std::vector<Seat> TFMenuJouer::SeatsOf(int players) const {
+std::vector<Seat> GameOptionsWindow::SeatsOf(int players) const {
     const Settings& settings = System().GetSettings();
     return {settings.seats.begin(), settings.seats.begin() + std::clamp(players, 0, kColourCount)};
 }
 
-void TFMenuJouer::Go() {
+void GameOptionsWindow::Go() {
     const int players = System().GetSettings().playerCount;
     // The seats of the game started are the ones found next time.
     System().SettingsChanged();
@@ -254,10 +254,10 @@ void TFMenuJouer::Go() {
     if (games_.openNew) {
         games_.openNew(SeatsOf(players));
     }
-    plateau_.ShowModal();
+    board_.ShowModal();
 }
 
-void TFMenuJouer::Resume() {
+void GameOptionsWindow::Resume() {
     if (!saved_) {
         return;
     }
@@ -285,10 +285,10 @@ void TFMenuJouer::Resume() {
     if (games_.openSaved) {
         games_.openSaved(record, *saved_->game);
     }
-    plateau_.ShowModal();
+    board_.ShowModal();
 }
 
-std::vector<KeyHelpLine> TFMenuJouer::KeyHelp() const {
+std::vector<KeyHelpLine> GameOptionsWindow::KeyHelp() const {
     return {
         {{QStringLiteral("Haut, Bas"), QStringLiteral("Up, Down")},
          {QStringLiteral("le nombre de joueurs"), QStringLiteral("the number of players")}},
@@ -310,7 +310,7 @@ std::vector<KeyHelpLine> TFMenuJouer::KeyHelp() const {
     };
 }
 
-void TFMenuJouer::keyPressEvent(QKeyEvent* event) {
+void GameOptionsWindow::keyPressEvent(QKeyEvent* event) {
     if (event->isAutoRepeat() || !IsPlainKey(*event)) {
         Form::keyPressEvent(event);
         return;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FMenuJouer: the number of players, chosen with two arrows beside a miniature of the start
+// gameOptions: the number of players, chosen with two arrows beside a miniature of the start
 // layout, who plays each colour (a person or the computer at a level), then GO to the board window, or back
 // to the main menu; and, when a game was left unfinished, a ball that says which game it goes on with.
 #pragma once
@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
-#include "arrow_pair.h"
-#include "form.h"
-#include "game_record.h"
-#include "seat.h"
-#include "zoned_background.h"
+#include "platform/arrow_pair.h"
+#include "platform/form.h"
+#include "platform/zoned_background.h"
+#include "session/game_record.h"
+#include "session/seat.h"
 
 class QLabel;
 
@@ -22,7 +22,7 @@ namespace orbellis {
 
 class Picture;
 
-class TFMenuJouer : public Form {
+class GameOptionsWindow : public Form {
 public:
     // How the window reaches the games it starts.
     struct Games {
@@ -37,7 +37,7 @@ public:
         std::function<bool()> savedUnchanged;
     };
 
-    TFMenuJouer(WindowSystem& system, Form& plateau, Games games = {});
+    GameOptionsWindow(WindowSystem& system, Form& board, Games games = {});
 
     static constexpr HotZone kResumeZone{475, 280, 24};
     // The seat of colour 1..4: its ball; a press on it or on its label changes it to the next choice, a right
@@ -71,7 +71,7 @@ private:
     void Resume();
     std::vector<Seat> SeatsOf(int players) const;
 
-    Form& plateau_;
+    Form& board_;
     Games games_;
     ZonedBackground* background_;
     Picture* c4p0_;

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <optional>
 
-#include "backdrop.h"
-#include "board_window.h"
-#include "demo_window.h"
-#include "end_menu.h"
-#include "game_archive.h"
-#include "game_options.h"
-#include "language_window.h"
-#include "main_menu.h"
-#include "picture_box.h"
-#include "resolution_notice.h"
-#include "tutorial_window.h"
+#include "board/board_window.h"
+#include "scripted/demo_window.h"
+#include "scripted/tutorial_window.h"
+#include "session/game_archive.h"
+#include "shell/backdrop.h"
+#include "shell/end_menu.h"
+#include "shell/game_options.h"
+#include "shell/language_window.h"
+#include "shell/main_menu.h"
+#include "shell/picture_box.h"
+#include "shell/resolution_notice.h"
 
 namespace orbellis {
 
@@ -36,17 +36,17 @@ public:
     int RunReplay(const GameRecord& record);
 
     GameArchive archive;
-    TFMenuFin FMenuFin;
-    TFPlateau FPlateau;
-    TFDemo FDemo;
-    TFMenuJouer FMenuJouer;
-    TFregle Fregle;
-    TFicheMenu FicheMenu;
-    TFNoir FNoir;
-    TFLangue FLangue;
-    TFBoite FBoite;
+    EndMenu endMenu;
+    BoardWindow board;
+    DemoWindow demo;
+    GameOptionsWindow gameOptions;
+    TutorialWindow tutorial;
+    MainMenu mainMenu;
+    BackdropWindow backdrop;
+    LanguageWindow languageWindow;
+    PictureBox pictureBox;
     // The tenth window exists only once the session runs.
-    std::optional<TFNoirResolution> FNoirResolution;
+    std::optional<ResolutionNotice> resolutionNotice;
 
 private:
     WindowSystem& system_;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "language_window.h"
+#include "shell/language_window.h"
 
 #include <QCursor>
 
-#include "hot_zone.h"
-#include "key_input.h"
-#include "picture.h"
+#include "platform/hot_zone.h"
+#include "platform/key_input.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 
@@ -16,9 +16,9 @@ constexpr HotZone kEnglishFlag{475, 365, 23};
 
 }  // namespace
 
-TFLangue::TFLangue(WindowSystem& system, Form& noir, Form& menu)
+LanguageWindow::LanguageWindow(WindowSystem& system, Form& backdrop, Form& menu)
     : Form(system, QStringLiteral("Découvrez et jouez à ORBELLIS")),
-      noir_(noir),
+      backdrop_(backdrop),
       menu_(menu),
       background_(new ZonedBackground(
           *this, QStringLiteral(":/pictures/langue.jpg"), QString(),
@@ -32,23 +32,23 @@ TFLangue::TFLangue(WindowSystem& system, Form& noir, Form& menu)
     });
 }
 
-void TFLangue::Choose(bool french) {
+void LanguageWindow::Choose(bool french) {
     System().GetSettings().french = french;
     System().SettingsChanged();
 }
 
-void TFLangue::FormActivate() {
+void LanguageWindow::FormActivate() {
     // From here on the plain backdrop surrounds the windows.
-    noir_.show();
-    noir_.repaint();
+    backdrop_.show();
+    backdrop_.repaint();
 }
 
-void TFLangue::FormClose() {
+void LanguageWindow::FormClose() {
     SetHandCursor(false);
     menu_.ShowModal();
 }
 
-void TFLangue::keyPressEvent(QKeyEvent* event) {
+void LanguageWindow::keyPressEvent(QKeyEvent* event) {
     if (event->isAutoRepeat() || !IsPlainKey(*event)) {
         Form::keyPressEvent(event);
         return;

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FLangue: the choice of French or English by a press on one of two flag balls, once per run.
+// languageWindow: the choice of French or English by a press on one of two flag balls, once per run.
 // Closing it opens the main menu, which it waits for.
 #pragma once
 
-#include "form.h"
-#include "zoned_background.h"
+#include "platform/form.h"
+#include "platform/zoned_background.h"
 
 namespace orbellis {
 
-class TFLangue : public Form {
+class LanguageWindow : public Form {
 public:
-    TFLangue(WindowSystem& system, Form& noir, Form& menu);
+    LanguageWindow(WindowSystem& system, Form& backdrop, Form& menu);
 
     std::vector<KeyHelpLine> KeyHelp() const override {
         return {{{QStringLiteral("Gauche ou F"), QStringLiteral("Left or F")},
@@ -32,7 +32,7 @@ private:
     // The language of every window from now on, and of the next run.
     void Choose(bool french);
 
-    Form& noir_;
+    Form& backdrop_;
     Form& menu_;
     ZonedBackground* background_;
 };

@@ -12,17 +12,17 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
-#include "display_reach.h"
-#include "fonts.h"
-#include "game_icon.h"
-#include "game_record.h"
-#include "game_windows.h"
-#include "jpeg_image.h"
-#include "record_refusal.h"
-#include "screen_scale.h"
-#include "settings_file.h"
-#include "whole_file.h"
+#include "platform/display_reach.h"
+#include "platform/fonts.h"
+#include "platform/game_icon.h"
+#include "platform/jpeg_image.h"
+#include "platform/screen_scale.h"
+#include "platform/settings_file.h"
+#include "session/game_record.h"
+#include "session/whole_file.h"
+#include "shell/command_line.h"
+#include "shell/game_windows.h"
+#include "shell/record_refusal.h"
 
 int main(int argc, char** argv) {
     using namespace orbellis;
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         replay = std::move(reading.record);
     }
     // The box picture is decoded on the second core while the toolkit connects to the display.
-    PrefetchPicture(QString::fromLatin1(TFBoite::kPicture));
+    PrefetchPicture(QString::fromLatin1(PictureBox::kPicture));
     UseBundledFacesOnly();
     // Every window is painted by the raster engine: probing OpenGL would only cost start-up time.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_menu.h"
+#include "shell/main_menu.h"
 
-#include "key_input.h"
-#include "picture.h"
+#include "platform/key_input.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 
@@ -17,27 +17,27 @@ constexpr HotZone kQuit{600, 440, 30};
 
 }  // namespace
 
-TFicheMenu::TFicheMenu(WindowSystem& system, Form& regle, Form& demo, Form& menuJouer, Form& menuFin)
+MainMenu::MainMenu(WindowSystem& system, Form& tutorial, Form& demo, Form& gameOptions, Form& endMenu)
     : Form(system, QStringLiteral("    Jouer à ORBELLIS")),
       // Any button. The zones are apart, so one press opens one window at most; the quit ball comes last, so
       // nothing is tested after the program has been asked to end.
       background_(new ZonedBackground(*this, QStringLiteral(":/pictures/menu_fr.jpg"),
                                       QStringLiteral(":/pictures/menu_en.jpg"),
-                                      {{kRules, [&regle] { regle.ShowModal(); }},
+                                      {{kRules, [&tutorial] { tutorial.ShowModal(); }},
                                        {kDemoHover, kDemoPress, [&demo] { demo.ShowModal(); }},
-                                       {kPlay, [&menuJouer] { menuJouer.ShowModal(); }},
-                                       {kQuit, [&menuFin] { menuFin.ShowModal(); }}})) {
+                                       {kPlay, [&gameOptions] { gameOptions.ShowModal(); }},
+                                       {kQuit, [&endMenu] { endMenu.ShowModal(); }}})) {
     background_->French().setObjectName(QStringLiteral("FondFrancais"));
     background_->English().setObjectName(QStringLiteral("FondAnglais"));
 }
 
-void TFicheMenu::FormActivate() {
+void MainMenu::FormActivate() {
     // Every animation opened from here runs at this pace.
     System().GetSettings().animationDelayMs = 20;
     background_->Show();
 }
 
-void TFicheMenu::keyPressEvent(QKeyEvent* event) {
+void MainMenu::keyPressEvent(QKeyEvent* event) {
     if (event->isAutoRepeat() || !IsPlainKey(*event)) {
         Form::keyPressEvent(event);
         return;

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FicheMenu: the hub. Four balls open the rules tutorial, the demonstration, the game options and
+// mainMenu: the hub. Four balls open the rules tutorial, the demonstration, the game options and
 // the end menu; it has no way to close itself.
 #pragma once
 
-#include "form.h"
-#include "zoned_background.h"
+#include "platform/form.h"
+#include "platform/zoned_background.h"
 
 namespace orbellis {
 
-class TFicheMenu : public Form {
+class MainMenu : public Form {
 public:
-    TFicheMenu(WindowSystem& system, Form& regle, Form& demo, Form& menuJouer, Form& menuFin);
+    MainMenu(WindowSystem& system, Form& tutorial, Form& demo, Form& gameOptions, Form& endMenu);
 
     std::vector<KeyHelpLine> KeyHelp() const override {
         return {{{QStringLiteral("R"), QStringLiteral("R")},

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FBoite: the box art, the first picture of a run; a left click on it leads on to the language choice.
+// pictureBox: the box art, the first picture of a run; a left click on it leads on to the language choice.
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace orbellis {
 
 class Picture;
 
-class TFBoite : public Form {
+class PictureBox : public Form {
 public:
     static constexpr char kPicture[] = ":/pictures/boite.jpg";
 
-    TFBoite(WindowSystem& system, Form& noir, Form& langue);
+    PictureBox(WindowSystem& system, Form& backdrop, Form& languageWindow);
 
     // The resolution notice is created after this window (it is the one that opens it),
     // so it introduces itself before doing so.
@@ -30,12 +30,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void fondClick();
+    void PictureClicked();
 
-    Form& noir_;
-    Form& langue_;
+    Form& backdrop_;
+    Form& languageWindow_;
     Form* notice_ = nullptr;
-    Picture* fond_;
+    Picture* picture_;
 };
 
 }  // namespace orbellis

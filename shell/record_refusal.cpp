@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record_refusal.h"
+#include "shell/record_refusal.h"
 
 #include <QMessageBox>
 

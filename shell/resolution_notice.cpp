@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resolution_notice.h"
+#include "shell/resolution_notice.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "end_menu.h"
-#include "fonts.h"
-#include "label.h"
-#include "picture_box.h"
-#include "screen_scale.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
+#include "platform/screen_scale.h"
+#include "shell/end_menu.h"
+#include "shell/picture_box.h"
 
 namespace orbellis {
 
@@ -35,9 +35,9 @@ void FitNoticeLabel(QLabel* label, int designWidth, int screenWidth) {
 
 }  // namespace
 
-TFNoirResolution::TFNoirResolution(WindowSystem& system, TFBoite& boite)
+ResolutionNotice::ResolutionNotice(WindowSystem& system, PictureBox& pictureBox)
     : Form(system, QStringLiteral("FNoirResolution"), Placement::Maximised),
-      boite_(boite),
+      pictureBox_(pictureBox),
       labelFr_(MakeNoticeLabel(this, "LabelFr",
                                // The game fits the screen by itself; F11 makes it as large as the screen.
                                QStringLiteral("Pour une vue plein écran, appuyez sur F11."), kFrenchWidth,
@@ -47,21 +47,21 @@ TFNoirResolution::TFNoirResolution(WindowSystem& system, TFBoite& boite)
     // The window paints its own black (paintEvent), within its mask when it has one.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    boite_.SetNotice(this);
+    pictureBox_.SetNotice(this);
     FormCreate();
 }
 
-void TFNoirResolution::FormCreate() {
+void ResolutionNotice::FormCreate() {
     // Over the backdrop, filling the screen whatever its size and scale. Laid out and shaped before it is
     // first shown: mapped whole, even for a moment, it would make the X server paint the whole screen,
     // which on a large screen costs the first picture a tenth of a second.
     FormPlaced();
     ShowPlaced();
     repaint();
-    boite_.ShowModal();
+    pictureBox_.ShowModal();
 }
 
-void TFNoirResolution::FormPlaced() {
+void ResolutionNotice::FormPlaced() {
     const QSize screen = ScreenCover().size();
     resize(screen);
     FitNoticeLabel(labelFr_, kFrenchWidth, screen.width());
@@ -75,7 +75,7 @@ void TFNoirResolution::FormPlaced() {
     }
 }
 
-void TFNoirResolution::paintEvent(QPaintEvent* event) {
+void ResolutionNotice::paintEvent(QPaintEvent* event) {
     // Black beneath the texts, and only within the window's own part of the screen.
     const QRegion own = mask().isEmpty() ? QRegion(rect()) : mask();
     QPainter painter(this);
@@ -84,7 +84,7 @@ void TFNoirResolution::paintEvent(QPaintEvent* event) {
     }
 }
 
-int RunMainLoopAfterStartChain(WindowSystem& system, TFNoirResolution& notice, TFMenuFin& mainWindow) {
+int RunMainLoopAfterStartChain(WindowSystem& system, ResolutionNotice& notice, EndMenu& mainWindow) {
     if (!system.QuitRequested()) {
         notice.ShowPlaced();
     }

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FNoirResolution: the black notice that asks for a 640 by 480 screen, in both languages. Its
+// resolutionNotice: the black notice that asks for a 640 by 480 screen, in both languages. Its
 // creation opens the picture box, so the whole run happens inside it.
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 
 class QLabel;
 
 namespace orbellis {
 
-class TFBoite;
-class TFMenuFin;
+class PictureBox;
+class EndMenu;
 
-class TFNoirResolution : public Form {
+class ResolutionNotice : public Form {
 public:
-    TFNoirResolution(WindowSystem& system, TFBoite& boite);
+    ResolutionNotice(WindowSystem& system, PictureBox& pictureBox);
 
     QLabel& LabelFr() const { return *labelFr_; }
     QLabel& LabelGB() const { return *labelGB_; }
@@ -29,7 +29,7 @@ private:
 
     void FormCreate();
 
-    TFBoite& boite_;
+    PictureBox& pictureBox_;
     QLabel* labelFr_;
     QLabel* labelGB_;
 };
@@ -37,6 +37,6 @@ private:
 // What start-up does once the notice's creation has returned: the notice comes back (unless the
 // player quit, when nothing may show any more) and the main loop runs with the end menu as the
 // main window. Returns the program's exit status.
-int RunMainLoopAfterStartChain(WindowSystem& system, TFNoirResolution& notice, TFMenuFin& mainWindow);
+int RunMainLoopAfterStartChain(WindowSystem& system, ResolutionNotice& notice, EndMenu& mainWindow);
 
 }  // namespace orbellis

@@ -8,10 +8,10 @@
 #include <future>
 #include <thread>
 
-#include "board_fixture.h"
-#include "computer_player.h"
-#include "evaluation.h"
-#include "search_position.h"
+#include "ai/computer_player.h"
+#include "ai/evaluation.h"
+#include "ai/search_position.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis::ai {
 namespace {
@@ -22,26 +22,26 @@ const std::atomic<bool> kNever{false};
 
 // White to move, with 12 moves: a quarter turn of the planet on (7, 6) around (8, 6) ends on (8, 5) and wins.
 constexpr fixture::Rows kWhiteWinsInOne{
-    "........",  //
-    ".......2",  //
-    ".......2",  //
-    ".......2",  //
-    "........",  //
-    "2......2",  //
-    ".2...1.2",  //
-    "1.11.111",  //
+    ".. .. .. .. .. .. .. ..",  //
+    ".. .. .. .. .. .. .. B1",  //
+    ".. .. .. .. .. .. .. B2",  //
+    ".. .. .. .. .. .. .. B3",  //
+    ".. .. .. .. .. .. .. ..",  //
+    "B4 .. .. .. .. .. .. B5",  //
+    ".. B6 .. .. .. W1 .. B7",  //
+    "W2 .. W3 W4 .. W5 W6 W7",  //
 };
 
 // White to move, with 14 moves; Black threatens to complete column 8, and one White move alone stops it.
 constexpr fixture::Rows kBlackThreatens{
-    ".....1.2",  //
-    ".......2",  //
-    ".......2",  //
-    ".......2",  //
-    "........",  //
-    "......22",  //
-    ".1.....2",  //
-    ".1..1111",  //
+    ".. .. .. .. .. W1 .. B1",  //
+    ".. .. .. .. .. .. .. B2",  //
+    ".. .. .. .. .. .. .. B3",  //
+    ".. .. .. .. .. .. .. B4",  //
+    ".. .. .. .. .. .. .. ..",  //
+    ".. .. .. .. .. .. B5 B6",  //
+    ".. W2 .. .. .. .. .. B7",  //
+    ".. W3 .. .. W4 W5 W6 W7",  //
 };
 
 // True when the player to move of `game` wins by playing `path`.
@@ -106,21 +106,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelsThatLookAhead, ::testing::Range(2, kHighe
 // Two lone pairs: every move is a plain quarter turn or two or three around the other planet of the pair,
 // and a planet that moved can always be brought back.
 constexpr fixture::Rows kTwoPairs{
-    "........",  //
-    "........",  //
-    "...11...",  //
-    "........",  //
-    "........",  //
-    ".22.....",  //
-    "........",  //
-    "........",  //
+    ".. .. .. .. .. .. .. ..",  //
+    ".. .. .. .. .. .. .. ..",  //
+    ".. .. .. W1 W2 .. .. ..",  //
+    ".. .. .. .. .. .. .. ..",  //
+    ".. .. .. .. .. .. .. ..",  //
+    ".. B1 B2 .. .. .. .. ..",  //
+    ".. .. .. .. .. .. .. ..",  //
+    ".. .. .. .. .. .. .. ..",  //
 };
 
 // The move of the player to move that brings the planet `path` moved back to where it started.
 std::string WayBack(Game& game, const std::string& path) {
-    const Tarrivee first = *FirstStep(path, {});
+    const MoveStep first = *FirstStep(path, {});
     for (const std::string& candidate : game.LegalMoves()) {
-        const Tarrivee step = *FirstStep(candidate, {});
+        const MoveStep step = *FirstStep(candidate, {});
         if (step.MoverIndex == first.MoverIndex && StepArrival(*LastStep(candidate, {})) == first.Start()) {
             return candidate;
         }
@@ -152,19 +152,21 @@ TEST(RepetitionRule, APositionReachedTwiceIsNotReachedAgainWhileAnotherMoveExist
 TEST(NoMove, NothingIsChosenWhenThePlayerToMoveCannotMove) {
     Game game;
     // Nobody has a neighbour: nobody can move.
-    DrawPosition(
-        game,
-        {"1.1.1.1.", "........", "1.1.1...", "........", "2.2.2.2.", "........", "2.2.2...", "........"}, 2,
-        0);
+    DrawPosition(game,
+                 {"W1 .. W2 .. W3 .. W4 ..", ".. .. .. .. .. .. .. ..", "W5 .. W6 .. W7 .. .. ..",
+                  ".. .. .. .. .. .. .. ..", "B1 .. B2 .. B3 .. B4 ..", ".. .. .. .. .. .. .. ..",
+                  "B5 .. B6 .. B7 .. .. ..", ".. .. .. .. .. .. .. .."},
+                 2, 0);
     for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
         EXPECT_FALSE(ChooseMove(game, level, kNever).path);
     }
     EXPECT_EQ(game.CurrentPlayer(), 0);
     // White, given the turn, cannot move: it passes to Black, whose move is chosen.
-    DrawPosition(
-        game,
-        {"1.1.1.1.", "........", "1.1.1...", "........", "22.2.2..", "........", "2.2.2...", "........"}, 2,
-        1);
+    DrawPosition(game,
+                 {"W1 .. W2 .. W3 .. W4 ..", ".. .. .. .. .. .. .. ..", "W5 .. W6 .. W7 .. .. ..",
+                  ".. .. .. .. .. .. .. ..", "B1 B2 .. B3 .. B4 .. ..", ".. .. .. .. .. .. .. ..",
+                  "B5 .. B6 .. B7 .. .. ..", ".. .. .. .. .. .. .. .."},
+                 2, 1);
     EXPECT_EQ(game.CurrentPlayer(), 2);
     const std::optional<std::string> black = ChooseMove(game, 3, kNever).path;
     ASSERT_TRUE(black);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "evaluation.h"
+#include "ai/evaluation.h"
 
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis::ai {
 namespace {
@@ -14,10 +14,14 @@ Position Drawn(const fixture::Rows& rows) {
 
 // The same two White planets two rows from their goal, side by side or apart: apart, neither can move.
 TEST(Evaluation, APlanetAloneOffItsGoalIsStrandedAndCostsProgress) {
-    const SearchPosition together(Drawn(
-        {".......2", "........", "........", "........", "........", "11......", "........", "........"}));
-    const SearchPosition apart(Drawn(
-        {".......2", "........", "........", "........", "........", "1..1....", "........", "........"}));
+    const SearchPosition together(
+        Drawn({".. .. .. .. .. .. .. B1", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+               ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", "W1 W2 .. .. .. .. .. ..",
+               ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."}));
+    const SearchPosition apart(
+        Drawn({".. .. .. .. .. .. .. B1", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+               ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", "W1 .. .. W2 .. .. .. ..",
+               ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."}));
     EXPECT_EQ(StrandedPlanets(together, kWhite), 0);
     EXPECT_EQ(StrandedPlanets(apart, kWhite), 2);
     EXPECT_GT(ColourProgress(together, kWhite), ColourProgress(apart, kWhite));
@@ -26,10 +30,14 @@ TEST(Evaluation, APlanetAloneOffItsGoalIsStrandedAndCostsProgress) {
 }
 
 TEST(Evaluation, NearerTheGoalIsBetterAndTheOthersCountAsAsked) {
-    const SearchPosition far(Drawn(
-        {"........", "........", "........", "11......", "........", "........", "........", "22......"}));
-    const SearchPosition near(Drawn(
-        {"........", "........", "........", "........", "........", "........", "11......", "22......"}));
+    const SearchPosition far(
+        Drawn({".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+               "W1 W2 .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+               ".. .. .. .. .. .. .. ..", "B1 B2 .. .. .. .. .. .."}));
+    const SearchPosition near(
+        Drawn({".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+               ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+               "W1 W2 .. .. .. .. .. ..", "B1 B2 .. .. .. .. .. .."}));
     EXPECT_GT(ColourProgress(near, kWhite), ColourProgress(far, kWhite));
     EXPECT_GT(Evaluate(near, kWhite), Evaluate(far, kWhite));
     // Counted whole, the other's progress makes the two sides' views opposite; at half, a step of one's own

@@ -5,11 +5,11 @@
 
 #include <atomic>
 
-#include "board_fixture.h"
-#include "computer_player.h"
-#include "evaluation.h"
-#include "game_analysis.h"
-#include "search_position.h"
+#include "ai/computer_player.h"
+#include "ai/evaluation.h"
+#include "ai/game_analysis.h"
+#include "ai/search_position.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis::ai {
 namespace {
@@ -20,26 +20,26 @@ const std::atomic<bool> kNever{false};
 
 // White to move, with a quarter turn that wins at once.
 constexpr fixture::Rows kWhiteWinsInOne{
-    "........",  //
-    ".......2",  //
-    ".......2",  //
-    ".......2",  //
-    "........",  //
-    "2......2",  //
-    ".2...1.2",  //
-    "1.11.111",  //
+    ".. .. .. .. .. .. .. ..",  //
+    ".. .. .. .. .. .. .. B1",  //
+    ".. .. .. .. .. .. .. B2",  //
+    ".. .. .. .. .. .. .. B3",  //
+    ".. .. .. .. .. .. .. ..",  //
+    "B4 .. .. .. .. .. .. B5",  //
+    ".. B6 .. .. .. W1 .. B7",  //
+    "W2 .. W3 W4 .. W5 W6 W7",  //
 };
 
 // White is nearly home while Black has not left its start column.
 constexpr fixture::Rows kWhiteFarAhead{
-    "........",  //
-    "2.......",  //
-    "2.......",  //
-    "2.......",  //
-    "2.......",  //
-    "2....1..",  //
-    "2.1.....",  //
-    "2..11.11",  //
+    ".. .. .. .. .. .. .. ..",  //
+    "B1 .. .. .. .. .. .. ..",  //
+    "B2 .. .. .. .. .. .. ..",  //
+    "B3 .. .. .. .. .. .. ..",  //
+    "B4 .. .. .. .. .. .. ..",  //
+    "B5 .. .. .. .. W1 .. ..",  //
+    "B6 .. W2 .. .. .. .. ..",  //
+    "B7 .. .. W3 W4 .. W5 W6",  //
 };
 
 int Sum(const Standing& standing) {

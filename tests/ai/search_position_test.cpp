@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The searched position must be the game's own: the same candidates, the same turn after each move, the
-// same winner and one key for one position, or the computer players would search another game.
+// The searched position keeps the planets its own compact way, for speed: after every move it must stand
+// where the game stands, with the same candidates, turn and winner and one key for one position, or the
+// computer players would search another game.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "game.h"
-#include "search_position.h"
+#include "ai/search_position.h"
+#include "rules/game.h"
 
 namespace orbellis::ai {
 namespace {

@@ -2,8 +2,8 @@
 // A colour given to the computer in the options is played by the game's own computer players.
 #include <gtest/gtest.h>
 
-#include "program_run.h"
-#include "ui_script.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
@@ -13,28 +13,28 @@ TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
     UiScript script(session.system);
     std::string personsMove;
     script.Then([&] {
-              PressAt(&session.windows.FBoite, {320, 240});
+              PressAt(&session.windows.pictureBox, {320, 240});
           })
-        .Then([&] { PressAt(&session.windows.FLangue, Centre(kEnglishFlag)); })
-        .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuOptions)); })
+        .Then([&] { PressAt(&session.windows.languageWindow, Centre(kEnglishFlag)); })
+        .Then([&] { PressAt(&session.windows.mainMenu, Centre(kMenuOptions)); })
         .Then([&] {
             // Black: computer, level 1.
-            PressAt(&session.windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(2)));
-            PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo));
+            PressAt(&session.windows.gameOptions, Centre(GameOptionsWindow::SeatZone(2)));
+            PressAt(&session.windows.gameOptions, Centre(kOptionsGo));
         })
         .Then([&] {
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.board;
             EXPECT_FALSE(board.ComputerToMove());
             personsMove = board.GetGame().LegalMoves().front();
             ASSERT_TRUE(board.Controller().PlayPath(personsMove));
         })
         .ThenWaitFor([&] {
             // Black has moved, and the board has drawn it.
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.board;
             return board.GetGame().History().size() >= 2 && board.Stage().Shows(board.GetGame().GetBoard());
         })
         .Then([&] {
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.board;
             const std::vector<std::string> history = board.GetGame().History();
             ASSERT_EQ(history.size(), 2U);
             EXPECT_EQ(history[0], personsMove);
@@ -42,11 +42,11 @@ TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
             EXPECT_EQ(history[1].front(), '2');
             EXPECT_EQ(board.GetGame().CurrentPlayer(), 1);
             EXPECT_FALSE(board.ComputerThinks());
-            PressAt(&board, Centre(TFPlateau::kQuitZone));
+            PressAt(&board, Centre(BoardWindow::kQuitZone));
         })
-        .Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsBack)); })
-        .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuEnd)); })
-        .Then([&] { PressAt(&session.windows.FMenuFin, Centre(kEndQuit)); });
+        .Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsBack)); })
+        .Then([&] { PressAt(&session.windows.mainMenu, Centre(kMenuEnd)); })
+        .Then([&] { PressAt(&session.windows.endMenu, Centre(kEndQuit)); });
     script.Run([&] { session.windows.RunSession(); });
     ASSERT_FALSE(script.TimedOut());
     EXPECT_TRUE(session.warnings.empty());

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "board_messages.h"
-#include "program_run.h"
-#include "ui_script.h"
-#include "whole_file.h"
+#include "board/board_messages.h"
+#include "session/whole_file.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
@@ -23,7 +23,7 @@ std::size_t SavedMoves(ProgramRun& run) {
 
 TEST(GameLoop, CancelInAGameOfComputersTakesBackOneMoveAndTheyWait) {
     ProgramRun run;
-    TFPlateau& board = run.windows.FPlateau;
+    BoardWindow& board = run.windows.board;
     board.SetComputerPace(0);
     std::size_t played = 0;
     int polls = 0;
@@ -31,18 +31,18 @@ TEST(GameLoop, CancelInAGameOfComputersTakesBackOneMoveAndTheyWait) {
     ToTheOptions(script, run);
     script
         .Then([&] {
-            PressAt(&run.windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(1)));
-            PressAt(&run.windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(2)));
-            PressAt(&run.windows.FMenuJouer, Centre(kOptionsGo));
+            PressAt(&run.windows.gameOptions, Centre(GameOptionsWindow::SeatZone(1)));
+            PressAt(&run.windows.gameOptions, Centre(GameOptionsWindow::SeatZone(2)));
+            PressAt(&run.windows.gameOptions, Centre(kOptionsGo));
         })
         .ThenWaitFor([&] { return board.GetGame().History().size() >= 6; })
         .Then([&] {
             played = board.GetGame().History().size();
             EXPECT_EQ(SavedMoves(run), played);
-            PressAt(&board, Centre(TFPlateau::kCancelZone));
+            PressAt(&board, Centre(BoardWindow::kCancelZone));
             EXPECT_EQ(board.GetGame().History().size(), played - 1);
             EXPECT_TRUE(board.ComputersWaiting());
-            EXPECT_EQ(board.FenetreMessage().Text(), board_messages::ComputersWaiting().english);
+            EXPECT_EQ(board.Messages().Text(), board_messages::ComputersWaiting().english);
             EXPECT_EQ(SavedMoves(run), played - 1);
         })
         // Time enough for many moves at this pace: none comes.
@@ -61,11 +61,11 @@ TEST(GameLoop, CancelInAGameOfComputersTakesBackOneMoveAndTheyWait) {
         .Then([&] {
             EXPECT_GE(SavedMoves(run), played);
             // Cancel again, then a press on the board lets them go on.
-            PressAt(&board, Centre(TFPlateau::kCancelZone));
+            PressAt(&board, Centre(BoardWindow::kCancelZone));
             ASSERT_TRUE(board.ComputersWaiting());
             PressAt(&board, CentreIn(&board, board.PlanetCircle(kWhite, 1)));
             EXPECT_FALSE(board.ComputersWaiting());
-            PressAt(&board, Centre(TFPlateau::kQuitZone));
+            PressAt(&board, Centre(BoardWindow::kQuitZone));
         });
     OutOfTheProgram(script, run);
     script.Run([&] { run.windows.RunSession(); });
@@ -84,29 +84,29 @@ TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) 
                   run.windows.archive.CurrentFile().string(),
                   RecordOf(game, start, {Seat::Computer(1), Seat::Person()}, "en", "2026-12-17T10:00:00Z")),
               "");
-    TFPlateau& board = run.windows.FPlateau;
+    BoardWindow& board = run.windows.board;
     board.SetComputerPace(0);
     UiScript script(run.system);
     ToTheOptions(script, run);
-    script.Then([&] { PressKey(&run.windows.FMenuJouer, Qt::Key_R); })
+    script.Then([&] { PressKey(&run.windows.gameOptions, Qt::Key_R); })
         .ThenWaitFor([&] { return board.GetGame().Winner() != 0; })
         .Then([&] {
-            EXPECT_EQ(board.FenetreMessage().Text(), QStringLiteral("White (computer 1) has won."));
+            EXPECT_EQ(board.Messages().Text(), QStringLiteral("White (computer 1) has won."));
             EXPECT_TRUE(board.OffersWhatNext());
             EXPECT_FALSE(board.Layout(2).isVisible());
             EXPECT_EQ(run.windows.archive.FinishedGames().size(), 1u);
-            PressAt(&board, Centre(TFPlateau::kWatchAgainZone));
+            PressAt(&board, Centre(BoardWindow::kWatchAgainZone));
         })
         .Then([&] {
             // The viewer opens on this game: who played, who won, and its start, one move to go.
-            EXPECT_EQ(run.system.Top(), &run.windows.FDemo);
+            EXPECT_EQ(run.system.Top(), &run.windows.demo);
             const QChar glue(0x00A0);
-            EXPECT_EQ(run.windows.FDemo.FenetreMessage().Text(),
+            EXPECT_EQ(run.windows.demo.Messages().Text(),
                       QStringLiteral("White:") + glue + QStringLiteral("computer") + glue +
                           QStringLiteral("1, Black:") + glue + QStringLiteral("you\r\nWhite won\r\nmove") +
                           glue + QStringLiteral("0") + glue + QStringLiteral("/") + glue +
                           QStringLiteral("1"));
-            PressAt(&run.windows.FDemo, Centre(kScriptedQuit));
+            PressAt(&run.windows.demo, Centre(kScriptedQuit));
         })
         .Then([&] {
             EXPECT_EQ(run.system.Top(), &board);
@@ -124,7 +124,7 @@ TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) 
             EXPECT_EQ(board.Record().start, fresh.GetPosition());
             EXPECT_FALSE(board.OffersWhatNext());
             EXPECT_TRUE(board.Layout(2).isVisible());
-            PressAt(&board, Centre(TFPlateau::kQuitZone));
+            PressAt(&board, Centre(BoardWindow::kQuitZone));
         });
     OutOfTheProgram(script, run);
     script.Run([&] { run.windows.RunSession(); });
@@ -144,24 +144,24 @@ TEST(GameLoop, AResumedPositionNeverWaitsForAColourThatCannotMove) {
                                "started: 2026-12-17T10:00:00Z\nstart: "
                             << (drawn ? "2 2 11@11 21@55" : "2 2 11@12 12@13 13@14 14@15 15@16 16@17 17@18")
                             << "\nresult: " << (drawn ? "draw" : "unfinished") << "\nmoves: 0\n";
-        TFPlateau& board = run.windows.FPlateau;
+        BoardWindow& board = run.windows.board;
         UiScript script(run.system);
         ToTheOptions(script, run);
         script
             .Then([&] {
-                EXPECT_EQ(run.windows.FMenuJouer.SavedGame().has_value(), !drawn);
-                PressKey(&run.windows.FMenuJouer, Qt::Key_R);
+                EXPECT_EQ(run.windows.gameOptions.SavedGame().has_value(), !drawn);
+                PressKey(&run.windows.gameOptions, Qt::Key_R);
             })
             .Then([&] {
                 if (drawn) {
-                    EXPECT_EQ(run.system.Top(), &run.windows.FMenuJouer);
+                    EXPECT_EQ(run.system.Top(), &run.windows.gameOptions);
                     return;
                 }
                 ASSERT_EQ(run.system.Top(), &board);
                 EXPECT_EQ(board.GetGame().CurrentPlayer(), kWhite);
                 EXPECT_FALSE(board.ComputerThinks());
-                EXPECT_EQ(board.FenetreMessage().Text(), board_messages::TurnPrompt(kWhite).english);
-                PressAt(&board, Centre(TFPlateau::kQuitZone));
+                EXPECT_EQ(board.Messages().Text(), board_messages::TurnPrompt(kWhite).english);
+                PressAt(&board, Centre(BoardWindow::kQuitZone));
             });
         OutOfTheProgram(script, run);
         script.Run([&] { run.windows.RunSession(); });

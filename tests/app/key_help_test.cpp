@@ -3,9 +3,9 @@
 // press closes it and does nothing else.
 #include <gtest/gtest.h>
 
-#include "key_help.h"
-#include "program_run.h"
-#include "ui_script.h"
+#include "platform/key_help.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
@@ -40,47 +40,47 @@ TEST(KeyHelp, EveryWindowListsItsKeysAndTheNextKeyClosesThem) {
         ProgramRun run;
         GameWindows& w = run.windows;
         UiScript script(run.system);
-        script.Then([&] { ExpectItsKeys(run, w.FBoite, french, Qt::Key_F1); })
+        script.Then([&] { ExpectItsKeys(run, w.pictureBox, french, Qt::Key_F1); })
             .Then([&] {
-                PressAt(&w.FBoite, {320, 240});
+                PressAt(&w.pictureBox, {320, 240});
             })
             .Then([&] {
-                ExpectItsKeys(run, w.FLangue, french, Qt::Key_Question);
-                PressAt(&w.FLangue, Centre(french ? kFrenchFlag : kEnglishFlag));
+                ExpectItsKeys(run, w.languageWindow, french, Qt::Key_Question);
+                PressAt(&w.languageWindow, Centre(french ? kFrenchFlag : kEnglishFlag));
             })
             .Then([&] {
-                ExpectItsKeys(run, w.FicheMenu, french, Qt::Key_F1);
-                PressAt(&w.FicheMenu, Centre(kMenuOptions));
+                ExpectItsKeys(run, w.mainMenu, french, Qt::Key_F1);
+                PressAt(&w.mainMenu, Centre(kMenuOptions));
             })
             .Then([&] {
-                ExpectItsKeys(run, w.FMenuJouer, french, Qt::Key_F1);
-                PressAt(&w.FMenuJouer, Centre(kOptionsGo));
+                ExpectItsKeys(run, w.gameOptions, french, Qt::Key_F1);
+                PressAt(&w.gameOptions, Centre(kOptionsGo));
             })
             .Then([&] {
-                ExpectItsKeys(run, w.FPlateau, french, Qt::Key_F1);
+                ExpectItsKeys(run, w.board, french, Qt::Key_F1);
                 // A press closes it too, and is not played on the board.
-                PressKey(&w.FPlateau, Qt::Key_F1);
+                PressKey(&w.board, Qt::Key_F1);
                 ASSERT_NE(run.system.KeyHelp(), nullptr);
-                PressAt(&w.FPlateau, Centre(TFPlateau::kQuitZone));
+                PressAt(&w.board, Centre(BoardWindow::kQuitZone));
                 EXPECT_EQ(run.system.KeyHelp(), nullptr);
-                EXPECT_EQ(run.system.Top(), &w.FPlateau);
-                PressAt(&w.FPlateau, Centre(TFPlateau::kQuitZone));
+                EXPECT_EQ(run.system.Top(), &w.board);
+                PressAt(&w.board, Centre(BoardWindow::kQuitZone));
             })
-            .Then([&] { PressAt(&w.FMenuJouer, Centre(kOptionsBack)); })
-            .Then([&] { PressAt(&w.FicheMenu, Centre(kMenuDemonstration)); })
+            .Then([&] { PressAt(&w.gameOptions, Centre(kOptionsBack)); })
+            .Then([&] { PressAt(&w.mainMenu, Centre(kMenuDemonstration)); })
             .Then([&] {
-                ExpectItsKeys(run, w.FDemo, french, Qt::Key_F1);
-                PressAt(&w.FDemo, Centre(kScriptedQuit));
+                ExpectItsKeys(run, w.demo, french, Qt::Key_F1);
+                PressAt(&w.demo, Centre(kScriptedQuit));
             })
-            .Then([&] { PressAt(&w.FicheMenu, Centre(kMenuTutorial)); })
+            .Then([&] { PressAt(&w.mainMenu, Centre(kMenuTutorial)); })
             .Then([&] {
-                ExpectItsKeys(run, w.Fregle, french, Qt::Key_F1);
-                PressAt(&w.Fregle, Centre(kScriptedQuit));
+                ExpectItsKeys(run, w.tutorial, french, Qt::Key_F1);
+                PressAt(&w.tutorial, Centre(kScriptedQuit));
             })
-            .Then([&] { PressAt(&w.FicheMenu, Centre(kMenuEnd)); })
+            .Then([&] { PressAt(&w.mainMenu, Centre(kMenuEnd)); })
             .Then([&] {
-                ExpectItsKeys(run, w.FMenuFin, french, Qt::Key_F1);
-                PressAt(&w.FMenuFin, Centre(kEndQuit));
+                ExpectItsKeys(run, w.endMenu, french, Qt::Key_F1);
+                PressAt(&w.endMenu, Centre(kEndQuit));
             });
         script.Run([&] { w.RunSession(); });
         ASSERT_FALSE(script.TimedOut());

@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "demo_script.h"
-#include "move_step.h"
-#include "position.h"
-#include "program_run.h"
-#include "tutorial_pages.h"
-#include "ui_script.h"
+#include "rules/move_step.h"
+#include "rules/position.h"
+#include "scripted/demo_script.h"
+#include "scripted/tutorial_pages.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
@@ -34,7 +34,7 @@ protected:
         PressKey(&window, key, modifiers);
     }
 
-    TFPlateau& board() { return windows.FPlateau; }
+    BoardWindow& board() { return windows.board; }
     Game& game() { return board().GetGame(); }
 
     // The ring brought onto a point by the arrows, then pressed there with Enter.
@@ -60,8 +60,8 @@ protected:
         for (int k = 1; k <= kDemoMoveCount; ++k) {
             const std::string_view path = DemoScriptEntry(k);
             SCOPED_TRACE("move " + std::to_string(k) + " " + std::string(path));
-            const Tarrivee first = *FirstStep(path, {});
-            const Tarrivee last = *LastStep(path, {});
+            const MoveStep first = *FirstStep(path, {});
+            const MoveStep last = *LastStep(path, {});
             const std::string before = WritePosition(game().GetPosition());
             const int attempts = last.Ejects() && !undone ? 2 : 1;
             for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -87,52 +87,52 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
     int demoMovesSeen = 0;
     int winner = 0;
     UiScript script(system);
-    script.Then(Step([&] { Key(windows.FBoite, Qt::Key_A); }))
-        .Then(Step([&] { Key(windows.FLangue, Qt::Key_F); }))
+    script.Then(Step([&] { Key(windows.pictureBox, Qt::Key_A); }))
+        .Then(Step([&] { Key(windows.languageWindow, Qt::Key_F); }))
         .Then(Step([&] {
             ASSERT_TRUE(settings.french);
-            Key(windows.FicheMenu, Qt::Key_R);
+            Key(windows.mainMenu, Qt::Key_R);
         }))
         .Then(Step([&] {
             for (int page = 1; page <= kTutorialPageCount + 1; ++page) {
-                Key(windows.Fregle, Qt::Key_Right);
-                tutorialPagesSeen = std::max(tutorialPagesSeen, windows.Fregle.TutorialPage());
+                Key(windows.tutorial, Qt::Key_Right);
+                tutorialPagesSeen = std::max(tutorialPagesSeen, windows.tutorial.TutorialPage());
             }
-            EXPECT_EQ(windows.Fregle.FenetreMessage().Text(),
+            EXPECT_EQ(windows.tutorial.Messages().Text(),
                       QStringLiteral("Fin des règles : amusez vous bien !"));
-            Key(windows.Fregle, Qt::Key_Escape);
+            Key(windows.tutorial, Qt::Key_Escape);
         }))
-        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_D); }))
+        .Then(Step([&] { Key(windows.mainMenu, Qt::Key_D); }))
         .Then(Step([&] {
             for (int k = 1; k <= kDemoMoveCount + 1; ++k) {
-                Key(windows.FDemo, Qt::Key_Right);
-                demoMovesSeen = std::max(demoMovesSeen, windows.FDemo.DemoMoveNumber());
+                Key(windows.demo, Qt::Key_Right);
+                demoMovesSeen = std::max(demoMovesSeen, windows.demo.DemoMoveNumber());
             }
-            EXPECT_EQ(windows.FDemo.FenetreMessage().Text(),
+            EXPECT_EQ(windows.demo.Messages().Text(),
                       QStringLiteral("Fin de la démo : les Blancs ont gagné !!!"));
-            Key(windows.FDemo, Qt::Key_Escape);
+            Key(windows.demo, Qt::Key_Escape);
         }))
-        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_J); }))
+        .Then(Step([&] { Key(windows.mainMenu, Qt::Key_J); }))
         .Then(Step([&] {
-            Key(windows.FMenuJouer, Qt::Key_Up);
+            Key(windows.gameOptions, Qt::Key_Up);
             ASSERT_EQ(settings.playerCount, 3);
-            Key(windows.FMenuJouer, Qt::Key_Down);
+            Key(windows.gameOptions, Qt::Key_Down);
             ASSERT_EQ(settings.playerCount, 2);
-            Key(windows.FMenuJouer, Qt::Key_Return);
+            Key(windows.gameOptions, Qt::Key_Return);
         }))
         .Then(Step([&] {
             PlayTheDemonstrationGame();
             winner = game().Winner();
-            EXPECT_EQ(board().FenetreMessage().Text(),
+            EXPECT_EQ(board().Messages().Text(),
                       QStringLiteral("Bravo joueur blanc vous avez gagné !!!\r\n\r\ncliquez sur Quitter"));
             Key(board(), Qt::Key_Escape);
-            EXPECT_EQ(board().FenetreMessage().Text(),
+            EXPECT_EQ(board().Messages().Text(),
                       QStringLiteral("Appuyez encore sur Échap pour quitter la partie"));
             Key(board(), Qt::Key_Escape);
         }))
-        .Then(Step([&] { Key(windows.FMenuJouer, Qt::Key_Escape); }))
-        .Then(Step([&] { Key(windows.FicheMenu, Qt::Key_Escape); }))
-        .Then(Step([&] { Key(windows.FMenuFin, Qt::Key_Return); }));
+        .Then(Step([&] { Key(windows.gameOptions, Qt::Key_Escape); }))
+        .Then(Step([&] { Key(windows.mainMenu, Qt::Key_Escape); }))
+        .Then(Step([&] { Key(windows.endMenu, Qt::Key_Return); }));
 
     int status = -1;
     script.Run([&] { status = windows.RunSession(); }, 300000);

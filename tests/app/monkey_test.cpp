@@ -16,9 +16,9 @@
 #include <random>
 #include <sstream>
 
-#include "move_step.h"
-#include "program_run.h"
-#include "ui_script.h"
+#include "rules/move_step.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
@@ -97,9 +97,9 @@ private:
             return "none";
         }
         const std::pair<const Form*, const char*> names[] = {
-            {&W().FBoite, "FBoite"},         {&W().FLangue, "FLangue"},   {&W().FicheMenu, "FicheMenu"},
-            {&W().FMenuJouer, "FMenuJouer"}, {&W().FPlateau, "FPlateau"}, {&W().FDemo, "FDemo"},
-            {&W().Fregle, "Fregle"},         {&W().FMenuFin, "FMenuFin"}};
+            {&W().pictureBox, "FBoite"},      {&W().languageWindow, "FLangue"}, {&W().mainMenu, "FicheMenu"},
+            {&W().gameOptions, "FMenuJouer"}, {&W().board, "FPlateau"},         {&W().demo, "FDemo"},
+            {&W().tutorial, "Fregle"},        {&W().endMenu, "FMenuFin"}};
         for (const auto& [known, name] : names) {
             if (known == form) {
                 return name;
@@ -148,7 +148,7 @@ private:
         }
         lastWhere_ = Chance(3) == 0 ? QPoint(Chance(Form::kWidth), Chance(Form::kHeight)) : Aim(top);
         ++pressesOn_[NameOf(top)];
-        const std::string lastMove = W().FPlateau.Controller().LastMove();
+        const std::string lastMove = W().board.Controller().LastMove();
 
         QTimer::singleShot(0, [this, session] { Step(session); });
         inFlight_.push_back(System().Chain().size());
@@ -157,12 +157,12 @@ private:
         if (session != sessions_ || System().QuitRequested()) {
             return;
         }
-        if (top == &W().FPlateau && !W().FPlateau.Controller().LastMove().empty() &&
-            W().FPlateau.Controller().LastMove() != lastMove) {
+        if (top == &W().board && !W().board.Controller().LastMove().empty() &&
+            W().board.Controller().LastMove() != lastMove) {
             ++boardMoves_;
         }
-        deepestDemoMove_ = std::max(deepestDemoMove_, W().FDemo.DemoMoveNumber());
-        deepestTutorialPage_ = std::max(deepestTutorialPage_, W().Fregle.TutorialPage());
+        deepestDemoMove_ = std::max(deepestDemoMove_, W().demo.DemoMoveNumber());
+        deepestTutorialPage_ = std::max(deepestTutorialPage_, W().tutorial.TutorialPage());
         CheckWhole("after the press");
     }
 
@@ -170,40 +170,40 @@ private:
     // their destinations and the points; leaving a window is rarer than using it.
     QPoint Aim(Form* top) {
         GameWindows& w = W();
-        if (top == &w.FLangue) {
+        if (top == &w.languageWindow) {
             return Near(Chance(2) == 0 ? kFrenchFlag : kEnglishFlag);
         }
-        if (top == &w.FicheMenu) {
+        if (top == &w.mainMenu) {
             const int pick = Chance(31);
             return Near(pick < 10   ? kMenuTutorial
                         : pick < 20 ? kMenuDemonstration
                         : pick < 30 ? kMenuOptions
                                     : kMenuEnd);
         }
-        if (top == &w.FMenuJouer) {
+        if (top == &w.gameOptions) {
             const int pick = Chance(11);
             return pick < 3   ? Near(kOptionsUp, 3)
                    : pick < 6 ? Near(kOptionsDown, 3)
                               : Near(pick < 10 ? kOptionsGo : kOptionsBack);
         }
-        if (top == &w.FDemo || top == &w.Fregle) {
-            const bool demo = top == &w.FDemo;
+        if (top == &w.demo || top == &w.tutorial) {
+            const bool demo = top == &w.demo;
             const int pick = Chance(20);
             return Near(pick < 12   ? (demo ? kDemoNext : kTutorialNext)
                         : pick < 19 ? (demo ? kDemoPrevious : kTutorialPrevious)
                                     : kScriptedQuit);
         }
-        if (top == &w.FMenuFin) {
+        if (top == &w.endMenu) {
             return Near(kEndQuit);
         }
-        if (top == &w.FPlateau) {
+        if (top == &w.board) {
             return AimOnBoard();
         }
         return QPoint(Chance(Form::kWidth), Chance(Form::kHeight));
     }
 
     QPoint AimOnBoard() {
-        TFPlateau& board = W().FPlateau;
+        BoardWindow& board = W().board;
         Game& game = board.GetGame();
         TurnController& controller = board.Controller();
         const int players = game.Players();
@@ -212,7 +212,7 @@ private:
         if (pick < 35 && controller.SelectionState() != TurnController::kNothingSelected) {
             const auto& candidates = game.Moves(game.CurrentPlayer(), controller.SelectedIndex());
             if (!candidates.empty()) {
-                const std::optional<Tarrivee> last = LastStep(
+                const std::optional<MoveStep> last = LastStep(
                     candidates[static_cast<std::size_t>(Chance(static_cast<int>(candidates.size())))], {});
                 if (last) {
                     const bool landing = controller.SelectionState() == TurnController::kEjectionChoice &&
@@ -231,25 +231,25 @@ private:
         if (pick < 85) {
             return CentreIn(&board, board.PlanetCircle(1 + Chance(players), 1 + Chance(planets)));
         }
-        const std::array<HotZone, 3> aids{TFPlateau::kCancelZone, TFPlateau::kDestinationsZone,
-                                          TFPlateau::kCentresZone};
-        return pick < 99 ? Near(aids[static_cast<std::size_t>(Chance(3))]) : Near(TFPlateau::kQuitZone);
+        const std::array<HotZone, 3> aids{BoardWindow::kCancelZone, BoardWindow::kDestinationsZone,
+                                          BoardWindow::kCentresZone};
+        return pick < 99 ? Near(aids[static_cast<std::size_t>(Chance(3))]) : Near(BoardWindow::kQuitZone);
     }
 
     // The window that opens each one, as the menus lead.
     const Form* Opener(const Form* form) {
         GameWindows& w = W();
-        if (form == &w.FLangue) {
-            return &w.FBoite;
+        if (form == &w.languageWindow) {
+            return &w.pictureBox;
         }
-        if (form == &w.FicheMenu) {
-            return &w.FLangue;
+        if (form == &w.mainMenu) {
+            return &w.languageWindow;
         }
-        if (form == &w.Fregle || form == &w.FDemo || form == &w.FMenuJouer || form == &w.FMenuFin) {
-            return &w.FicheMenu;
+        if (form == &w.tutorial || form == &w.demo || form == &w.gameOptions || form == &w.endMenu) {
+            return &w.mainMenu;
         }
-        if (form == &w.FPlateau) {
-            return &w.FMenuJouer;
+        if (form == &w.board) {
+            return &w.gameOptions;
         }
         return nullptr;
     }
@@ -270,7 +270,7 @@ private:
         if (chain.empty()) {
             return;
         }
-        Expect(chain.front() == &w.FBoite, "the chain does not start at the picture box" + at);
+        Expect(chain.front() == &w.pictureBox, "the chain does not start at the picture box" + at);
         for (std::size_t i = 1; i < chain.size(); ++i) {
             Expect(Opener(chain[i]) == chain[i - 1],
                    NameOf(chain[i]) + " stands on " + NameOf(chain[i - 1]) + at);
@@ -281,8 +281,8 @@ private:
         Expect(chain.back()->isVisible(), "the window on top is hidden" + at);
         // Exactly the windows of the chain are on screen, besides the black backdrop and notice.
         for (const Form* form :
-             std::initializer_list<const Form*>{&w.FBoite, &w.FLangue, &w.FicheMenu, &w.FMenuJouer,
-                                                &w.FPlateau, &w.FDemo, &w.Fregle, &w.FMenuFin}) {
+             std::initializer_list<const Form*>{&w.pictureBox, &w.languageWindow, &w.mainMenu, &w.gameOptions,
+                                                &w.board, &w.demo, &w.tutorial, &w.endMenu}) {
             Expect(form->isVisible() == InChain(form),
                    NameOf(form) + (form->isVisible() ? " is shown outside" : " is hidden inside") +
                        " the chain" + at);
@@ -293,14 +293,14 @@ private:
                    "a press has not returned" + at);
         }
         CheckBoard(at);
-        CheckScripted(w.FDemo, kDemoColumnShift, 2, 7, at);
-        CheckScripted(w.Fregle, 0, kColourCount, TFregle::kPlanetsPerColour, at);
+        CheckScripted(w.demo, kDemoColumnShift, 2, 7, at);
+        CheckScripted(w.tutorial, 0, kColourCount, TutorialWindow::kPlanetsPerColour, at);
     }
 
     // The board: every playing planet on a point of its own, its circle where its record says; no
     // other planet on show.
     void CheckBoard(const std::string& at) {
-        TFPlateau& board = W().FPlateau;
+        BoardWindow& board = W().board;
         Game& game = board.GetGame();
         const bool open = InChain(&board);
         const int players = open ? game.Players() : 0;
@@ -314,17 +314,17 @@ private:
             for (int index = 1; index <= kMaxPlanets; ++index) {
                 const std::string planet =
                     "board planet " + std::to_string(colour) + "/" + std::to_string(index);
-                const PlanetRecord& record = board.View().Planet(colour, index);
+                const ShownPlanet& shown = board.Stage().Shown(colour, index);
                 const CircleShape* circle = board.PlanetCircle(colour, index);
                 const bool playing = colour <= players && index <= planets;
                 Expect(circle->isVisible() == playing,
                        planet + (playing ? " lost" : " shown off the game") + at);
-                Expect(record.Visible == playing, planet + " record disagrees on visibility" + at);
+                Expect(shown.visible == playing, planet + " stage disagrees on visibility" + at);
                 if (!playing) {
                     continue;
                 }
-                Expect(circle->pos() == QPoint(record.Left, record.Top),
-                       planet + " circle is not where its record is" + at);
+                Expect(circle->pos() == QPoint(shown.left, shown.top),
+                       planet + " circle is not where the stage has it" + at);
                 const Point p = SeenPoint(circle, 0);
                 Expect(p.row >= 1, planet + " stands between points" + at);
                 if (p.row >= 1) {
@@ -343,8 +343,8 @@ private:
         int shown = 0;
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= planets; ++index) {
-                const CircleShape* circle = &window == &W().FDemo ? W().FDemo.Planet(colour, index)
-                                                                  : W().Fregle.Planet(colour, index);
+                const CircleShape* circle = &window == &W().demo ? W().demo.Planet(colour, index)
+                                                                 : W().tutorial.Planet(colour, index);
                 if (circle == nullptr || !circle->isVisible()) {
                     continue;
                 }
@@ -361,7 +361,7 @@ private:
                 }
             }
         }
-        if (open && &window == &W().FDemo) {
+        if (open && &window == &W().demo) {
             // No planet of the demonstration ever leaves the board.
             Expect(shown == 2 * kMaxPlanets, "a planet of the demonstration is lost" + at);
         }

@@ -8,23 +8,23 @@
 #include <QTest>
 #include <QWindow>
 
-#include "demo_script.h"
-#include "move_step.h"
-#include "program_run.h"
-#include "ui_script.h"
+#include "rules/move_step.h"
+#include "scripted/demo_script.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
 
 class NewestWindow : public ::testing::Test, protected ProgramRun {
 protected:
-    TFPlateau& board() { return windows.FPlateau; }
+    BoardWindow& board() { return windows.board; }
 
     // Plays the demonstration's first move on the board by presses.
     void PlayTheFirstDemoMove() {
         const std::string_view path = DemoScriptEntry(1);
-        const Tarrivee first = *FirstStep(path, {});
-        const Tarrivee last = *LastStep(path, {});
+        const MoveStep first = *FirstStep(path, {});
+        const MoveStep last = *LastStep(path, {});
         ASSERT_EQ(system.Top(), &board());
         PressAt(&board(), CentreIn(&board(), board().PlanetCircle(first.MoverColour, first.MoverIndex)));
         const Point arrival = StepArrival(last);
@@ -39,39 +39,39 @@ protected:
 TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing) {
     UiScript script(system);
     script.Then([&] {
-              PressAt(&windows.FBoite, {320, 240});
+              PressAt(&windows.pictureBox, {320, 240});
           })
-        .Then([&] { PressAt(&windows.FLangue, Centre(kEnglishFlag)); })
-        .Then([&] { PressAt(&windows.FicheMenu, Centre(kMenuOptions)); })
-        .Then([&] { PressAt(&windows.FMenuJouer, Centre(kOptionsGo)); })
+        .Then([&] { PressAt(&windows.languageWindow, Centre(kEnglishFlag)); })
+        .Then([&] { PressAt(&windows.mainMenu, Centre(kMenuOptions)); })
+        .Then([&] { PressAt(&windows.gameOptions, Centre(kOptionsGo)); })
         .Then([&] {
             ASSERT_EQ(system.Top(), &board());
-            PressAt(&windows.FMenuJouer, kOptionsUp);
-            PressAt(&windows.FMenuJouer, kOptionsUp);
+            PressAt(&windows.gameOptions, kOptionsUp);
+            PressAt(&windows.gameOptions, kOptionsUp);
             EXPECT_EQ(settings.playerCount, 2);
-            PressAt(&windows.FicheMenu, Centre(kMenuDemonstration));
-            EXPECT_FALSE(windows.FDemo.isVisible());
-            QTest::keyClick(&windows.FicheMenu, Qt::Key_Space);
+            PressAt(&windows.mainMenu, Centre(kMenuDemonstration));
+            EXPECT_FALSE(windows.demo.isVisible());
+            QTest::keyClick(&windows.mainMenu, Qt::Key_Space);
             // Keys that open a window or change the count, on the windows beneath.
-            QTest::keyClick(&windows.FicheMenu, Qt::Key_D);
-            EXPECT_FALSE(windows.FDemo.isVisible());
-            QTest::keyClick(&windows.FMenuJouer, Qt::Key_Up);
+            QTest::keyClick(&windows.mainMenu, Qt::Key_D);
+            EXPECT_FALSE(windows.demo.isVisible());
+            QTest::keyClick(&windows.gameOptions, Qt::Key_Up);
             EXPECT_EQ(settings.playerCount, 2);
             // The window manager's close command on the options window beneath the game.
             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-                windows.FMenuJouer.windowHandle());
+                windows.gameOptions.windowHandle());
             EXPECT_EQ(system.Top(), &board());
             EXPECT_EQ(system.Chain().size(), 5u);
             // The game goes on as two players' game.
             PlayTheFirstDemoMove();
             EXPECT_EQ(board().GetGame().CurrentPlayer(), kBlack);
-            EXPECT_TRUE(board().FenetreMessage().Text().startsWith(QStringLiteral("Black")))
-                << board().FenetreMessage().Text().toStdString();
-            PressAt(&board(), Centre(TFPlateau::kQuitZone));
+            EXPECT_TRUE(board().Messages().Text().startsWith(QStringLiteral("Black")))
+                << board().Messages().Text().toStdString();
+            PressAt(&board(), Centre(BoardWindow::kQuitZone));
         })
         .Then([&] {
             // The options window is still open, and counts two players again.
-            ASSERT_EQ(system.Top(), &windows.FMenuJouer);
+            ASSERT_EQ(system.Top(), &windows.gameOptions);
             EXPECT_EQ(settings.playerCount, 2);
             system.RequestQuit();
         });
@@ -95,7 +95,7 @@ class InputDuringAnimation : public NewestWindow, public ::testing::WithParamInt
 // tutorial's moves and the board's flashes end with a wait.
 TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent) {
     const HeldCase& c = GetParam();
-    Form& window = c.board ? static_cast<Form&>(board()) : static_cast<Form&>(windows.Fregle);
+    Form& window = c.board ? static_cast<Form&>(board()) : static_cast<Form&>(windows.tutorial);
     settings.animationDelayMs = 20;
     settings.playerCount = 2;
     int waitsAfterInput = 0;
@@ -135,7 +135,7 @@ TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent
     if (c.board) {
         script.Then([&] {
             // Shift on the selecting press flashes the planet's centres.
-            const Tarrivee first = *FirstStep(DemoScriptEntry(1), {});
+            const MoveStep first = *FirstStep(DemoScriptEntry(1), {});
             holdInputDuringTheWaits();
             PressAt(&board(), CentreIn(&board(), board().PlanetCircle(first.MoverColour, first.MoverIndex)),
                     Qt::LeftButton, Qt::ShiftModifier);
@@ -145,11 +145,11 @@ TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent
         script.Then([&] {
             // Page 4 turns White 1 around its neighbour.
             for (int page = 1; page <= 3; ++page) {
-                PressAt(&windows.Fregle, Centre(kTutorialNext));
+                PressAt(&windows.tutorial, Centre(kTutorialNext));
             }
             holdInputDuringTheWaits();
-            PressAt(&windows.Fregle, Centre(kTutorialNext));
-            EXPECT_EQ(windows.Fregle.TutorialPage(), 4);
+            PressAt(&windows.tutorial, Centre(kTutorialNext));
+            EXPECT_EQ(windows.tutorial.TutorialPage(), 4);
         });
     }
     // The window closes on the held input alone: nothing else happens after the animation.

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "board_model.h"
-#include "circle_shape.h"
-#include "game_windows.h"
-#include "hot_zone.h"
-#include "ui_script.h"
+#include "board/board_pixels.h"
+#include "platform/circle_shape.h"
+#include "platform/hot_zone.h"
+#include "rules/board_model.h"
+#include "shell/game_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 
@@ -75,17 +76,17 @@ inline QPoint Centre(const HotZone& zone) {
 // From the picture box to the game options, in English.
 inline void ToTheOptions(UiScript& script, ProgramRun& run) {
     script.Then([&] {
-              PressAt(&run.windows.FBoite, {320, 240});
+              PressAt(&run.windows.pictureBox, {320, 240});
           })
-        .Then([&] { PressAt(&run.windows.FLangue, Centre(kEnglishFlag)); })
-        .Then([&] { PressAt(&run.windows.FicheMenu, Centre(kMenuOptions)); });
+        .Then([&] { PressAt(&run.windows.languageWindow, Centre(kEnglishFlag)); })
+        .Then([&] { PressAt(&run.windows.mainMenu, Centre(kMenuOptions)); });
 }
 
 // From the game options back out of the program.
 inline void OutOfTheProgram(UiScript& script, ProgramRun& run) {
-    script.Then([&] { PressAt(&run.windows.FMenuJouer, Centre(kOptionsBack)); })
-        .Then([&] { PressAt(&run.windows.FicheMenu, Centre(kMenuEnd)); })
-        .Then([&] { PressAt(&run.windows.FMenuFin, Centre(kEndQuit)); });
+    script.Then([&] { PressAt(&run.windows.gameOptions, Centre(kOptionsBack)); })
+        .Then([&] { PressAt(&run.windows.mainMenu, Centre(kMenuEnd)); })
+        .Then([&] { PressAt(&run.windows.endMenu, Centre(kEndQuit)); });
 }
 
 // The centre of a control in its window's coordinates.

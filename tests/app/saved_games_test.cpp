@@ -10,11 +10,11 @@
 #include <fstream>
 #include <memory>
 
-#include "board_messages.h"
-#include "demo_script.h"
-#include "program_run.h"
-#include "ui_script.h"
-#include "whole_file.h"
+#include "board/board_messages.h"
+#include "scripted/demo_script.h"
+#include "session/whole_file.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 bool ResumeShown(ProgramRun& session) {
     bool shown = false;
     for (const Picture* ball :
-         session.windows.FMenuJouer.findChildren<Picture*>(QStringLiteral("Reprendre"))) {
+         session.windows.gameOptions.findChildren<Picture*>(QStringLiteral("Reprendre"))) {
         shown = shown || ball->isVisible();
     }
     return shown;
@@ -35,11 +35,11 @@ struct GameAsLeft {
     std::vector<Seat> seats;
 };
 
-GameAsLeft Left(TFPlateau& board) {
+GameAsLeft Left(BoardWindow& board) {
     return {board.GetGame().GetPosition(), board.GetGame().History(), board.Record().seats};
 }
 
-void ExpectSameGame(TFPlateau& board, const GameAsLeft& left) {
+void ExpectSameGame(BoardWindow& board, const GameAsLeft& left) {
     EXPECT_EQ(board.GetGame().GetPosition(), left.position);
     EXPECT_EQ(board.GetGame().History(), left.history);
     EXPECT_EQ(board.Record().seats, left.seats);
@@ -60,14 +60,14 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
         script
             .Then([&] {
                 // Three players, Black played by the computer at level 2.
-                PressAt(&session->windows.FMenuJouer, kOptionsUp);
-                PressAt(&session->windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(2)));
-                PressAt(&session->windows.FMenuJouer, Centre(TFMenuJouer::SeatZone(2)));
+                PressAt(&session->windows.gameOptions, kOptionsUp);
+                PressAt(&session->windows.gameOptions, Centre(GameOptionsWindow::SeatZone(2)));
+                PressAt(&session->windows.gameOptions, Centre(GameOptionsWindow::SeatZone(2)));
                 EXPECT_FALSE(ResumeShown(*session));
-                PressAt(&session->windows.FMenuJouer, Centre(kOptionsGo));
+                PressAt(&session->windows.gameOptions, Centre(kOptionsGo));
             })
             .Then([&] {
-                TFPlateau& board = session->windows.FPlateau;
+                BoardWindow& board = session->windows.board;
                 for (int k = 0; k < 4; ++k) {
                     ASSERT_TRUE(board.Controller().PlayPath(board.GetGame().LegalMoves().back()));
                 }
@@ -75,7 +75,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
                 EXPECT_EQ(left.seats, (std::vector<Seat>{Seat::Person(), Seat::Computer(2), Seat::Person()}));
                 switch (leaving) {
                     case Leaving::QuitZone:
-                        PressAt(&board, Centre(TFPlateau::kQuitZone));
+                        PressAt(&board, Centre(BoardWindow::kQuitZone));
                         break;
                     case Leaving::WindowManager:
                         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
@@ -100,12 +100,12 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
         again
             .Then([&] {
                 EXPECT_TRUE(ResumeShown(next));
-                PressAt(&next.windows.FMenuJouer, Centre(TFMenuJouer::kResumeZone));
+                PressAt(&next.windows.gameOptions, Centre(GameOptionsWindow::kResumeZone));
             })
             .Then([&] {
-                ExpectSameGame(next.windows.FPlateau, left);
-                EXPECT_TRUE(next.windows.FPlateau.Layout(3).isVisible());
-                PressAt(&next.windows.FPlateau, Centre(TFPlateau::kQuitZone));
+                ExpectSameGame(next.windows.board, left);
+                EXPECT_TRUE(next.windows.board.Layout(3).isVisible());
+                PressAt(&next.windows.board, Centre(BoardWindow::kQuitZone));
             });
         OutOfTheProgram(again, next);
         again.Run([&] { next.windows.RunSession(); });
@@ -119,38 +119,38 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
     UiScript script(session.system);
     ToTheOptions(script, session);
     std::string saved;
-    script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo)); })
+    script.Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsGo)); })
         .Then([&] {
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.board;
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
             saved = ReadFileWhole(archive.CurrentFile().string()).text.value_or("");
             EXPECT_NE(saved.find("moves: 1\n"), std::string::npos);
-            PressAt(&board, Centre(TFPlateau::kQuitZone));
+            PressAt(&board, Centre(BoardWindow::kQuitZone));
         })
         .Then([&] {
             EXPECT_TRUE(ResumeShown(session));
-            PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo));
+            PressAt(&session.windows.gameOptions, Centre(kOptionsGo));
         })
         .Then([&] {
             // A new game left before its first move leaves the saved game alone.
-            PressAt(&session.windows.FPlateau, Centre(TFPlateau::kQuitZone));
+            PressAt(&session.windows.board, Centre(BoardWindow::kQuitZone));
         })
         .Then([&] {
             EXPECT_EQ(ReadFileWhole(archive.CurrentFile().string()).text.value_or(""), saved);
             EXPECT_TRUE(ResumeShown(session));
-            PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo));
+            PressAt(&session.windows.gameOptions, Centre(kOptionsGo));
         })
         .Then([&] {
-            TFPlateau& board = session.windows.FPlateau;
+            BoardWindow& board = session.windows.board;
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
             ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(2)));
             EXPECT_NE(ReadFileWhole(archive.CurrentFile().string()).text.value_or("").find("moves: 2\n"),
                       std::string::npos);
             // Cancel is saved too.
-            PressAt(&board, Centre(TFPlateau::kCancelZone));
+            PressAt(&board, Centre(BoardWindow::kCancelZone));
             EXPECT_NE(ReadFileWhole(archive.CurrentFile().string()).text.value_or("").find("moves: 1\n"),
                       std::string::npos);
-            PressAt(&board, Centre(TFPlateau::kQuitZone));
+            PressAt(&board, Centre(BoardWindow::kQuitZone));
         });
     OutOfTheProgram(script, session);
     script.Run([&] { session.windows.RunSession(); });
@@ -190,16 +190,16 @@ TEST(SavedGames, ASaveThatFailsIsSaidOnceAndTheGamePlaysOn) {
     ProgramRun session(blocked / "orbellis");
     UiScript script(session.system);
     ToTheOptions(script, session);
-    script.Then([&] { PressAt(&session.windows.FMenuJouer, Centre(kOptionsGo)); }).Then([&] {
-        TFPlateau& board = session.windows.FPlateau;
+    script.Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsGo)); }).Then([&] {
+        BoardWindow& board = session.windows.board;
         const QString failure = board_messages::CannotSave().english;
         ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
-        EXPECT_EQ(board.FenetreMessage().Text(),
+        EXPECT_EQ(board.Messages().Text(),
                   board_messages::TurnPrompt(kBlack).english + QStringLiteral("\r\n") + failure);
         ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(2)));
-        EXPECT_EQ(board.FenetreMessage().Text(), board_messages::TurnPrompt(kWhite).english);
+        EXPECT_EQ(board.Messages().Text(), board_messages::TurnPrompt(kWhite).english);
         EXPECT_EQ(board.GetGame().History().size(), 2u);
-        PressAt(&board, Centre(TFPlateau::kQuitZone));
+        PressAt(&board, Centre(BoardWindow::kQuitZone));
     });
     OutOfTheProgram(script, session);
     script.Run([&] { session.windows.RunSession(); });
@@ -240,7 +240,7 @@ TEST(SavedGames, OnlyTheNewestFinishedGamesAreKept) {
 }
 
 // What the viewer shows: every planet on show and its point.
-std::vector<PlacedPlanet> Shown(const TFDemo& demo) {
+std::vector<PlacedPlanet> Shown(const DemoWindow& demo) {
     std::vector<PlacedPlanet> shown;
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
@@ -275,19 +275,21 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
 
     for (const bool french : {false, true}) {
         ProgramRun session;
-        TFDemo& demo = session.windows.FDemo;
+        DemoWindow& demo = session.windows.demo;
         auto say = [&](const char* fr, const char* en) { return QString::fromUtf8(french ? fr : en); };
         UiScript script(session.system);
         script.Then([&] {
-                  PressAt(&session.windows.FBoite, {320, 240});
+                  PressAt(&session.windows.pictureBox, {320, 240});
               })
-            .Then([&] { PressAt(&session.windows.FLangue, Centre(french ? kFrenchFlag : kEnglishFlag)); })
-            .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuDemonstration)); })
+            .Then([&] {
+                PressAt(&session.windows.languageWindow, Centre(french ? kFrenchFlag : kEnglishFlag));
+            })
+            .Then([&] { PressAt(&session.windows.mainMenu, Centre(kMenuDemonstration)); })
             .Then([&] {
                 // None yet: the demonstration stays where it is.
                 PressAt(&demo, Centre(kDemoNext));
-                PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
-                EXPECT_EQ(demo.FenetreMessage().Text(),
+                PressAt(&demo, Centre(DemoWindow::kSavedGamesZone));
+                EXPECT_EQ(demo.Messages().Text(),
                           say("Aucune partie terminée pour l'instant.", "No finished game yet."));
                 EXPECT_EQ(demo.DemoMoveNumber(), 1);
                 EXPECT_EQ(demo.SavedGameShown(), -1);
@@ -301,7 +303,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                                                         {Seat::Person(), Seat::Person(), Seat::Computer(3)},
                                                         "en", "2026-12-17T09:15:00Z")),
                           "");
-                PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
+                PressAt(&demo, Centre(DemoWindow::kSavedGamesZone));
                 ASSERT_EQ(demo.SavedGameShown(), 0);
                 EXPECT_EQ(Shown(demo), positions[0].planets);
                 for (std::size_t k = 1; k <= moves.size(); ++k) {
@@ -309,38 +311,37 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
                     EXPECT_EQ(Shown(demo), positions[k].planets) << "move " << k;
                 }
                 PressAt(&demo, Centre(kDemoNext));
-                EXPECT_EQ(demo.FenetreMessage().Text(), say("Fin de la partie : les Bleus ont gagné !!!",
-                                                            "End of the game: Blues won !!!"));
+                EXPECT_EQ(demo.Messages().Text(), say("Fin de la partie : les Bleus ont gagné !!!",
+                                                      "End of the game: Blues won !!!"));
                 EXPECT_EQ(Shown(demo), positions.back().planets);
                 for (std::size_t k = moves.size(); k >= 1; --k) {
                     PressAt(&demo, Centre(kDemoPrevious));
                     EXPECT_EQ(Shown(demo), positions[k - 1].planets) << "back to move " << k - 1;
                 }
                 PressAt(&demo, Centre(kDemoPrevious));
-                EXPECT_EQ(demo.FenetreMessage().Text(), say("Début de la partie", "Beginning of the game"));
+                EXPECT_EQ(demo.Messages().Text(), say("Début de la partie", "Beginning of the game"));
 
                 // The older game, then the demonstration again.
-                PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
+                PressAt(&demo, Centre(DemoWindow::kSavedGamesZone));
                 ASSERT_EQ(demo.SavedGameShown(), 1);
                 EXPECT_EQ(Shown(demo), demoStart.planets);
                 const Bilingual header =
                     KeptGameHeader(RecordOf(whiteWins, demoStart, {Seat::Person(), Seat::Computer(1)}, "fr",
                                             "2026-12-16T20:00:00Z"),
                                    0);
-                EXPECT_EQ(demo.FenetreMessage().Text(), header.In(french));
+                EXPECT_EQ(demo.Messages().Text(), header.In(french));
                 EXPECT_TRUE(
                     header.english.startsWith(QStringLiteral("White:\u00A0you, Black:\u00A0computer")));
-                PressAt(&demo, Centre(TFDemo::kSavedGamesZone));
+                PressAt(&demo, Centre(DemoWindow::kSavedGamesZone));
                 EXPECT_EQ(demo.SavedGameShown(), -1);
                 EXPECT_EQ(demo.DemoMoveNumber(), 0);
                 EXPECT_EQ(Shown(demo), demoStart.planets);
-                EXPECT_EQ(demo.FenetreMessage().Text(),
-                          say("Les Blancs descendent,\r\nles Noirs vont à droite.",
-                              "Whites go down,\r\nBlacks go right."));
+                EXPECT_EQ(demo.Messages().Text(), say("Les Blancs descendent,\r\nles Noirs vont à droite.",
+                                                      "Whites go down,\r\nBlacks go right."));
                 PressAt(&demo, Centre(kScriptedQuit));
             })
-            .Then([&] { PressAt(&session.windows.FicheMenu, Centre(kMenuEnd)); })
-            .Then([&] { PressAt(&session.windows.FMenuFin, Centre(kEndQuit)); });
+            .Then([&] { PressAt(&session.windows.mainMenu, Centre(kMenuEnd)); })
+            .Then([&] { PressAt(&session.windows.endMenu, Centre(kEndQuit)); });
         script.Run([&] { session.windows.RunSession(); });
         ASSERT_FALSE(script.TimedOut());
     }

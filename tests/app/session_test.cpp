@@ -6,12 +6,12 @@
 
 #include <QApplication>
 
-#include "demo_script.h"
-#include "move_step.h"
-#include "planet_colours.h"
-#include "program_run.h"
-#include "tutorial_pages.h"
-#include "ui_script.h"
+#include "board/planet_colours.h"
+#include "rules/move_step.h"
+#include "scripted/demo_script.h"
+#include "scripted/tutorial_pages.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
@@ -34,7 +34,7 @@ protected:
         PressAt(&window, where, button, modifiers);
     }
 
-    TFPlateau& board() { return windows.FPlateau; }
+    BoardWindow& board() { return windows.board; }
     Game& game() { return board().GetGame(); }
     void PressPlanet(int colour, int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         Press(board(), CentreIn(&board(), board().PlanetCircle(colour, index)), Qt::LeftButton, modifiers);
@@ -42,7 +42,7 @@ protected:
     void PressPoint(Point p) {
         Press(board(), CentreIn(&board(), board().PointCircle((p.col - 1) * kBoardSize + p.row)));
     }
-    QString BoardMessage() { return board().FenetreMessage().Text(); }
+    QString BoardMessage() { return board().Messages().Text(); }
 
     // Plays the demonstration's moves on the board until one of them has ejected a planet, then
     // takes that move back with the cancel ball and plays it again.
@@ -50,9 +50,9 @@ protected:
         for (int k = 1; k <= kDemoMoveCount; ++k) {
             const std::string_view path = DemoScriptEntry(k);
             SCOPED_TRACE("move " + std::to_string(k));
-            const Tarrivee first = *FirstStep(path, {});
-            const Tarrivee last = *LastStep(path, {});
-            const auto before = game().GetBoard().PlanetTable;
+            const MoveStep first = *FirstStep(path, {});
+            const MoveStep last = *LastStep(path, {});
+            const PlanetPoints before = game().GetBoard().Points();
             for (int attempt = 0; attempt < (last.Ejects() ? 2 : 1); ++attempt) {
                 PressPlanet(first.MoverColour, first.MoverIndex);
                 PressPoint(StepArrival(last));
@@ -67,13 +67,10 @@ protected:
                               StepLanding(last));
                 }
                 if (attempt == 0 && last.Ejects()) {
-                    Press(board(), Centre(TFPlateau::kCancelZone));
+                    Press(board(), Centre(BoardWindow::kCancelZone));
                     for (int colour = 1; colour <= kColourCount; ++colour) {
                         for (int index = 1; index <= kMaxPlanets; ++index) {
-                            const PlanetRecord& now = game().GetBoard().Planet(colour, index);
-                            const PlanetRecord& then = before[colour][index];
-                            ASSERT_TRUE(now.Top == then.Top && now.Left == then.Left &&
-                                        now.Visible == then.Visible)
+                            ASSERT_EQ(game().GetBoard().PlanetPoint(colour, index), before[colour][index])
                                 << colour << "/" << index << " after the undo";
                         }
                     }
@@ -114,8 +111,8 @@ protected:
         };
         const Aid aids[] = {{Qt::ShiftModifier, {}, kCentreGreen},
                             {Qt::ControlModifier, {}, kDestinationPurple},
-                            {Qt::NoModifier, TFPlateau::kCentresZone, kCentreGreen},
-                            {Qt::NoModifier, TFPlateau::kDestinationsZone, kDestinationPurple}};
+                            {Qt::NoModifier, BoardWindow::kCentresZone, kCentreGreen},
+                            {Qt::NoModifier, BoardWindow::kDestinationsZone, kDestinationPurple}};
         for (const Aid& aid : aids) {
             int flashes = 0;
             bool lit = false;
@@ -150,47 +147,47 @@ TEST_F(WholeSession, StartChainGameDemonstrationTutorialAndQuitLeaveNothingBehin
     int tutorialPagesSeen = 0;
     UiScript script(system);
     script.Then(Step([&] {
-              Press(windows.FBoite, {320, 240});
+              Press(windows.pictureBox, {320, 240});
           }))
-        .Then(Step([&] { Press(windows.FLangue, Centre(kFrenchFlag)); }))
+        .Then(Step([&] { Press(windows.languageWindow, Centre(kFrenchFlag)); }))
         .Then(Step([&] {
             ASSERT_TRUE(settings.french);
-            Press(windows.FicheMenu, Centre(kMenuOptions));
+            Press(windows.mainMenu, Centre(kMenuOptions));
         }))
         .Then(Step([&] {
             // Three players shown, then back to two for the game.
-            Press(windows.FMenuJouer, kOptionsUp);
+            Press(windows.gameOptions, kOptionsUp);
             ASSERT_EQ(settings.playerCount, 3);
-            Press(windows.FMenuJouer, kOptionsDown);
+            Press(windows.gameOptions, kOptionsDown);
             ASSERT_EQ(settings.playerCount, 2);
-            Press(windows.FMenuJouer, Centre(kOptionsGo));
+            Press(windows.gameOptions, Centre(kOptionsGo));
         }))
         .Then(Step([&] {
             ASSERT_TRUE(game().IsConsistent());
             PlayUntilAnEjectionAndUndoIt();
             UseTheAids();
             ASSERT_TRUE(game().IsConsistent());
-            Press(board(), Centre(TFPlateau::kQuitZone));
+            Press(board(), Centre(BoardWindow::kQuitZone));
         }))
-        .Then(Step([&] { Press(windows.FMenuJouer, Centre(kOptionsBack)); }))
-        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuDemonstration)); }))
+        .Then(Step([&] { Press(windows.gameOptions, Centre(kOptionsBack)); }))
+        .Then(Step([&] { Press(windows.mainMenu, Centre(kMenuDemonstration)); }))
         .Then(Step([&] {
             for (int k = 1; k <= kDemoMoveCount; ++k) {
-                Press(windows.FDemo, Centre(kDemoNext));
-                demoMovesSeen = windows.FDemo.DemoMoveNumber();
+                Press(windows.demo, Centre(kDemoNext));
+                demoMovesSeen = windows.demo.DemoMoveNumber();
             }
-            Press(windows.FDemo, Centre(kScriptedQuit));
+            Press(windows.demo, Centre(kScriptedQuit));
         }))
-        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuTutorial)); }))
+        .Then(Step([&] { Press(windows.mainMenu, Centre(kMenuTutorial)); }))
         .Then(Step([&] {
             for (int page = 1; page <= kTutorialPageCount; ++page) {
-                Press(windows.Fregle, Centre(kTutorialNext));
-                tutorialPagesSeen = windows.Fregle.TutorialPage();
+                Press(windows.tutorial, Centre(kTutorialNext));
+                tutorialPagesSeen = windows.tutorial.TutorialPage();
             }
-            Press(windows.Fregle, Centre(kScriptedQuit));
+            Press(windows.tutorial, Centre(kScriptedQuit));
         }))
-        .Then(Step([&] { Press(windows.FicheMenu, Centre(kMenuEnd)); }))
-        .Then(Step([&] { Press(windows.FMenuFin, Centre(kEndQuit)); }));
+        .Then(Step([&] { Press(windows.mainMenu, Centre(kMenuEnd)); }))
+        .Then(Step([&] { Press(windows.endMenu, Centre(kEndQuit)); }));
 
     int status = -1;
     script.Run([&] { status = windows.RunSession(); }, 300000);

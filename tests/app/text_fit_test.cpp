@@ -11,13 +11,13 @@
 #include <functional>
 #include <string>
 
-#include "board_messages.h"
-#include "demo_script.h"
-#include "message_panel.h"
-#include "planet_colours.h"
-#include "program_run.h"
-#include "tutorial_pages.h"
-#include "ui_script.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
+#include "platform/message_panel.h"
+#include "scripted/demo_script.h"
+#include "scripted/tutorial_pages.h"
+#include "tests/app/program_run.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 namespace {
@@ -67,30 +67,31 @@ protected:
 };
 
 TEST_F(TextFit, EveryTextOfTheRulesTutorial) {
-    InEachLanguage(windows.Fregle, [&] {
-        MessagePanel& panel = windows.Fregle.FenetreMessage();
+    InEachLanguage(windows.tutorial, [&] {
+        MessagePanel& panel = windows.tutorial.Messages();
         ExpectPanelFits("tutorial start", panel);
         for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
-            PressAt(&windows.Fregle, Centre(kTutorialNext));
-            ExpectPanelFits("tutorial page " + std::to_string(windows.Fregle.TutorialPage()), panel);
+            PressAt(&windows.tutorial, Centre(kTutorialNext));
+            ExpectPanelFits("tutorial page " + std::to_string(windows.tutorial.TutorialPage()), panel);
         }
         for (int k = 1; k <= kTutorialPageCount + 1; ++k) {
-            PressAt(&windows.Fregle, Centre(kTutorialPrevious));
-            ExpectPanelFits("tutorial back to page " + std::to_string(windows.Fregle.TutorialPage()), panel);
+            PressAt(&windows.tutorial, Centre(kTutorialPrevious));
+            ExpectPanelFits("tutorial back to page " + std::to_string(windows.tutorial.TutorialPage()),
+                            panel);
         }
     });
     EXPECT_EQ(checked, 2 * (1 + 2 * (kTutorialPageCount + 1)));
 }
 
 TEST_F(TextFit, EveryTextOfTheDemonstration) {
-    InEachLanguage(windows.FDemo, [&] {
-        MessagePanel& panel = windows.FDemo.FenetreMessage();
+    InEachLanguage(windows.demo, [&] {
+        MessagePanel& panel = windows.demo.Messages();
         ExpectPanelFits("demonstration start", panel);
-        PressAt(&windows.FDemo, Centre(kDemoPrevious));
+        PressAt(&windows.demo, Centre(kDemoPrevious));
         ExpectPanelFits("demonstration before the first move", panel);
         for (int k = 1; k <= kDemoMoveCount + 1; ++k) {
-            PressAt(&windows.FDemo, Centre(kDemoNext));
-            ExpectPanelFits("demonstration move " + std::to_string(windows.FDemo.DemoMoveNumber()), panel);
+            PressAt(&windows.demo, Centre(kDemoNext));
+            ExpectPanelFits("demonstration move " + std::to_string(windows.demo.DemoMoveNumber()), panel);
         }
     });
 }
@@ -106,11 +107,11 @@ TEST_F(TextFit, EveryHeaderOfAKeptGame) {
     }
     GameRecord record =
         RecordOf(game, start, std::vector<Seat>(4, Seat::Computer(5)), "en", "2026-12-17T09:15:00Z");
-    windows.FDemo.OpenOnRecord(record);
-    InEachLanguage(windows.FDemo, [&] {
-        MessagePanel& panel = windows.FDemo.FenetreMessage();
+    windows.demo.OpenOnRecord(record);
+    InEachLanguage(windows.demo, [&] {
+        MessagePanel& panel = windows.demo.Messages();
         ExpectPanelFits("kept game start", panel);
-        PressKey(&windows.FDemo, Qt::Key_End);
+        PressKey(&windows.demo, Qt::Key_End);
         ExpectPanelFits("kept game end", panel);
         struct Ending {
             RecordResult result;
@@ -128,19 +129,19 @@ TEST_F(TextFit, EveryHeaderOfAKeptGame) {
             ShowMessageText(panel, settings.french, header.french, header.english, 50);
             ExpectPanelFits("kept game header", panel);
         }
-        windows.FDemo.OpenOnRecord(record);
+        windows.demo.OpenOnRecord(record);
     });
     EXPECT_EQ(checked, 2 * 8);
 }
 
 TEST_F(TextFit, EveryTextOfTheBoardWindow) {
     settings.playerCount = 2;
-    InEachLanguage(windows.FPlateau, [&] {
-        TFPlateau& board = windows.FPlateau;
-        ExpectLabelFits("board caption centres", board.VoirCentre());
-        ExpectLabelFits("board caption destinations", board.VoirDestination());
-        ExpectLabelFits("board caption cancel", board.Annuler());
-        MessagePanel& panel = board.FenetreMessage();
+    InEachLanguage(windows.board, [&] {
+        BoardWindow& board = windows.board;
+        ExpectLabelFits("board caption centres", board.CentresCaption());
+        ExpectLabelFits("board caption destinations", board.DestinationsCaption());
+        ExpectLabelFits("board caption cancel", board.CancelCaption());
+        MessagePanel& panel = board.Messages();
         ExpectPanelFits("board start", panel);
         for (const Bilingual& message : board_messages::All()) {
             ShowMessageText(panel, settings.french, message.french, message.english,
@@ -162,13 +163,13 @@ TEST_F(TextFit, EveryTextOfTheBoardWindow) {
 }
 
 TEST_F(TextFit, EveryPlayerCountOfTheOptions) {
-    InEachLanguage(windows.FMenuJouer, [&] {
-        const auto* count = windows.FMenuJouer.findChild<QLabel*>(QStringLiteral("LabelEquipe"));
+    InEachLanguage(windows.gameOptions, [&] {
+        const auto* count = windows.gameOptions.findChild<QLabel*>(QStringLiteral("LabelEquipe"));
         ASSERT_NE(count, nullptr);
         ExpectLabelFits("options count 2", *count);
-        PressAt(&windows.FMenuJouer, kOptionsUp);
+        PressAt(&windows.gameOptions, kOptionsUp);
         ExpectLabelFits("options count 3", *count);
-        PressAt(&windows.FMenuJouer, kOptionsUp);
+        PressAt(&windows.gameOptions, kOptionsUp);
         ExpectLabelFits("options count 4", *count);
     });
 }
@@ -178,7 +179,7 @@ TEST_F(TextFit, BothTextsOfTheResolutionNotice) {
     script.Then([&] {
         // The notice is still being made: its creation runs the start chain.
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* notice = dynamic_cast<TFNoirResolution*>(window)) {
+            if (auto* notice = dynamic_cast<ResolutionNotice*>(window)) {
                 ExpectLabelFits("notice, French", notice->LabelFr());
                 ExpectLabelFits("notice, English", notice->LabelGB());
             }

@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <cmath>
 
-#include "board_test_fixture.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {

@@ -3,9 +3,9 @@
 // exactly as the mouse would, Ctrl+Z for the cancel ball, and Escape twice to leave.
 #include <gtest/gtest.h>
 
-#include "board_test_fixture.h"
-#include "planet_colours.h"
-#include "position.h"
+#include "board/planet_colours.h"
+#include "rules/position.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {
@@ -52,7 +52,7 @@ protected:
         const QWidget* circle = board->PointCircle((point.col - 1) * kBoardSize + point.row);
         const QRectF ring = QRectF(board->Ring()->geometry());
         EXPECT_EQ(ring.center(), QRectF(circle->geometry()).center());
-        EXPECT_EQ(board->Panel1().children().last(), board->Ring());
+        EXPECT_EQ(board->BoardPanel().children().last(), board->Ring());
         EXPECT_EQ(board->Ring()->OutlineColour(), QColor(255, 200, 40));
         EXPECT_EQ(board->Ring()->OutlineWidth(), 3);
         EXPECT_FALSE(board->Ring()->FillSolid());
@@ -171,7 +171,7 @@ TEST_P(BoardKeysInBothLanguages, EnterAndSpaceOnTheRingPressAsTheMouseDoes) {
                 const std::int64_t before = clock.Now();
                 const int waitsBefore = clock.WaitCount();
                 if (act.point == Point{}) {
-                    byKeys ? Key(act.key, act.modifiers) : PressZone(TFPlateau::kCancelZone);
+                    byKeys ? Key(act.key, act.modifiers) : PressZone(BoardWindow::kCancelZone);
                 } else if (byKeys) {
                     RingTo(act.point);
                     Key(act.key, act.modifiers | (act.key == Qt::Key_Enter ? Qt::KeypadModifier : none));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board window under test: opened as a modal window on a virtual clock, pressed at window
-// coordinates, with positions drawn as eight rows of cells ("W1" White planet 1, "B2" Black planet 2,
-// "U3" Blue planet 3, "R4" Red planet 4, ".." an empty point).
+// coordinates, with positions drawn as the rules' tests draw them (board_fixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,12 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "board_window.h"
-#include "ui_script.h"
+#include "board/board_window.h"
+#include "tests/rules/board_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 
-using Rows = std::array<std::string_view, kBoardSize>;
+using Rows = fixture::Rows;
 
 // A French/English pair, as the board shows it.
 struct Texts {
@@ -40,7 +40,7 @@ protected:
         settings.playerCount = 2;
         settings.animationDelayMs = 20;
         system.SetWarningHandler([this](const std::string& text) { warnings.push_back(text); });
-        board = std::make_unique<TFPlateau>(system);
+        board = std::make_unique<BoardWindow>(system);
     }
 
     void TearDown() override { board.reset(); }
@@ -50,7 +50,7 @@ protected:
         UiScript script(system);
         script.Then(body).Then([this] {
             if (board->IsModalOpen()) {
-                PressZone(TFPlateau::kQuitZone);
+                PressZone(BoardWindow::kQuitZone);
             }
         });
         script.Run([this] { board->ShowModal(); });
@@ -59,29 +59,13 @@ protected:
 
     Game& game() { return board->GetGame(); }
     TurnController& controller() { return board->Controller(); }
-    QString Message() { return board->FenetreMessage().Text(); }
+    QString Message() { return board->Messages().Text(); }
 
     // The game in the drawn position, with the player to move as it was (or `toMove`): as if it had just
     // started there, with nothing selected and nothing to undo.
     void Arrange(const Rows& rows, int toMove = 0) {
-        Position position;
-        position.players = game().Players();
-        position.toMove = toMove != 0 ? toMove : game().CurrentPlayer();
-        for (int row = 1; row <= kBoardSize; ++row) {
-            std::istringstream cells{std::string(rows[row - 1])};
-            std::string cell;
-            for (int col = 1; col <= kBoardSize; ++col) {
-                ASSERT_TRUE(cells >> cell) << "row " << row;
-                if (cell == "..") {
-                    continue;
-                }
-                const int colour = static_cast<int>(std::string_view("WBUR").find(cell[0]) + 1);
-                position.planets.push_back({colour, cell[1] - '0', {row, col}});
-            }
-        }
-        std::sort(position.planets.begin(), position.planets.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.colour, a.index) < std::pair(b.colour, b.index);
-        });
+        const Position position =
+            fixture::Drawn(rows, game().Players(), toMove != 0 ? toMove : game().CurrentPlayer());
         ASSERT_EQ(board->SetPosition(position), "");
     }
 
@@ -114,28 +98,27 @@ protected:
 
     Point PointOf(int colour, int index) { return game().GetBoard().PlanetPoint(colour, index); }
 
-    // The planet circles stand where their records say, exactly on points.
+    // The planet circles stand where the game has the planets, exactly on points.
     void ExpectCirclesOnRecords() {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                const PlanetRecord& record = game().GetBoard().Planet(colour, index);
+                const Board& rules = game().GetBoard();
                 CircleShape* circle = board->PlanetCircle(colour, index);
-                EXPECT_EQ(circle->isVisible(), record.Visible) << colour << "/" << index;
-                if (record.Visible) {
-                    EXPECT_EQ(circle->pos(), QPoint(record.Left, record.Top)) << colour << "/" << index;
+                EXPECT_EQ(circle->isVisible(), rules.IsOnBoard(colour, index)) << colour << "/" << index;
+                if (rules.IsOnBoard(colour, index)) {
+                    const Point p = rules.PlanetPoint(colour, index);
+                    EXPECT_EQ(circle->pos(), QPoint(PointToPixel(p.col), PointToPixel(p.row)))
+                        << colour << "/" << index;
                 }
             }
         }
     }
 
-    using PlanetTable = decltype(Board::PlanetTable);
-    // Every planet where it stood in `before`, seen or not.
-    void ExpectPlacesAsBefore(const PlanetTable& before) {
+    // Every planet where it stood in `before`, on the board or off it.
+    void ExpectPlacesAsBefore(const PlanetPoints& before) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                const PlanetRecord& now = game().GetBoard().Planet(colour, index);
-                const PlanetRecord& then = before[colour][index];
-                EXPECT_TRUE(now.Top == then.Top && now.Left == then.Left && now.Visible == then.Visible)
+                EXPECT_EQ(game().GetBoard().PlanetPoint(colour, index), before[colour][index])
                     << colour << "/" << index;
             }
         }
@@ -146,14 +129,14 @@ protected:
         EXPECT_EQ(ToText(Message()), ToText(shown));
         const Qt::Alignment alignment =
             shown.size() <= TurnController::kCentreLimit ? Qt::AlignHCenter : Qt::AlignLeft;
-        EXPECT_EQ(board->FenetreMessage().TextAlignment(), alignment) << ToText(shown);
+        EXPECT_EQ(board->Messages().TextAlignment(), alignment) << ToText(shown);
     }
 
     VirtualClock clock;
     Settings settings;
     WindowSystem system{clock, settings};
     std::vector<std::string> warnings;
-    std::unique_ptr<TFPlateau> board;
+    std::unique_ptr<BoardWindow> board;
 };
 
 // The same tests in French and in English.

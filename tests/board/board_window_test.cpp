@@ -2,8 +2,8 @@
 // Opening and leaving the board window, its pictures, captions, zones, cursors and message panel.
 #include <gtest/gtest.h>
 
-#include "board_test_fixture.h"
-#include "game_setup.h"
+#include "rules/game_setup.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(BoardWindowTest, OpeningPlacesThePlanetsOneByOneFiftyMillisecondsApart) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
                 EXPECT_FALSE(board->PlanetCircle(colour, index)->isVisible());
-                EXPECT_FALSE(board->View().Planet(colour, index).Visible);
+                EXPECT_FALSE(board->Stage().Shown(colour, index).visible);
             }
         }
         EXPECT_FALSE(board->Layout(players).isVisible());
@@ -68,14 +68,15 @@ TEST_P(BothLanguages, PicturesAndCaptionsFollowTheLanguage) {
     Play([&] {
         const bool french = GetParam();
         EXPECT_EQ(board->windowTitle(), QStringLiteral("Jouer à ORBELLIS"));
-        EXPECT_EQ(board->FondF().isVisible(), french);
-        EXPECT_EQ(board->FondGB().isVisible(), !french);
-        EXPECT_FALSE((french ? board->FondF() : board->FondGB()).Image().isNull());
-        EXPECT_EQ(ToText(board->VoirCentre().text()), french ? "Voir les centres" : "See the centres");
-        EXPECT_EQ(ToText(board->VoirDestination().text()),
+        EXPECT_EQ(board->FrenchBackground().isVisible(), french);
+        EXPECT_EQ(board->EnglishBackground().isVisible(), !french);
+        EXPECT_FALSE((french ? board->FrenchBackground() : board->EnglishBackground()).Image().isNull());
+        EXPECT_EQ(ToText(board->CentresCaption().text()), french ? "Voir les centres" : "See the centres");
+        EXPECT_EQ(ToText(board->DestinationsCaption().text()),
                   french ? "Voir les destinations" : "See the destinations");
-        EXPECT_EQ(ToText(board->Annuler().text()), french ? "Annuler le coup" : "Cancel");
-        for (QLabel* caption : {&board->VoirCentre(), &board->VoirDestination(), &board->Annuler()}) {
+        EXPECT_EQ(ToText(board->CancelCaption().text()), french ? "Annuler le coup" : "Cancel");
+        for (QLabel* caption :
+             {&board->CentresCaption(), &board->DestinationsCaption(), &board->CancelCaption()}) {
             EXPECT_TRUE(caption->isVisible());
         }
         ExpectMessage(kWhiteTurn);
@@ -96,7 +97,7 @@ TEST_P(BothLanguages, TheBoardCentresMessagesOfAtMostTwentyCharacters) {
         for (const Case& c : cases) {
             controller().ShowMessage({c.text, c.text});
             EXPECT_EQ(Message(), c.text);
-            EXPECT_EQ(board->FenetreMessage().TextAlignment(), c.alignment) << ToText(c.text);
+            EXPECT_EQ(board->Messages().TextAlignment(), c.alignment) << ToText(c.text);
         }
     });
 }
@@ -176,7 +177,7 @@ TEST_F(BoardWindowTest, ReopeningStartsAFreshGame) {
         EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineColour(), QColor(Qt::black));
         ExpectMessage(kWhiteTurn);
         // Nothing to undo.
-        PressZone(TFPlateau::kCancelZone);
+        PressZone(BoardWindow::kCancelZone);
         ExpectMessage(kWhiteTurn);
     });
 }

@@ -7,10 +7,11 @@
 #include <atomic>
 #include <thread>
 
-#include "board_messages.h"
-#include "board_test_fixture.h"
-#include "demo_script.h"
-#include "planet_colours.h"
+#include "ai/computer_player.h"
+#include "board/board_messages.h"
+#include "board/planet_colours.h"
+#include "scripted/demo_script.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {
@@ -35,7 +36,7 @@ protected:
     void Run(UiScript& script) {
         script.Then([this] {
             if (board->IsModalOpen()) {
-                PressZone(TFPlateau::kQuitZone);
+                PressZone(BoardWindow::kQuitZone);
             }
         });
         script.Run([this] { board->ShowModal(); }, 60000);
@@ -107,10 +108,10 @@ TEST_F(ComputerPlayers, PressesOnThePlanetsWaitForAPersonButCancelAndQuitWork) {
             EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
             EXPECT_EQ(Message(), Said(board_messages::ComputerThinking(kBlack)));
             // The aids still answer.
-            PressZone(TFPlateau::kDestinationsZone);
+            PressZone(BoardWindow::kDestinationsZone);
             EXPECT_EQ(Message(), Said(board_messages::SelectFirstForDestinations()));
             // Cancel stops the thinking and takes White's move back: White is to move again.
-            PressZone(TFPlateau::kCancelZone);
+            PressZone(BoardWindow::kCancelZone);
             EXPECT_EQ(thinker.stopped, 1);
             EXPECT_FALSE(board->ComputerThinks());
             EXPECT_TRUE(game().History().empty());
@@ -121,7 +122,7 @@ TEST_F(ComputerPlayers, PressesOnThePlanetsWaitForAPersonButCancelAndQuitWork) {
             Move(kWhite, 2, {2, 2});
         })
         .ThenWaitFor([&] { return thinker.started == 2; })
-        .Then([&] { PressZone(TFPlateau::kQuitZone); });
+        .Then([&] { PressZone(BoardWindow::kQuitZone); });
     Run(script);
     EXPECT_FALSE(board->ComputerThinks());
     EXPECT_EQ(thinker.stopped, 2);
@@ -139,7 +140,7 @@ TEST_F(ComputerPlayers, CancelTakesBackTheComputersMoveAndThePersonsBefore) {
         })
         .ThenWaitFor([&] { return game().History().size() == 2; })
         .Then([&] {
-            PressZone(TFPlateau::kCancelZone);
+            PressZone(BoardWindow::kCancelZone);
             EXPECT_TRUE(game().History().empty());
             EXPECT_EQ(game().GetPosition(), start);
             ExpectCirclesOnRecords();
@@ -188,7 +189,7 @@ TEST_F(ComputerPlayers, AHintShowsTheMoveWithoutPlayingIt) {
         .ThenWaitFor([&] { return planetFills.size() >= 3; })
         .Then([&] {
             clock.onWait = nullptr;
-            EXPECT_EQ(levelAsked, TFPlateau::kHintLevel);
+            EXPECT_EQ(levelAsked, ai::kHintLevel);
             // White 2, the demonstration's first mover, flashed twice; nothing was played.
             EXPECT_EQ(std::count(planetFills.begin(), planetFills.end(), kDestinationPurple), 2);
             EXPECT_TRUE(game().History().empty());

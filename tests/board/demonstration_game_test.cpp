@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "board_test_fixture.h"
-#include "demo_script.h"
+#include "scripted/demo_script.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {
@@ -18,10 +18,10 @@ TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVicto
         for (int k = 1; k <= kDemoMoveCount; ++k) {
             const std::string_view path = DemoScriptEntry(k);
             SCOPED_TRACE("move " + std::to_string(k) + " " + std::string(path));
-            const Tarrivee first = *FirstStep(path, {});
-            const Tarrivee last = *LastStep(path, {});
+            const MoveStep first = *FirstStep(path, {});
+            const MoveStep last = *LastStep(path, {});
             ASSERT_EQ(game().CurrentPlayer(), first.MoverColour);
-            const auto before = game().GetBoard().PlanetTable;
+            const PlanetPoints before = game().GetBoard().Points();
             for (int attempt = 0; attempt < 2; ++attempt) {
                 Move(first.MoverColour, first.MoverIndex, StepArrival(last));
                 if (controller().SelectionState() == TurnController::kEjectionChoice) {
@@ -35,7 +35,7 @@ TEST_F(BoardWindowTest, TheDemonstrationGamePlayedWithPressesEndsWithWhitesVicto
                 ExpectCirclesOnRecords();
                 if (attempt == 0) {
                     // Taken back at once, then played again.
-                    PressZone(TFPlateau::kCancelZone);
+                    PressZone(BoardWindow::kCancelZone);
                     ExpectPlacesAsBefore(before);
                     EXPECT_EQ(game().CurrentPlayer(), first.MoverColour);
                 }

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "board_test_fixture.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {
@@ -19,19 +19,18 @@ protected:
         const Board& b = game().GetBoard();
         for (int colour = 1; colour <= players; ++colour) {
             for (int index = 1; index <= planets; ++index) {
-                const PlanetRecord& planet = b.Planet(colour, index);
-                ASSERT_TRUE(planet.Visible)
+                ASSERT_TRUE(b.IsOnBoard(colour, index))
                     << "press " << press << ": planet " << colour << "/" << index << " lost";
                 ++visible;
                 const Point p = b.PlanetPoint(colour, index);
                 ASSERT_TRUE(p.row >= 1 && p.row <= kBoardSize && p.col >= 1 && p.col <= kBoardSize)
                     << "press " << press << ": off the board";
-                ASSERT_EQ(planet.Top, PointToPixel(p.row)) << "press " << press << ": between points";
-                ASSERT_EQ(planet.Left, PointToPixel(p.col)) << "press " << press << ": between points";
                 ASSERT_FALSE(taken[p.row][p.col])
                     << "press " << press << ": two planets on " << p.row << "," << p.col;
                 taken[p.row][p.col] = true;
-                ASSERT_EQ(board->PlanetCircle(colour, index)->pos(), QPoint(planet.Left, planet.Top));
+                ASSERT_EQ(board->PlanetCircle(colour, index)->pos(),
+                          QPoint(PointToPixel(p.col), PointToPixel(p.row)))
+                    << "press " << press << ": between points";
                 ASSERT_TRUE(board->PlanetCircle(colour, index)->isVisible());
             }
         }
@@ -52,8 +51,8 @@ TEST_F(RandomPresses, ThousandsOfRandomPressesLeaveEveryPlanetOnItsOwnPoint) {
         int undos = 0;
         Play([&] {
             const std::array<Qt::MouseButton, 3> buttons{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-            const std::array<HotZone, 3> zones{TFPlateau::kCancelZone, TFPlateau::kDestinationsZone,
-                                               TFPlateau::kCentresZone};
+            const std::array<HotZone, 3> zones{BoardWindow::kCancelZone, BoardWindow::kDestinationsZone,
+                                               BoardWindow::kCentresZone};
             for (int press = 0; press < kPressesPerGame; ++press) {
                 const Qt::MouseButton button = buttons[chance(3)];
                 Qt::KeyboardModifiers modifiers;
@@ -70,7 +69,7 @@ TEST_F(RandomPresses, ThousandsOfRandomPressesLeaveEveryPlanetOnItsOwnPoint) {
                 if (kind < 30 && controller().SelectionState() != TurnController::kNothingSelected &&
                     !candidates.empty()) {
                     // A player who knows the rules: a destination of the selected planet, or a landing point.
-                    const Tarrivee last =
+                    const MoveStep last =
                         *LastStep(candidates[chance(static_cast<int>(candidates.size()))], {});
                     const bool landing = controller().SelectionState() == TurnController::kEjectionChoice &&
                                          last.Ejects() && chance(2) == 0;

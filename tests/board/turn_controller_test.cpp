@@ -2,8 +2,9 @@
 // The turn controller through real presses on the board window.
 #include <gtest/gtest.h>
 
-#include "board_test_fixture.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "tests/board/board_test_fixture.h"
+#include "tests/support/test_access.h"
 
 namespace orbellis::testing {
 namespace {
@@ -80,7 +81,7 @@ TEST_P(BothLanguages, PressesWithNothingSelected) {
 
 TEST_P(BothLanguages, ARefusedDestinationKeepsTheSelection) {
     Play([&] {
-        const auto before = game().GetBoard().PlanetTable;
+        const PlanetPoints before = game().GetBoard().Points();
         PressPlanet(kWhite, 1);
         // An empty point out of reach, one's own planet, another player's planet.
         for (const Point destination : {Point{5, 5}, Point{1, 4}, Point{8, 1}}) {
@@ -274,7 +275,7 @@ TEST_P(BothLanguages, AGameThatCannotGoOnPassesTheStuckPlayersOrEndsDrawn) {
         settings.playerCount = c.players;
         Play([&] {
             ASSERT_EQ(board->SetPosition(ReadPosition(c.position).position.value()), "");
-            const auto before = game().GetBoard().PlanetTable;
+            const PlanetPoints before = game().GetBoard().Points();
             // The move enters as a path, as a move chosen by the program does, and is played as any other.
             ASSERT_TRUE(controller().PlayPath(c.path));
             EXPECT_EQ(game().CurrentPlayer(), c.next);
@@ -288,7 +289,7 @@ TEST_P(BothLanguages, AGameThatCannotGoOnPassesTheStuckPlayersOrEndsDrawn) {
                 PressPoint({8, 8});
                 ExpectMessage(c.said);
             }
-            PressZone(TFPlateau::kCancelZone);
+            PressZone(BoardWindow::kCancelZone);
             ExpectPlacesAsBefore(before);
             EXPECT_EQ(game().CurrentPlayer(), kWhite);
             ExpectMessage(whiteAgain);
@@ -354,10 +355,14 @@ TEST_F(BoardWindowTest, InconsistentCandidatesAreRefusedWithAWarning) {
     };
     const Case cases[] = {
         // A third path to the hit planet, which the search never makes.
-        {[&] { game().Search().MoveLists[kWhite][1].push_back("115455122"); },
+        {[&] { TestAccess::Moves(game(), kWhite, 1).push_back("115455122"); },
          "problèmes + de 2 possibilités de collision : 3"},
         // The circle of a landing point is not where the board expects it.
-        {[&] { board->Stage().GetBoard().PointCircles[3 * kBoardSize + 4].Top = -500; }, "pb trouve case"},
+        {[&] {
+             CircleShape* landing = board->PointCircle(3 * kBoardSize + 4);
+             landing->move(landing->x(), -500);
+         },
+         "pb trouve case"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.warning);

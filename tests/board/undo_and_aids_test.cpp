@@ -2,8 +2,8 @@
 // The cancel zone and the two move aids, through presses on the board window.
 #include <gtest/gtest.h>
 
-#include "board_test_fixture.h"
-#include "planet_colours.h"
+#include "board/planet_colours.h"
+#include "tests/board/board_test_fixture.h"
 
 namespace orbellis::testing {
 namespace {
@@ -39,20 +39,20 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
     for (const Case& c : cases) {
         Play([&] {
             Arrange(c.rows);
-            const auto before = game().GetBoard().PlanetTable;
+            const PlanetPoints before = game().GetBoard().Points();
             Move(kWhite, 1, c.destination);
             if (controller().SelectionState() == TurnController::kEjectionChoice) {
                 PressPoint(c.landing);
             }
             ASSERT_FALSE(controller().LastMove().empty());
             for (const auto& [colour, index] : c.moved) {
-                EXPECT_NE(game().GetBoard().Planet(colour, index).Left, before[colour][index].Left);
+                EXPECT_NE(game().GetBoard().PlanetPoint(colour, index), before[colour][index]);
             }
             // Black selects a planet; cancel takes that back with the move.
             PressPlanet(kBlack, 1);
             ASSERT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
             const std::int64_t timeBefore = clock.Now();
-            PressZone(TFPlateau::kCancelZone);
+            PressZone(BoardWindow::kCancelZone);
             EXPECT_EQ(clock.Now(), timeBefore) << "the planets jump back without animation";
             ExpectPlacesAsBefore(before);
             ExpectCirclesOnRecords();
@@ -65,7 +65,7 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
 
             // A second cancel does nothing at all.
             const QString shown = Message();
-            PressZone(TFPlateau::kCancelZone);
+            PressZone(BoardWindow::kCancelZone);
             EXPECT_EQ(Message(), shown);
             EXPECT_EQ(game().CurrentPlayer(), kWhite);
         });
@@ -74,9 +74,9 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
 
 TEST_P(BothLanguages, CancelWithNothingToUndoDoesNothing) {
     Play([&] {
-        const auto before = game().GetBoard().PlanetTable;
+        const PlanetPoints before = game().GetBoard().Points();
         PressPlanet(kWhite, 2);
-        PressZone(TFPlateau::kCancelZone);
+        PressZone(BoardWindow::kCancelZone);
         ExpectMessage(kSelected);
         EXPECT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
         ExpectPlacesAsBefore(before);
@@ -91,7 +91,7 @@ TEST_P(BothLanguages, CancelLeavesTheTurnWhenThePlayerBeforeCannotMove) {
         // Black is blocked, so White has the turn again; Black is still blocked after the undo.
         Move(kWhite, 1, {2, 2});
         ASSERT_EQ(game().CurrentPlayer(), kWhite);
-        PressZone(TFPlateau::kCancelZone);
+        PressZone(BoardWindow::kCancelZone);
         EXPECT_EQ(PointOf(kWhite, 1), (Point{1, 1}));
         EXPECT_EQ(game().CurrentPlayer(), kWhite);
         ExpectMessage(kWhitePlaysAgain);
@@ -103,8 +103,8 @@ TEST_P(BothLanguages, TheAidsAskForASelectionFirst) {
         HotZone zone;
         Texts message;
     };
-    const Case cases[] = {{TFPlateau::kCentresZone, kCentresFirst},
-                          {TFPlateau::kDestinationsZone, kDestinationsFirst}};
+    const Case cases[] = {{BoardWindow::kCentresZone, kCentresFirst},
+                          {BoardWindow::kDestinationsZone, kDestinationsFirst}};
     Play([&] {
         Arrange(kAidsPosition);
         for (const Case& c : cases) {
@@ -185,7 +185,7 @@ TEST_P(AidsTest, TheZonesFlashTheCentresAndTheDestinationsOfTheSelectedPlanet) {
         const QString selected = Message();
         Record();
         // Black 1 is the last centre of every path; the destinations are Black 2 and two empty points.
-        PressZone(TFPlateau::kCentresZone);
+        PressZone(BoardWindow::kCentresZone);
         const std::vector<Shown> centres{{500, 1, 0, selected},
                                          {500, 0, 0, selected},
                                          {500, 1, 0, selected},
@@ -195,7 +195,7 @@ TEST_P(AidsTest, TheZonesFlashTheCentresAndTheDestinationsOfTheSelectedPlanet) {
         ExpectEverythingRestored();
 
         shown.clear();
-        PressZone(TFPlateau::kDestinationsZone);
+        PressZone(BoardWindow::kDestinationsZone);
         const std::vector<Shown> destinations{{500, 0, 3, selected},
                                               {400, 0, 0, selected},
                                               {500, 0, 3, selected},

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine_session.h"
-#include "game.h"
+#include "rules/game.h"
+#include "tests/rules/board_fixture.h"
+#include "tools/engine/engine_session.h"
 
 namespace orbellis {
 namespace {
@@ -334,9 +335,10 @@ TEST(EngineRecords, SaveThenLoadGivesTheSameGameAndABadFileChangesNothing) {
 // own start. White wins in one here: the search sees it before the move, and the winner holds everything
 // after.
 TEST(EngineAnalyse, OneLineForEachPositionOfTheHistory) {
-    const DrawnRows whiteWinsInOne{"........", ".......2", ".......2", ".......2",
-                                   "........", "2......2", ".2...1.2", "1.11.111"};
-    const Position position = PositionFromDrawing(2, 1, whiteWinsInOne).position.value();
+    const Position position =
+        fixture::Drawn({".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. B1", ".. .. .. .. .. .. .. B2",
+                        ".. .. .. .. .. .. .. B3", ".. .. .. .. .. .. .. ..", "B4 .. .. .. .. .. .. B5",
+                        ".. B6 .. .. .. W1 .. B7", "W2 .. W3 W4 .. W5 W6 W7"});
     Game game;
     ASSERT_EQ(game.SetPosition(position), "");
     std::string winning;

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "fonts.h"
+#include "platform/fonts.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

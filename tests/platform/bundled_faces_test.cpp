@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 
-#include "fonts.h"
+#include "platform/fonts.h"
 
 namespace orbellis {
 namespace {

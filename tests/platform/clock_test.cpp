@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "clock.h"
+#include "platform/clock.h"
 
 namespace orbellis {
 namespace {

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "arrow_pair.h"
-#include "circle_shape.h"
-#include "jpeg_image.h"
-#include "message_panel.h"
-#include "resource_bytes.h"
+#include "platform/arrow_pair.h"
+#include "platform/circle_shape.h"
+#include "platform/jpeg_image.h"
+#include "platform/message_panel.h"
+#include "platform/resource_bytes.h"
 
 namespace orbellis {
 namespace {

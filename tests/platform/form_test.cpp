@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "form.h"
-#include "picture.h"
-#include "ui_script.h"
+#include "platform/form.h"
+#include "platform/picture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "hot_zone.h"
+#include "platform/hot_zone.h"
 
 namespace orbellis {
 namespace {

@@ -13,10 +13,10 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "circle_shape.h"
-#include "hot_zone.h"
-#include "jpeg_image.h"
-#include "picture.h"
+#include "platform/circle_shape.h"
+#include "platform/hot_zone.h"
+#include "platform/jpeg_image.h"
+#include "platform/picture.h"
 
 namespace orbellis {
 namespace {

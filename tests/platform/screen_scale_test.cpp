@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QWindow>
 
-#include "form.h"
-#include "screen_scale.h"
-#include "ui_script.h"
+#include "platform/form.h"
+#include "platform/screen_scale.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {

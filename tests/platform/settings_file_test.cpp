@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "settings_file.h"
+#include "platform/settings_file.h"
 
 namespace orbellis {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "game_icon.h"
+#include "platform/game_icon.h"
 
 namespace orbellis {
 namespace {

@@ -1,29 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Positions drawn as eight strings: a colour digit for a planet, '.' for an empty point. The planets of
-// each colour are numbered in reading order (left to right, top to bottom). A drawing is read by the
-// rules' own reader of drawn boards, into the same position the position text describes.
+// Positions drawn as eight strings of eight cells: "W1" for White planet 1, "B2" Black planet 2, "U3" Blue
+// planet 3, "R4" Red planet 4, ".." an empty point. Every test that draws a board draws it so, and the
+// board as the rules see it is drawn back the same way, planet numbers included.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "board_model.h"
-#include "game.h"
-#include "position.h"
+#include "rules/board_model.h"
+#include "rules/game.h"
+#include "rules/position.h"
 
 namespace orbellis::fixture {
 
-using Rows = DrawnRows;
+using Rows = std::array<std::string_view, kBoardSize>;
+
+inline constexpr std::string_view kColourLetters = "WBUR";
 
 // The drawn position, or a failed test naming what is wrong with the drawing.
 inline Position Drawn(const Rows& rows, int players = 2, int toMove = 1) {
-    const PositionReading reading = PositionFromDrawing(players, toMove, rows);
-    EXPECT_TRUE(reading.position.has_value()) << reading.error;
-    return reading.position.value_or(Position{players, toMove, {}});
+    Position position{players, toMove, {}};
+    for (int row = 1; row <= kBoardSize; ++row) {
+        std::istringstream cells{std::string(rows[static_cast<std::size_t>(row - 1)])};
+        std::string cell;
+        for (int col = 1; col <= kBoardSize; ++col) {
+            if (!(cells >> cell)) {
+                ADD_FAILURE() << "row " << row << " has fewer than 8 cells";
+                return position;
+            }
+            if (cell == "..") {
+                continue;
+            }
+            const std::size_t letter = kColourLetters.find(cell[0]);
+            if (cell.size() != 2 || letter == std::string_view::npos || cell[1] < '1' || cell[1] > '7') {
+                ADD_FAILURE() << "row " << row << ": '" << cell << "' is not a planet";
+                return position;
+            }
+            position.planets.push_back({static_cast<int>(letter) + 1, cell[1] - '0', {row, col}});
+        }
+    }
+    std::sort(position.planets.begin(), position.planets.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.colour, a.index) < std::pair(b.colour, b.index);
+    });
+    const std::string error = PositionError(position);
+    EXPECT_TRUE(error.empty()) << error;
+    return position;
 }
 
 // A board of `players` players holding the drawn planets and no other.
@@ -39,7 +66,25 @@ inline void DrawPosition(Game& game, const Rows& rows, int players = 2, int toMo
 
 // The position as the rules see it, drawn the same way.
 inline std::vector<std::string> DrawnPosition(const Board& board) {
-    return DrawBoard(board);
+    std::vector<std::vector<std::string>> cells(kBoardSize, std::vector<std::string>(kBoardSize, ".."));
+    for (const PlacedPlanet& planet : PositionOf(board, 0).planets) {
+        std::string& cell = cells[static_cast<std::size_t>(planet.point.row - 1)]
+                                 [static_cast<std::size_t>(planet.point.col - 1)];
+        cell[0] = kColourLetters[static_cast<std::size_t>(planet.colour - 1)];
+        cell[1] = static_cast<char>('0' + planet.index);
+    }
+    std::vector<std::string> rows;
+    for (const auto& row : cells) {
+        std::string line;
+        for (const std::string& cell : row) {
+            if (!line.empty()) {
+                line += ' ';
+            }
+            line += cell;
+        }
+        rows.push_back(line);
+    }
+    return rows;
 }
 
 inline std::vector<std::string> Lines(const Rows& rows) {
@@ -54,18 +99,15 @@ struct WarningLog {
     }
 };
 
-inline constexpr Rows kEmptyBoard{"........", "........", "........", "........",
-                                  "........", "........", "........", "........"};
-
-// Reading order does not always give the numbering a case is written with; this renumbers two planets.
-inline void SwapPlanets(Board& board, int colour, int a, int b) {
-    std::swap(board.Planet(colour, a).Top, board.Planet(colour, b).Top);
-    std::swap(board.Planet(colour, a).Left, board.Planet(colour, b).Left);
-    std::swap(board.Planet(colour, a).Visible, board.Planet(colour, b).Visible);
-}
+inline constexpr Rows kEmptyBoard{".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."};
 
 // The start position of two players, drawn.
-inline constexpr Rows kTwoPlayerStart{".1111111", "2.......", "2.......", "2.......",
-                                      "2.......", "2.......", "2.......", "2......."};
+inline constexpr Rows kTwoPlayerStart{".. W1 W2 W3 W4 W5 W6 W7", "B1 .. .. .. .. .. .. ..",
+                                      "B2 .. .. .. .. .. .. ..", "B3 .. .. .. .. .. .. ..",
+                                      "B4 .. .. .. .. .. .. ..", "B5 .. .. .. .. .. .. ..",
+                                      "B6 .. .. .. .. .. .. ..", "B7 .. .. .. .. .. .. .."};
 
 }  // namespace orbellis::fixture

@@ -1,54 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Points, pixels, cycles, the quarter-turn arithmetic and the lookups of the board.
+// Points, cycles, the quarter-turn arithmetic and the lookups of the board.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "board_model.h"
-#include "game_setup.h"
+#include <vector>
+
+#include "rules/board_model.h"
+#include "rules/game_setup.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {
 
 using fixture::DrawPosition;
 using fixture::WarningLog;
-
-TEST(PixelMapping, BordersOfEachPoint) {
-    struct Case {
-        int pixel;
-        int point;
-    };
-    // Everything from 55p - 35 up to 55p + 19 belongs to point p; the division truncates toward zero.
-    const Case cases[] = {{20, 1},  {74, 1},  {75, 2},  {129, 2},  {405, 8},
-                          {459, 8}, {460, 9}, {-35, 0}, {-36, -1}, {-91, -1}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(PixelToPoint(c.pixel), c.point) << "pixel " << c.pixel;
-    }
-    const int pixels[] = {20, 75, 130, 185, 240, 295, 350, 405};
-    for (int point = 1; point <= kBoardSize; ++point) {
-        EXPECT_EQ(PointToPixel(point), pixels[point - 1]);
-        EXPECT_EQ(PixelToPoint(PointToPixel(point)), point);
-    }
-}
-
-TEST(PixelMapping, DemonstrationColumnsSitThreePixelsRight) {
-    const PixelMapping demo{3};
-    EXPECT_EQ(demo.ColToLeft(2), 78);
-    EXPECT_EQ(demo.LeftToCol(78), 2);
-    EXPECT_EQ(demo.LeftToCol(77), 1);
-    EXPECT_EQ(demo.RowToTop(2), 75);
-}
-
-TEST(PlanetTags, ColourAndIndexFromTag) {
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            const int tag = PlanetTag(colour, index);
-            EXPECT_EQ(PlanetColourOf(tag), colour);
-            EXPECT_EQ(PlanetIndexOf(tag), index);
-        }
-    }
-    EXPECT_EQ(PlanetTag(1, 1), 7);
-    EXPECT_EQ(PlanetTag(4, 7), 34);
-}
 
 TEST(PlayerCycle, WrapsAroundForEveryCount) {
     for (int count = 2; count <= 4; ++count) {
@@ -59,6 +23,30 @@ TEST(PlayerCycle, WrapsAroundForEveryCount) {
             EXPECT_EQ(NextPlayer(player, count), player + 1);
             EXPECT_EQ(PreviousPlayer(player + 1, count), player);
         }
+    }
+}
+
+// The search and the game both pass the turn with this rule; what it asks, and in which order, is the rule.
+TEST(NextToMove, AsksTheNextPlayerThenTheMoverThenTheOthersAndStopsAtTheFirstYes) {
+    struct Case {
+        int players;
+        int mover;
+        int canMove;  // the only colour that can move (0: none)
+        std::vector<int> asked;
+        int result;
+    };
+    const Case cases[] = {
+        {2, 1, 0, {2, 1}, 0},       {2, 2, 2, {1, 2}, 2},    {3, 3, 0, {1, 3, 2}, 0}, {3, 1, 3, {2, 1, 3}, 3},
+        {4, 2, 0, {3, 2, 4, 1}, 0}, {4, 2, 4, {3, 2, 4}, 4}, {4, 4, 1, {1}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> asked;
+        const int result = NextToMove(c.mover, c.players, [&](int player) {
+            asked.push_back(player);
+            return player == c.canMove;
+        });
+        EXPECT_EQ(asked, c.asked) << c.players << " players, mover " << c.mover;
+        EXPECT_EQ(result, c.result) << c.players << " players, mover " << c.mover;
     }
 }
 
@@ -145,26 +133,26 @@ TEST(EjectionPoint, OnePointFurtherAlongTheWay) {
     }
 }
 
-TEST(PlanetAt, FindsOnlyVisiblePlayingPlanets) {
+TEST(PlanetAt, FindsOnlyPlayingPlanetsOnTheBoard) {
     Board board;
-    DrawPosition(board, {"........", "..1.....", "........", "...2....", "........", "........", "........",
-                         "........"});
+    DrawPosition(board, {".. .. .. .. .. .. .. ..", ".. .. W1 .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                         ".. .. .. B1 .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                         ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."});
     EXPECT_EQ(board.PlanetAt({2, 3}), (PlanetRef{1, 1}));
     EXPECT_EQ(board.PlanetAt({4, 4}), (PlanetRef{2, 1}));
     EXPECT_EQ(board.PlanetAt({4, 5}), (PlanetRef{0, 0}));
     EXPECT_FALSE(board.PlanetAt({1, 1}));
 
-    // Hidden on a point: neither found nor in the grid.
-    board.Planet(1, 1).Visible = false;
-    board.RebuildBoardGrid();
+    // Off the board: neither found nor in the grid.
+    board.TakeOff(1, 1);
+    board.RebuildGrid();
     EXPECT_FALSE(board.PlanetAt({2, 3}));
     EXPECT_EQ(board.Grid({2, 3}), 0);
     EXPECT_EQ(board.Grid({4, 4}), 2);
 
     // Blue does not play with two players, whatever its records say.
     board.PutPlanet(3, 1, {6, 6});
-    board.Planet(3, 1).Visible = true;
-    board.RebuildBoardGrid();
+    board.RebuildGrid();
     EXPECT_FALSE(board.PlanetAt({6, 6}));
     EXPECT_EQ(board.Grid({6, 6}), 0);
 }
@@ -174,9 +162,8 @@ TEST(PlanetAt, TheSeventhPlanetIsIgnoredWithThreeOrFourPlayers) {
         Board board(players);
         for (int colour = 1; colour <= players; ++colour) {
             board.PutPlanet(colour, 7, {colour + 2, 5});
-            board.Planet(colour, 7).Visible = true;
         }
-        board.RebuildBoardGrid();
+        board.RebuildGrid();
         for (int colour = 1; colour <= players; ++colour) {
             EXPECT_FALSE(board.PlanetAt({colour + 2, 5})) << players << " players, colour " << colour;
             EXPECT_EQ(board.Grid({colour + 2, 5}), 0);
@@ -184,18 +171,19 @@ TEST(PlanetAt, TheSeventhPlanetIsIgnoredWithThreeOrFourPlayers) {
     }
     Board board(2);
     board.PutPlanet(2, 7, {4, 5});
-    board.Planet(2, 7).Visible = true;
-    board.RebuildBoardGrid();
+    board.RebuildGrid();
     EXPECT_EQ(board.PlanetAt({4, 5}), (PlanetRef{2, 7}));
     EXPECT_EQ(board.Grid({4, 5}), 2);
 }
 
-TEST(RebuildBoardGrid, RingIsOffTheBoardAndStalePlanetsVanish) {
+TEST(RebuildGrid, RingIsOffTheBoardAndStalePlanetsVanish) {
     Board board;
-    DrawPosition(
-        board,
-        {"1.......", "........", "........", "........", "........", "........", "........", ".......4"}, 4);
-    board.RebuildBoardGrid();
+    DrawPosition(board,
+                 {"W1 .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                  ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. R1"},
+                 4);
+    board.RebuildGrid();
     for (int i = 0; i <= kBoardSize + 1; ++i) {
         for (const Point ring : {Point{0, i}, Point{9, i}, Point{i, 0}, Point{i, 9}}) {
             EXPECT_EQ(board.Grid(ring), -1);
@@ -205,7 +193,7 @@ TEST(RebuildBoardGrid, RingIsOffTheBoardAndStalePlanetsVanish) {
     EXPECT_EQ(board.Grid({8, 8}), 4);
     // The grid is a cache of the records: moving a record and rebuilding moves the planet.
     board.PutPlanet(1, 1, {5, 5});
-    board.RebuildBoardGrid();
+    board.RebuildGrid();
     EXPECT_EQ(board.Grid({1, 1}), 0);
     EXPECT_EQ(board.Grid({5, 5}), 1);
 }
@@ -217,25 +205,6 @@ TEST(Board, ANewBoardIsEmptyAndWarnsOfNothingBeforeThePlayerCountIsKnown) {
     EXPECT_TRUE(warnings.texts.empty());
     EXPECT_EQ(board.Grid({0, 0}), -1);
     EXPECT_EQ(board.Grid({4, 4}), 0);
-}
-
-TEST(PointCircleAt, EveryPointHasItsCircleAndNoneIsAWarning) {
-    WarningLog log;
-    Board board(2, log.Sink());
-    LayoutPointCircles(board);
-    for (int k = 1; k <= kPointCircleCount; ++k) {
-        const Point p{(k - 1) % 8 + 1, (k - 1) / 8 + 1};
-        EXPECT_EQ(board.PointCircleAt(p), k);
-    }
-    EXPECT_EQ(board.PointCircleAt({1, 1}), 1);
-    EXPECT_EQ(board.PointCircleAt({8, 1}), 8);
-    EXPECT_EQ(board.PointCircleAt({1, 2}), 9);
-    EXPECT_TRUE(log.texts.empty());
-
-    for (const Point off : {Point{0, 0}, Point{9, 4}, Point{4, 0}}) {
-        EXPECT_EQ(board.PointCircleAt(off), std::nullopt);
-    }
-    EXPECT_EQ(log.texts, std::vector<std::string>(3, "pb trouve case"));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // Running into a planet: when it can be ejected, where it lands, and which collision path is kept.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "move_search.h"
+#include "rules/game.h"
+#include "rules/move_search.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {
@@ -37,17 +37,23 @@ TEST_P(CollisionList, RecordsOnlyEjectionsOntoAnEmptyPoint) {
 const CollisionCase kCollisionCases[] = {
     // The point beyond Black 2 is off the board: the turn that hits it is no move and ends the orbit.
     {"LandingOffTheBoard",
-     {"2.......", "21......", "........", "........", "........", "........", "........", "........"},
+     {"B1 .. .. .. .. .. .. ..", "B2 W1 .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      1,
      {"112221100"}},
     // A planet on the landing point blocks the ejection the same way.
     {"LandingOccupied",
-     {"........", "........", "........", "....22..", "...12...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. B1 B2 .. ..", ".. .. .. W1 B3 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      1,
      {"115455200", "115455200116555200", "115455200116555200115655221"}},
     // A planet of the mover's own colour is ejected like any other.
     {"OwnColourEjected",
-     {"........", "........", "........", "....1...", "...12...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. W1 .. .. ..", ".. .. .. W2 B1 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      2,
      {"125455111", "125455200", "125455200126555200", "125455200126555200125655211"}},
 };
@@ -57,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Positions, CollisionList, ::testing::ValuesIn(kCollisio
 
 TEST(Collision, TwoLandingPointsForOneDestination) {
     Board board;
-    DrawPosition(board, {"........", "........", "........", "....2...", "...12...", "........", "........",
-                         "........"});
-    fixture::SwapPlanets(board, kBlack, 1, 2);  // Black 1 on (5, 5), Black 2 on (4, 5)
+    DrawPosition(board, {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                         ".. .. .. .. B2 .. .. ..", ".. .. .. W1 B1 .. .. ..", ".. .. .. .. .. .. .. ..",
+                         ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."});
     MoveSearch search(board);
     search.ComputeMoves(kWhite, 1);
     // Black 2 can be pushed right by the clockwise turn or left by the three-step counter-clockwise
@@ -70,9 +76,10 @@ TEST(Collision, TwoLandingPointsForOneDestination) {
 
 TEST(Collision, CanEjectLooksOnePointFurtherAlongTheOrbit) {
     Board board;
-    DrawPosition(board, {"........", "........", "........", "....2...", "...12...", "........", "........",
-                         "........"});
-    board.RebuildBoardGrid();
+    DrawPosition(board, {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+                         ".. .. .. .. B1 .. .. ..", ".. .. .. W1 B2 .. .. ..", ".. .. .. .. .. .. .. ..",
+                         ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."});
+    board.RebuildGrid();
     const MoveSearch search(board);
     EXPECT_TRUE(search.CanEject({4, 5}, 0, 1));   // around (5, 5) clockwise: on to (4, 6)
     EXPECT_TRUE(search.CanEject({4, 5}, 0, -1));  // counter-clockwise: on to (4, 4)
@@ -82,8 +89,9 @@ TEST(Collision, CanEjectLooksOnePointFurtherAlongTheOrbit) {
 
 // Four orbits bring White 1 back to its own point, which it never passes over: the path ends there
 // as a collision with itself. The two ways back arrive moving up and moving down.
-constexpr Rows kWayHome{"........", "........", "..2.2...", "........",
-                        "..212...", "........", "........", "........"};
+constexpr Rows kWayHome{".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. B1 .. B2 .. .. ..",
+                        ".. .. .. .. .. .. .. ..", ".. .. B3 W1 B4 .. .. ..", ".. .. .. .. .. .. .. ..",
+                        ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."};
 constexpr char kHomeMovingUp[] = "115455100114535200113635200112535200113433100114353200115253200116353211";
 constexpr char kHomeMovingDown[] = "115455200116555200115655200114535100113433200112333200113233200114353111";
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "board_fixture.h"
-#include "demo_script.h"
-#include "game.h"
+#include "rules/game.h"
+#include "scripted/demo_script.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

@@ -2,9 +2,9 @@
 // The start position for two, three and four players, and games set up one after another.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "game_setup.h"
+#include "rules/game.h"
+#include "rules/game_setup.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {
@@ -19,8 +19,14 @@ struct SetupCase {
 
 const SetupCase kSetups[] = {
     {2, fixture::kTwoPlayerStart},
-    {3, {".111111.", "2.......", "2.......", "2.......", "2.......", "2.......", "2.......", ".333333."}},
-    {4, {".111111.", "2......4", "2......4", "2......4", "2......4", "2......4", "2......4", ".333333."}},
+    {3,
+     {".. W1 W2 W3 W4 W5 W6 ..", "B1 .. .. .. .. .. .. ..", "B2 .. .. .. .. .. .. ..",
+      "B3 .. .. .. .. .. .. ..", "B4 .. .. .. .. .. .. ..", "B5 .. .. .. .. .. .. ..",
+      "B6 .. .. .. .. .. .. ..", ".. U1 U2 U3 U4 U5 U6 .."}},
+    {4,
+     {".. W1 W2 W3 W4 W5 W6 ..", "B1 .. .. .. .. .. .. R1", "B2 .. .. .. .. .. .. R2",
+      "B3 .. .. .. .. .. .. R3", "B4 .. .. .. .. .. .. R4", "B5 .. .. .. .. .. .. R5",
+      "B6 .. .. .. .. .. .. R6", ".. U1 U2 U3 U4 U5 U6 .."}},
 };
 
 TEST(GameSetup, EachPlayingColourOnItsStartingBorder) {
@@ -29,7 +35,9 @@ TEST(GameSetup, EachPlayingColourOnItsStartingBorder) {
         // A game that was over, with nobody to move and a winner, starts afresh.
         fixture::DrawPosition(
             game,
-            {"........", "........", "........", "........", "........", "........", "........", "1111111."},
+            {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+             ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+             ".. .. .. .. .. .. .. ..", "W1 W2 W3 W4 W5 W6 W7 .."},
             2, 0);
         ASSERT_EQ(game.Winner(), kWhite);
         std::vector<std::pair<int, int>> placed;
@@ -46,7 +54,7 @@ TEST(GameSetup, EachPlayingColourOnItsStartingBorder) {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int a = 1; a <= kMaxPlanets; ++a) {
                 const bool plays = colour <= c.players && a <= planets;
-                EXPECT_EQ(game.GetBoard().Planet(colour, a).Visible, plays) << colour << "/" << a;
+                EXPECT_EQ(game.GetBoard().IsOnBoard(colour, a), plays) << colour << "/" << a;
                 if (plays) {
                     EXPECT_EQ(game.GetBoard().PlanetPoint(colour, a), StartingPoint(colour, a));
                     EXPECT_EQ(placed[static_cast<std::size_t>((colour - 1) * planets + a - 1)],
@@ -69,28 +77,14 @@ TEST(GameSetup, GamesInARowWithDifferentPlayerCounts) {
     EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(fixture::kTwoPlayerStart));
     for (int colour : {kBlue, kRed}) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_FALSE(game.GetBoard().Planet(colour, index).Visible) << colour << "/" << index;
+            EXPECT_FALSE(game.GetBoard().IsOnBoard(colour, index)) << colour << "/" << index;
         }
     }
     game.Start(3);
-    EXPECT_FALSE(game.GetBoard().Planet(kWhite, 7).Visible);
-    EXPECT_FALSE(game.GetBoard().Planet(kBlack, 7).Visible);
-    EXPECT_FALSE(game.GetBoard().Planet(kRed, 1).Visible);
+    EXPECT_FALSE(game.GetBoard().IsOnBoard(kWhite, 7));
+    EXPECT_FALSE(game.GetBoard().IsOnBoard(kBlack, 7));
+    EXPECT_FALSE(game.GetBoard().IsOnBoard(kRed, 1));
     EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(kSetups[1].rows));
-}
-
-TEST(GameSetup, PointCirclesAreNumberedDownEachColumn) {
-    Game game;
-    game.Start(2);
-    const auto& circles = game.GetBoard().PointCircles;
-    EXPECT_EQ(circles[1].Top, 20);
-    EXPECT_EQ(circles[1].Left, 20);
-    EXPECT_EQ(circles[8].Top, 405);
-    EXPECT_EQ(circles[8].Left, 20);
-    EXPECT_EQ(circles[9].Top, 20);
-    EXPECT_EQ(circles[9].Left, 75);
-    EXPECT_EQ(circles[64].Top, 405);
-    EXPECT_EQ(circles[64].Left, 405);
 }
 
 }  // namespace

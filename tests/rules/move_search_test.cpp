@@ -5,9 +5,9 @@
 #include <set>
 #include <utility>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "move_search.h"
+#include "rules/game.h"
+#include "rules/move_search.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {
@@ -45,26 +45,34 @@ const SearchCase kSearchCases[] = {
     // The three-step clockwise path to (6, 5) gives way to the one-step counter-clockwise one, which
     // moves to the end; the two-step counter-clockwise path to (5, 6) is no shorter and is dropped.
     {"LonePair",
-     {"........", "........", "........", "........", "...12...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. W1 B1 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      1,
      1,
      {"115455100", "115455100114555100", "115455200"}},
     // At (4, 5) the planet passes onto the orbit of (3, 5) and turns the other way round it.
     {"FigureEightAfterFirstTurn",
-     {"........", "........", "....2...", "........", "...12...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. B1 .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. W1 B2 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      1,
      1,
      {"115455100", "115455100114535200", "115455100114535200113635200",
       "115455100114535200113635200112535200", "115455100114555100", "115455200"}},
     // A planet not in line with the centre and the arrival point opens no orbit change.
     {"NoFigureEightOffTheLine",
-     {"........", "........", "........", ".....2..", "...12...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. B1 .. ..", ".. .. .. W1 B2 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      1,
      1,
      {"115455100", "115455100114555100", "115455200"}},
     // Diagonal neighbours and planets two points away are never centres.
     {"NoOrthogonalNeighbour",
-     {"........", "........", "..2.....", "...1.2..", "........", "...2....", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. B1 .. .. .. .. ..",
+      ".. .. .. W1 .. B2 .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. B3 .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      1,
      1,
      {}},
@@ -73,12 +81,23 @@ const SearchCase kSearchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Positions, MoveSearchList, ::testing::ValuesIn(kSearchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The grid as the search reads it, ring included.
+std::vector<int> GridOf(const Board& board) {
+    std::vector<int> cells;
+    for (int row = 0; row <= kBoardSize + 1; ++row) {
+        for (int col = 0; col <= kBoardSize + 1; ++col) {
+            cells.push_back(board.Grid({row, col}));
+        }
+    }
+    return cells;
+}
+
 // What every candidate of every planet must satisfy, checked step by step against the position.
 void ExpectSoundCandidates(Board& board, MoveSearch& search, int colour, int index) {
-    board.RebuildBoardGrid();
-    const auto gridBefore = board.BoardGrid;
+    board.RebuildGrid();
+    const std::vector<int> gridBefore = GridOf(board);
     search.ComputeMoves(colour, index);
-    EXPECT_EQ(board.BoardGrid, gridBefore) << "the search must not change the grid";
+    EXPECT_EQ(GridOf(board), gridBefore) << "the search must not change the grid";
     const Point home = board.PlanetPoint(colour, index);
     std::set<Point, bool (*)(const Point&, const Point&)> plainDestinations(
         [](const Point& a, const Point& b) { return std::pair(a.row, a.col) < std::pair(b.row, b.col); });
@@ -143,9 +162,18 @@ TEST(MoveSearchSoundness, EveryCandidateFollowsTheOrbitsOfThePosition) {
     };
     const Case cases[] = {
         {2, fixture::kTwoPlayerStart},
-        {4, {"....4.1.", ".2.2.11.", "3.4.4.3.", ".4.4.1..", "..2.3.4.", ".2.3.2..", "..3.1.2.", "...1.3.."}},
-        {3, {"..1..1..", ".21.12..", "..3.2...", ".2.313..", "..3..2..", "...1.3..", "..2..3..", "........"}},
-        {2, {"1.1.2..1", ".2..1.2.", "..2.2...", ".1.1.2..", "..2..1..", "........", "........", "........"}},
+        {4,
+         {".. .. .. .. R1 .. W1 ..", ".. B1 .. B2 .. W2 W3 ..", "U1 .. R2 .. R3 .. U2 ..",
+          ".. R4 .. R5 .. W4 .. ..", ".. .. B3 .. U3 .. R6 ..", ".. B4 .. U4 .. B5 .. ..",
+          ".. .. U5 .. W5 .. B6 ..", ".. .. .. W6 .. U6 .. .."}},
+        {3,
+         {".. .. W1 .. .. W2 .. ..", ".. B1 W3 .. W4 B2 .. ..", ".. .. U1 .. B3 .. .. ..",
+          ".. B4 .. U2 W5 U3 .. ..", ".. .. U4 .. .. B5 .. ..", ".. .. .. W6 .. U5 .. ..",
+          ".. .. B6 .. .. U6 .. ..", ".. .. .. .. .. .. .. .."}},
+        {2,
+         {"W1 .. W2 .. B1 .. .. W3", ".. B2 .. .. W4 .. B3 ..", ".. .. B4 .. B5 .. .. ..",
+          ".. W5 .. W6 .. B6 .. ..", ".. .. B7 .. .. W7 .. ..", ".. .. .. .. .. .. .. ..",
+          ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."}},
     };
     for (const Case& c : cases) {
         Board board;
@@ -154,7 +182,7 @@ TEST(MoveSearchSoundness, EveryCandidateFollowsTheOrbitsOfThePosition) {
         std::size_t total = 0;
         for (int colour = 1; colour <= c.players; ++colour) {
             for (int index = 1; index <= board.PlanetsPerPlayer(); ++index) {
-                if (board.Planet(colour, index).Visible) {
+                if (board.IsOnBoard(colour, index)) {
                     ExpectSoundCandidates(board, search, colour, index);
                     total += search.Moves(colour, index).size();
                 }
@@ -171,7 +199,7 @@ TEST(MoveSearchLists, ASearchReplacesOnlyItsOwnPlanetsList) {
     search.ComputeMoves(1, 2);
     const MovePathList white2 = search.Moves(1, 2);
     // The position changes under the list of White 2; only a new search of White 2 refreshes it.
-    board.Planet(1, 1).Visible = false;
+    board.TakeOff(1, 1);
     search.ComputeMoves(1, 3);
     EXPECT_EQ(search.Moves(1, 2), white2);
     search.ComputeMoves(1, 2);

@@ -2,8 +2,8 @@
 // The nine-digit text of a quarter turn, both ways, and the steps read out of a path.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "move_step.h"
+#include "rules/move_step.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {
@@ -12,7 +12,7 @@ using fixture::WarningLog;
 
 struct TextCase {
     const char* text;
-    Tarrivee step;
+    MoveStep step;
 };
 
 // Each text and the record it stands for; both directions must agree.
@@ -57,7 +57,7 @@ TEST(StepText, ReadingAnythingButNineDigitsWarnsAndGivesNoRecord) {
 
 TEST(StepText, WritingAFieldOfMoreThanOneDigitWarnsAndKeepsTheOutput) {
     struct Case {
-        Tarrivee step;
+        MoveStep step;
         const char* written;
     };
     const Case cases[] = {

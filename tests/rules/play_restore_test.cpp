@@ -2,8 +2,8 @@
 // Where a played path leaves the planets, and how taking it back puts them where they stood.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
+#include "rules/game.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {
@@ -32,7 +32,7 @@ TEST_P(PlayAndRestore, PlayedPathThenTakenBack) {
     fixture::WarningLog log;
     Game game(log.Sink());
     DrawPosition(game, c.before);
-    const auto records = game.GetBoard().PlanetTable;
+    const PlanetPoints before = game.GetBoard().Points();
 
     ASSERT_TRUE(game.Play(c.path).played);
     EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(c.after));
@@ -44,12 +44,8 @@ TEST_P(PlayAndRestore, PlayedPathThenTakenBack) {
 
     ASSERT_TRUE(game.TakeBack());
     EXPECT_EQ(DrawnPosition(game.GetBoard()), Lines(c.before));
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_EQ(game.GetBoard().Planet(colour, index).Top, records[colour][index].Top);
-            EXPECT_EQ(game.GetBoard().Planet(colour, index).Left, records[colour][index].Left);
-        }
-    }
+    // Every planet back on its own point, not only the same colours on the same points.
+    EXPECT_EQ(game.GetBoard().Points(), before);
     EXPECT_EQ(game.CurrentPlayer(), kWhite);
     EXPECT_TRUE(game.History().empty());
     EXPECT_FALSE(game.TakeBack());
@@ -60,18 +56,28 @@ const PlayCase kPlayCases[] = {
     {"OrbitToTheCorner",
      fixture::kTwoPlayerStart,
      "121312100122212100",
-     {"11.11111", "2.......", "2.......", "2.......", "2.......", "2.......", "2.......", "2......."},
+     {"W2 W1 .. W3 W4 W5 W6 W7", "B1 .. .. .. .. .. .. ..", "B2 .. .. .. .. .. .. ..",
+      "B3 .. .. .. .. .. .. ..", "B4 .. .. .. .. .. .. ..", "B5 .. .. .. .. .. .. ..",
+      "B6 .. .. .. .. .. .. ..", "B7 .. .. .. .. .. .. .."},
      {{{1, 2}, {1, 1}}}},
     {"EjectsBlack1",
-     {"........", "........", "........", "....2...", "...12...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. B1 .. .. ..", ".. .. .. W1 B2 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      "115455200116555200115655221",
-     {"........", "........", "........", "...21...", "....2...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. B1 W1 .. .. ..", ".. .. .. .. B2 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      {{{1, 1}, {4, 5}}, {{2, 1}, {4, 4}}, {{2, 2}, {5, 5}}}},
     // Coming home, White 1 runs into itself and goes on to the landing point like any hit planet.
     {"MoverHitsItself",
-     {"........", "........", "..2.2...", "........", "..212...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. B1 .. B2 .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. B3 W1 B4 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      "115455100114535200113635200112535200113433100114353200115253200116353211",
-     {"........", "........", "..2.2...", "...1....", "..2.2...", "........", "........", "........"},
+     {".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. ..", ".. .. B1 .. B2 .. .. ..",
+      ".. .. .. W1 .. .. .. ..", ".. .. B3 .. B4 .. .. ..", ".. .. .. .. .. .. .. ..",
+      ".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. .."},
      {{{1, 1}, {4, 4}}}},
 };
 
@@ -94,17 +100,13 @@ TEST(PlayAndRestore, UnreadablePathMovesNothing) {
         }
     }
     // Digits that name no planet of the table are refused without touching any record.
-    const auto records = board.PlanetTable;
+    const PlanetPoints before = board.Points();
     for (const char* path : {"991222100", "121312195", "081222100"}) {
         EXPECT_FALSE(ApplyMovePath(board, path)) << path;
         EXPECT_FALSE(RestoreFromPath(board, path)) << path;
     }
     EXPECT_EQ(DrawnPosition(board), Lines(fixture::kTwoPlayerStart));
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            EXPECT_EQ(board.Planet(colour, index).Top, records[colour][index].Top);
-        }
-    }
+    EXPECT_EQ(board.Points(), before);
 }
 
 // A game plays only the candidates of the player to move, whatever else a text may be.

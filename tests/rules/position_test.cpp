@@ -2,9 +2,9 @@
 // A position as one line of text: what it says, that it reads back exactly, and what it refuses.
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
-#include "game.h"
-#include "position.h"
+#include "rules/game.h"
+#include "rules/position.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {
@@ -89,27 +89,6 @@ TEST(PositionText, ARefusedPositionLeavesTheGameAsItWas) {
     EXPECT_EQ(game.SetPosition(bad), "planet 27 is listed twice");
     EXPECT_EQ(game.GetPosition(), before);
     EXPECT_EQ(game.History().size(), 1u);
-}
-
-TEST(DrawnBoard, ReadsIntoTheSamePositionAsTheText) {
-    const PositionReading drawn = PositionFromDrawing(
-        3, 2,
-        {"..1.....", ".21.....", "........", "........", "........", "........", "........", ".3......"});
-    ASSERT_TRUE(drawn.position) << drawn.error;
-    EXPECT_EQ(WritePosition(*drawn.position), "3 2 11@13 12@23 21@22 31@82");
-
-    const PositionReading crowded = PositionFromDrawing(
-        3, 1,
-        {"1111111.", "........", "........", "........", "........", "........", "........", "........"});
-    EXPECT_EQ(crowded.error, "planet 17: each colour has planets 1 to 6 with 3 players");
-    const PositionReading ragged = PositionFromDrawing(
-        2, 1,
-        {"1.......", ".......", "........", "........", "........", "........", "........", "........"});
-    EXPECT_EQ(ragged.error, "row 2 must have 8 points");
-    const PositionReading stray = PositionFromDrawing(
-        2, 1,
-        {"1.......", "........", "...x....", "........", "........", "........", "........", "........"});
-    EXPECT_EQ(stray.error, "row 3: a point is '.' or a colour from 1 to 4");
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <set>
 #include <vector>
 
-#include "demo_script.h"
-#include "demo_window.h"
-#include "message_panel.h"
-#include "move_step.h"
-#include "scripted_window_fixture.h"
-#include "ui_script.h"
+#include "platform/message_panel.h"
+#include "rules/move_step.h"
+#include "scripted/demo_script.h"
+#include "scripted/demo_window.h"
+#include "tests/scripted/scripted_window_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {
@@ -26,11 +26,11 @@ const QString kPlayingEn = QStringLiteral("Whites go down,\r\nBlacks go right.")
 // White 1..7, then Black 1..7.
 using Layout = std::vector<Point>;
 
-Point Seen(const TFDemo& demo, int colour, int index) {
+Point Seen(const DemoWindow& demo, int colour, int index) {
     return testing::SeenPoint(demo.Planet(colour, index), 3);
 }
 
-Layout Snapshot(const TFDemo& demo) {
+Layout Snapshot(const DemoWindow& demo) {
     Layout layout;
     for (int colour : {kWhite, kBlack}) {
         for (int i = 1; i <= 7; ++i) {
@@ -60,7 +60,7 @@ struct Mark {
     friend bool operator==(const Mark&, const Mark&) = default;
 };
 
-std::vector<Mark> Marks(const TFDemo& demo) {
+std::vector<Mark> Marks(const DemoWindow& demo) {
     std::vector<Mark> marks;
     for (int colour = 1; colour <= 4; ++colour) {
         for (int i = 1; i <= 7; ++i) {
@@ -82,7 +82,7 @@ std::vector<Mark> MarkOfMove(int k) {
     return {{step->MoverColour, step->MoverIndex, step->MoverColour == kBlack ? Qt::white : Qt::black, 3}};
 }
 
-bool OwnFills(const TFDemo& demo) {
+bool OwnFills(const DemoWindow& demo) {
     const QColor fills[] = {QColor(), Qt::white, Qt::black, QColor(0, 0, 255), QColor(255, 0, 0)};
     for (int colour = 1; colour <= 4; ++colour) {
         for (int i = 1; i <= 7; ++i) {
@@ -96,7 +96,7 @@ bool OwnFills(const TFDemo& demo) {
 
 class Demonstration : public testing::ScriptedWindowTest {
 protected:
-    TFDemo demo{system};
+    DemoWindow demo{system};
 };
 
 TEST_F(Demonstration, PlaysTheWholeGameToWhitesVictory) {
@@ -132,7 +132,7 @@ TEST_F(Demonstration, PlaysTheWholeGameToWhitesVictory) {
             EXPECT_EQ(points.size(), 14u) << "every planet on a point of its own";
             EXPECT_EQ(Marks(demo), MarkOfMove(k + 1));
             EXPECT_TRUE(OwnFills(demo));
-            EXPECT_EQ(demo.FenetreMessage().Text(), kPlayingEn);
+            EXPECT_EQ(demo.Messages().Text(), kPlayingEn);
         }
         const Layout end{{8, 3}, {8, 2}, {8, 5}, {8, 1}, {8, 6}, {8, 8}, {8, 7},
                          {2, 8}, {4, 8}, {3, 8}, {5, 8}, {7, 8}, {6, 6}, {6, 7}};
@@ -140,8 +140,8 @@ TEST_F(Demonstration, PlaysTheWholeGameToWhitesVictory) {
         for (int again = 0; again < 2; ++again) {
             const int waits = clock.WaitCount();
             ClickAt(&demo, kNext);
-            EXPECT_EQ(demo.FenetreMessage().Text(), QStringLiteral("End of the demo: Whites won !!!"));
-            EXPECT_EQ(demo.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
+            EXPECT_EQ(demo.Messages().Text(), QStringLiteral("End of the demo: Whites won !!!"));
+            EXPECT_EQ(demo.Messages().TextAlignment(), Qt::AlignHCenter);
             EXPECT_EQ(demo.DemoMoveNumber(), kDemoMoveCount);
             EXPECT_EQ(Snapshot(demo), end);
             EXPECT_EQ(clock.WaitCount(), waits);
@@ -189,7 +189,7 @@ TEST_F(Demonstration, SteppingBackTakesEachMoveBackAtOnce) {
             EXPECT_EQ(demo.DemoMoveNumber(), k - 1);
             EXPECT_EQ(Snapshot(demo), after[static_cast<std::size_t>(k - 1)]);
             EXPECT_EQ(Marks(demo), MarkOfMove(k));
-            EXPECT_EQ(demo.FenetreMessage().Text(), kPlayingEn);
+            EXPECT_EQ(demo.Messages().Text(), kPlayingEn);
             if (k == 30) {
                 EXPECT_EQ(Seen(demo, kBlack, 2), (Point{4, 6}));
                 EXPECT_EQ(Seen(demo, kBlack, 4), (Point{5, 7}));
@@ -204,8 +204,8 @@ TEST_F(Demonstration, SteppingBackTakesEachMoveBackAtOnce) {
         for (const auto& start : starts) {
             settings.french = start.french;
             ClickAt(&demo, kPrevious);
-            EXPECT_EQ(demo.FenetreMessage().Text(), start.text);
-            EXPECT_EQ(demo.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
+            EXPECT_EQ(demo.Messages().Text(), start.text);
+            EXPECT_EQ(demo.Messages().TextAlignment(), Qt::AlignHCenter);
             EXPECT_EQ(demo.DemoMoveNumber(), 0);
             EXPECT_EQ(Snapshot(demo), StartLayout());
             EXPECT_EQ(Marks(demo), MarkOfMove(1));
@@ -235,9 +235,9 @@ TEST_F(Demonstration, ReopeningFromTheMiddleStartsAfresh) {
         EXPECT_EQ(demo.DemoMoveNumber(), 0);
         EXPECT_EQ(Snapshot(demo), StartLayout());
         EXPECT_EQ(Marks(demo), MarkOfMove(1));
-        EXPECT_EQ(demo.FenetreMessage().Text(),
+        EXPECT_EQ(demo.Messages().Text(),
                   QStringLiteral("Les Blancs descendent,\r\nles Noirs vont à droite."));
-        EXPECT_EQ(demo.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
+        EXPECT_EQ(demo.Messages().TextAlignment(), Qt::AlignHCenter);
         for (int colour : {kRed, kBlue}) {
             for (int i = 1; i <= 7; ++i) {
                 EXPECT_FALSE(demo.Planet(colour, i)->isVisible());
@@ -260,14 +260,14 @@ TEST_F(Demonstration, PressesOutsideTheZonesDoNothing) {
             QPoint(300, 10),                                       // the sky
         };
         const Layout start = Snapshot(demo);
-        const QString text = demo.FenetreMessage().Text();
+        const QString text = demo.Messages().Text();
         for (QPoint p : outside) {
             SCOPED_TRACE(std::to_string(p.x()) + "," + std::to_string(p.y()));
             for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
                 PressAt(&demo, p, button);
                 EXPECT_EQ(demo.DemoMoveNumber(), 0);
                 EXPECT_EQ(Snapshot(demo), start);
-                EXPECT_EQ(demo.FenetreMessage().Text(), text);
+                EXPECT_EQ(demo.Messages().Text(), text);
                 EXPECT_EQ(clock.WaitCount(), 14) << "only the placing of the planets has waited";
                 EXPECT_TRUE(demo.IsModalOpen());
             }

@@ -8,15 +8,15 @@
 #include <QCursor>
 #include <algorithm>
 
-#include "demo_script.h"
-#include "demo_window.h"
-#include "game.h"
-#include "game_analysis.h"
-#include "game_record.h"
-#include "message_panel.h"
-#include "picture.h"
-#include "scripted_window_fixture.h"
-#include "ui_script.h"
+#include "ai/game_analysis.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
+#include "rules/game.h"
+#include "scripted/demo_script.h"
+#include "scripted/demo_window.h"
+#include "session/game_record.h"
+#include "tests/scripted/scripted_window_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {
@@ -27,14 +27,14 @@ using testing::PressAt;
 using testing::PressKey;
 using testing::UiScript;
 
-const QPoint kPlayBall(TFDemo::kPlayZone.cx, TFDemo::kPlayZone.cy);
+const QPoint kPlayBall(DemoWindow::kPlayZone.cx, DemoWindow::kPlayZone.cy);
 const QPoint kNext(569, 337);
 constexpr int kMoves = kDemoMoveCount;
 // The rest between two moves of a game that plays by itself, at the main menu's 20 ms a frame.
 constexpr std::int64_t kRestMs = 25 * 20;
 
 // Every planet on show and its point.
-std::vector<PlacedPlanet> Shown(const TFDemo& demo) {
+std::vector<PlacedPlanet> Shown(const DemoWindow& demo) {
     std::vector<PlacedPlanet> shown;
     for (int colour = 1; colour <= kColourCount; ++colour) {
         for (int index = 1; index <= kMaxPlanets; ++index) {
@@ -48,7 +48,7 @@ std::vector<PlacedPlanet> Shown(const TFDemo& demo) {
 }
 
 // Which of the two play balls is on show: "lire" (it stands), "pause" (it plays) or none.
-QString BallShown(const TFDemo& demo) {
+QString BallShown(const DemoWindow& demo) {
     QString shown;
     for (const Picture* picture : demo.findChildren<Picture*>()) {
         if (picture->isVisible() && picture->ResourcePath().startsWith(QStringLiteral(":/pictures/demo_")) &&
@@ -62,7 +62,7 @@ QString BallShown(const TFDemo& demo) {
 }
 
 // Whether one of the layout pictures of the demonstration is on show.
-bool LayoutShown(const TFDemo& demo) {
+bool LayoutShown(const DemoWindow& demo) {
     for (const Picture* picture : demo.findChildren<Picture*>()) {
         if (picture->isVisible() && picture->ResourcePath().contains(QStringLiteral("layout_c"))) {
             return true;
@@ -108,7 +108,7 @@ protected:
         return true;
     }
 
-    TFDemo demo{system};
+    DemoWindow demo{system};
     GameRecord record;
     // The planets after each number of moves.
     std::vector<std::vector<PlacedPlanet>> positions;
@@ -150,15 +150,15 @@ TEST_F(KeptGameViewer, SpacePlaysTheGameToItsEndAtTheDemonstrationsPace) {
 TEST_F(KeptGameViewer, SpaceTheBallAndEveryOtherStepStopThePlay) {
     struct Stop {
         const char* name;
-        std::function<void(TFDemo&)> act;
+        std::function<void(DemoWindow&)> act;
         int movesAfter;  // after the third move
     };
     const std::vector<Stop> stops{
-        {"Space", [](TFDemo& d) { PressKey(&d, Qt::Key_Space); }, 3},
-        {"the ball", [](TFDemo& d) { PressAt(&d, kPlayBall); }, 3},
-        {"the right arrow", [](TFDemo& d) { PressKey(&d, Qt::Key_Right); }, 4},
-        {"the left arrow", [](TFDemo& d) { PressAt(&d, QPoint(525, 337)); }, 2},
-        {"End", [](TFDemo& d) { PressKey(&d, Qt::Key_End); }, kMoves},
+        {"Space", [](DemoWindow& d) { PressKey(&d, Qt::Key_Space); }, 3},
+        {"the ball", [](DemoWindow& d) { PressAt(&d, kPlayBall); }, 3},
+        {"the right arrow", [](DemoWindow& d) { PressKey(&d, Qt::Key_Right); }, 4},
+        {"the left arrow", [](DemoWindow& d) { PressAt(&d, QPoint(525, 337)); }, 2},
+        {"End", [](DemoWindow& d) { PressKey(&d, Qt::Key_End); }, kMoves},
     };
     InViewer([&](UiScript& script) {
         for (const Stop& stop : stops) {
@@ -221,9 +221,9 @@ TEST_F(KeptGameViewer, HomeEndAndHeldArrowsGoThereAtOnce) {
                     }
                 }
                 EXPECT_EQ(marked, keys[k].movesAfter < kMoves ? 1 : 0);
-                EXPECT_EQ(demo.FenetreMessage().Text(),
-                          keys[k].said != nullptr ? QString::fromUtf8(keys[k].said)
-                                                  : KeptGameHeader(record, keys[k].movesAfter).english);
+                EXPECT_EQ(demo.Messages().Text(), keys[k].said != nullptr
+                                                      ? QString::fromUtf8(keys[k].said)
+                                                      : KeptGameHeader(record, keys[k].movesAfter).english);
             }
         });
     });
@@ -272,7 +272,7 @@ TEST_F(KeptGameViewer, TheGraphFillsInAndTakesThePlayerToAMove) {
                 // It clears the message panel and the play ball.
                 EXPECT_FALSE(graph.geometry().intersects(QRect(472, 32, 147, 89)));
                 EXPECT_GT(graph.geometry().bottom(), 200);
-                EXPECT_LT(graph.geometry().bottom(), TFDemo::kPlayZone.cy - TFDemo::kPlayZone.r);
+                EXPECT_LT(graph.geometry().bottom(), DemoWindow::kPlayZone.cy - DemoWindow::kPlayZone.r);
             })
             .ThenWaitFor([&] { return graph.Complete(); })
             .Then([&] {
@@ -290,7 +290,7 @@ TEST_F(KeptGameViewer, TheGraphFillsInAndTakesThePlayerToAMove) {
                     PressAt(&demo, at);
                     EXPECT_EQ(demo.DemoMoveNumber(), move);
                     EXPECT_EQ(Shown(demo), positions[static_cast<std::size_t>(move)]);
-                    EXPECT_EQ(demo.FenetreMessage().Text(), KeptGameHeader(record, move).english);
+                    EXPECT_EQ(demo.Messages().Text(), KeptGameHeader(record, move).english);
                 }
 
                 // From the end, T goes round to just before the first turn, then before each in the order of

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scripted_window_fixture.h"
+#include "tests/scripted/scripted_window_fixture.h"
 
-#include "ui_script.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
 

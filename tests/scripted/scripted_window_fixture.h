@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "board_model.h"
-#include "circle_shape.h"
-#include "clock.h"
-#include "form.h"
-#include "window_system.h"
+#include "platform/circle_shape.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/window_system.h"
+#include "rules/board_model.h"
 
 // Failures show texts as a player reads them.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "demo_window.h"
-#include "message_panel.h"
-#include "scripted_window_fixture.h"
-#include "tutorial_window.h"
-#include "ui_script.h"
+#include "platform/message_panel.h"
+#include "scripted/demo_window.h"
+#include "scripted/tutorial_window.h"
+#include "tests/scripted/scripted_window_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {
@@ -47,13 +47,13 @@ protected:
         QPoint previous;
         QPoint next;
         if (GetParam().demonstration) {
-            auto* demo = new TFDemo(system);
+            auto* demo = new DemoWindow(system);
             window.reset(demo);
             step = [demo] { return demo->DemoMoveNumber(); };
             previous = {525, 337};
             next = {569, 337};
         } else {
-            auto* tutorial = new TFregle(system);
+            auto* tutorial = new TutorialWindow(system);
             window.reset(tutorial);
             step = [tutorial] { return tutorial->TutorialPage(); };
             previous = {509, 275};
@@ -82,7 +82,7 @@ protected:
                                : PressAt(window.get(), QPoint(600, 440));
                         break;
                 }
-                seen.push_back({step(), window->FenetreMessage().Text(), clock.Now() - before});
+                seen.push_back({step(), window->Messages().Text(), clock.Now() - before});
             }
         });
         // The last action closes the window; otherwise the watchdog does.
@@ -113,12 +113,12 @@ TEST_P(SteppedKeys, LeftRightAndEscapeDoWhatTheArrowsAndTheQuitBallDo) {
 TEST_P(SteppedKeys, OtherKeysDoNothing) {
     std::unique_ptr<SteppedWindow> window;
     if (GetParam().demonstration) {
-        window = std::make_unique<TFDemo>(system);
+        window = std::make_unique<DemoWindow>(system);
     } else {
-        window = std::make_unique<TFregle>(system);
+        window = std::make_unique<TutorialWindow>(system);
     }
     WhileOpen(*window, [&] {
-        const QString before = window->FenetreMessage().Text();
+        const QString before = window->Messages().Text();
         const int waits = clock.WaitCount();
         for (const auto& [key, modifiers] :
              std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Right, Qt::ControlModifier},
@@ -129,7 +129,7 @@ TEST_P(SteppedKeys, OtherKeysDoNothing) {
             PressKey(window.get(), key, modifiers);
         }
         EXPECT_TRUE(window->IsModalOpen());
-        EXPECT_EQ(window->FenetreMessage().Text(), before);
+        EXPECT_EQ(window->Messages().Text(), before);
         EXPECT_EQ(clock.WaitCount(), waits);
     });
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "message_panel.h"
-#include "picture.h"
-#include "scripted_window_fixture.h"
-#include "tutorial_window.h"
-#include "ui_script.h"
+#include "platform/message_panel.h"
+#include "platform/picture.h"
+#include "scripted/tutorial_window.h"
+#include "tests/scripted/scripted_window_fixture.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {
@@ -33,11 +33,11 @@ struct SeenPlanet {
     friend bool operator==(const SeenPlanet&, const SeenPlanet&) = default;
 };
 
-std::vector<SeenPlanet> SeenPlanets(const TFregle& regle) {
+std::vector<SeenPlanet> SeenPlanets(const TutorialWindow& tutorial) {
     std::vector<SeenPlanet> seen;
     for (int colour = 1; colour <= 4; ++colour) {
-        for (int i = 1; i <= TFregle::kPlanetsPerColour; ++i) {
-            const Point p = testing::SeenPoint(regle.Planet(colour, i), 0);
+        for (int i = 1; i <= TutorialWindow::kPlanetsPerColour; ++i) {
+            const Point p = testing::SeenPoint(tutorial.Planet(colour, i), 0);
             if (p != Point{}) {
                 seen.push_back({colour, i, p});
             }
@@ -46,7 +46,7 @@ std::vector<SeenPlanet> SeenPlanets(const TFregle& regle) {
     return seen;
 }
 
-std::string PicturesSeen(const TFregle& regle) {
+std::string PicturesSeen(const TutorialWindow& tutorial) {
     std::string seen;
     auto add = [&](const std::string& name) {
         if (!seen.empty()) {
@@ -56,13 +56,13 @@ std::string PicturesSeen(const TFregle& regle) {
     };
     const char* const layouts[] = {"c2", "c3", "c4"};
     for (int players = 2; players <= 4; ++players) {
-        if (regle.Layout(players)->isVisible()) {
+        if (tutorial.Layout(players)->isVisible()) {
             add(layouts[players - 2]);
         }
     }
     const char* const corners[] = {"orange", "orange1", "orange2", "orange3"};
     for (int orbits = 0; orbits <= 3; ++orbits) {
-        if (regle.Corner(orbits)->isVisible()) {
+        if (tutorial.Corner(orbits)->isVisible()) {
             add(corners[orbits]);
         }
     }
@@ -78,21 +78,21 @@ struct Screen {
     friend bool operator==(const Screen&, const Screen&) = default;
 };
 
-Screen Look(const TFregle& regle) {
-    return {PicturesSeen(regle), SeenPlanets(regle), regle.FenetreMessage().Text(),
-            regle.FenetreMessage().TextAlignment()};
+Screen Look(const TutorialWindow& tutorial) {
+    return {PicturesSeen(tutorial), SeenPlanets(tutorial), tutorial.Messages().Text(),
+            tutorial.Messages().TextAlignment()};
 }
 
 class RulesTutorial : public testing::ScriptedWindowTest {
 protected:
-    TFregle regle{system};
+    TutorialWindow tutorial{system};
 
     // Presses the right arrow until `page`; false when a page does not come.
     bool GoTo(int page) {
-        while (regle.TutorialPage() < page) {
-            const int before = regle.TutorialPage();
-            ClickAt(&regle, kNext);
-            if (regle.TutorialPage() != before + 1) {
+        while (tutorial.TutorialPage() < page) {
+            const int before = tutorial.TutorialPage();
+            ClickAt(&tutorial, kNext);
+            if (tutorial.TutorialPage() != before + 1) {
                 return false;
             }
         }
@@ -114,48 +114,48 @@ TEST_F(RulesTutorial, PagesForwardAndBackShowTheSameThing) {
         {"orange3", false, 0, {1, 2}},   {"orange3", false, 186, {3, 4}}, {"orange3", false, 0, {1, 2}},
         {"orange3", false, 124, {5, 4}},
     };
-    WhileOpen(regle, [&] {
+    WhileOpen(tutorial, [&] {
         bool grey = false;
         clock.onWait = [&](std::int64_t) {
             for (int colour = 1; colour <= 4; ++colour) {
-                for (int i = 1; i <= TFregle::kPlanetsPerColour; ++i) {
-                    grey = grey || regle.Planet(colour, i)->FillColour() == QColor(128, 128, 128);
+                for (int i = 1; i <= TutorialWindow::kPlanetsPerColour; ++i) {
+                    grey = grey || tutorial.Planet(colour, i)->FillColour() == QColor(128, 128, 128);
                 }
             }
         };
-        EXPECT_EQ(PicturesSeen(regle), "");
-        EXPECT_TRUE(SeenPlanets(regle).empty());
+        EXPECT_EQ(PicturesSeen(tutorial), "");
+        EXPECT_TRUE(SeenPlanets(tutorial).empty());
         std::vector<Screen> forward(17);
         for (int page = 1; page <= 16; ++page) {
             SCOPED_TRACE("page " + std::to_string(page));
             const auto& expected = pages[page - 1];
             const int waits = clock.WaitCount();
-            ClickAt(&regle, kNext);
-            ASSERT_EQ(regle.TutorialPage(), page);
+            ClickAt(&tutorial, kNext);
+            ASSERT_EQ(tutorial.TutorialPage(), page);
             EXPECT_EQ(clock.WaitCount() - waits, expected.frames);
-            forward[static_cast<std::size_t>(page)] = Look(regle);
-            EXPECT_EQ(PicturesSeen(regle), expected.pictures);
-            EXPECT_EQ(testing::SeenPoint(regle.Planet(kWhite, 1), 0), expected.white1);
-            EXPECT_EQ(regle.FenetreMessage().TextAlignment(),
+            forward[static_cast<std::size_t>(page)] = Look(tutorial);
+            EXPECT_EQ(PicturesSeen(tutorial), expected.pictures);
+            EXPECT_EQ(testing::SeenPoint(tutorial.Planet(kWhite, 1), 0), expected.white1);
+            EXPECT_EQ(tutorial.Messages().TextAlignment(),
                       expected.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         }
         for (int page = 15; page >= 1; --page) {
             SCOPED_TRACE("back to page " + std::to_string(page));
-            ClickAt(&regle, kPrevious);
-            ASSERT_EQ(regle.TutorialPage(), page);
-            EXPECT_EQ(Look(regle), forward[static_cast<std::size_t>(page)]);
+            ClickAt(&tutorial, kPrevious);
+            ASSERT_EQ(tutorial.TutorialPage(), page);
+            EXPECT_EQ(Look(tutorial), forward[static_cast<std::size_t>(page)]);
         }
         // Below the first page only the text changes; page 1's pictures stay.
         for (int again = 0; again < 2; ++again) {
-            ClickAt(&regle, kPrevious);
-            EXPECT_EQ(regle.TutorialPage(), 0);
-            EXPECT_EQ(regle.FenetreMessage().Text(), QStringLiteral("Beginning of the rules"));
-            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
-            EXPECT_EQ(PicturesSeen(regle), "c2 c3 c4");
+            ClickAt(&tutorial, kPrevious);
+            EXPECT_EQ(tutorial.TutorialPage(), 0);
+            EXPECT_EQ(tutorial.Messages().Text(), QStringLiteral("Beginning of the rules"));
+            EXPECT_EQ(tutorial.Messages().TextAlignment(), Qt::AlignHCenter);
+            EXPECT_EQ(PicturesSeen(tutorial), "c2 c3 c4");
         }
-        ClickAt(&regle, kNext);
-        EXPECT_EQ(regle.TutorialPage(), 1);
-        EXPECT_EQ(Look(regle), forward[1]);
+        ClickAt(&tutorial, kNext);
+        EXPECT_EQ(tutorial.TutorialPage(), 1);
+        EXPECT_EQ(Look(tutorial), forward[1]);
         clock.onWait = nullptr;
         EXPECT_FALSE(grey) << "no centre planet turns grey in the tutorial";
     });
@@ -163,24 +163,23 @@ TEST_F(RulesTutorial, PagesForwardAndBackShowTheSameThing) {
 }
 
 TEST_F(RulesTutorial, BeyondTheLastPageOnlyTheClosingTextChanges) {
-    WhileOpen(regle, [&] {
+    WhileOpen(tutorial, [&] {
         ASSERT_TRUE(GoTo(16));
-        const std::vector<SeenPlanet> after16 = SeenPlanets(regle);
+        const std::vector<SeenPlanet> after16 = SeenPlanets(tutorial);
         for (int again = 0; again < 2; ++again) {
             const int waits = clock.WaitCount();
-            ClickAt(&regle, kNext);
-            EXPECT_EQ(regle.TutorialPage(), 16);
-            EXPECT_EQ(regle.FenetreMessage().Text(),
-                      QStringLiteral("End of the rules : have fun in space !"));
-            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), Qt::AlignHCenter);
-            EXPECT_EQ(SeenPlanets(regle), after16);
+            ClickAt(&tutorial, kNext);
+            EXPECT_EQ(tutorial.TutorialPage(), 16);
+            EXPECT_EQ(tutorial.Messages().Text(), QStringLiteral("End of the rules : have fun in space !"));
+            EXPECT_EQ(tutorial.Messages().TextAlignment(), Qt::AlignHCenter);
+            EXPECT_EQ(SeenPlanets(tutorial), after16);
             EXPECT_EQ(clock.WaitCount(), waits);
         }
         const int waits = clock.WaitCount();
-        ClickAt(&regle, kPrevious);
-        EXPECT_EQ(regle.TutorialPage(), 15);
+        ClickAt(&tutorial, kPrevious);
+        EXPECT_EQ(tutorial.TutorialPage(), 15);
         EXPECT_EQ(clock.WaitCount(), waits) << "page 15 animates nothing";
-        EXPECT_EQ(testing::SeenPoint(regle.Planet(kWhite, 1), 0), (Point{1, 2}));
+        EXPECT_EQ(testing::SeenPoint(tutorial.Planet(kWhite, 1), 0), (Point{1, 2}));
     });
 }
 
@@ -206,26 +205,26 @@ TEST_F(RulesTutorial, PositionsAreNumberedInReadingOrderAndCollisionsEject) {
           {kRed, 1, {4, 4}},
           {kBlue, 1, {4, 5}}}},
     };
-    WhileOpen(regle, [&] {
+    WhileOpen(tutorial, [&] {
         for (const auto& c : cases) {
             SCOPED_TRACE("page " + std::to_string(c.page));
             ASSERT_TRUE(GoTo(c.page));
-            EXPECT_EQ(SeenPlanets(regle), c.planets);
+            EXPECT_EQ(SeenPlanets(tutorial), c.planets);
         }
-        EXPECT_EQ(regle.Planet(kRed, 1)->FillColour(), QColor(255, 0, 0));
-        EXPECT_EQ(regle.Planet(kBlue, 1)->FillColour(), QColor(0, 0, 255));
+        EXPECT_EQ(tutorial.Planet(kRed, 1)->FillColour(), QColor(255, 0, 0));
+        EXPECT_EQ(tutorial.Planet(kBlue, 1)->FillColour(), QColor(0, 0, 255));
     });
 }
 
 TEST_F(RulesTutorial, APositionWithTooManyPlanetsOfAColourWarnsForEachOneLeftOut) {
-    WhileOpen(regle, [&] {
+    WhileOpen(tutorial, [&] {
         ASSERT_TRUE(GoTo(2));
         // Five of every colour on the first four rows, a sixth White on row 5.
         const PositionReading crowded = ReadPosition(
             "4 1 11@11 12@12 13@13 14@14 15@15 16@51 21@21 22@22 23@23 24@24 25@25 31@31 32@32 33@33 34@34 "
             "35@35 41@41 42@42 43@43 44@44 45@45");
         ASSERT_TRUE(crowded.position) << crowded.error;
-        regle.ShowTutorialPosition(*crowded.position);
+        tutorial.ShowTutorialPosition(*crowded.position);
         EXPECT_EQ(warnings, (std::vector<std::string>{"trop de pions blancs", "trop de pions blancs",
                                                       "trop de pions noirs", "trop de pions rouges",
                                                       "trop de pions bleus"}));
@@ -235,7 +234,7 @@ TEST_F(RulesTutorial, APositionWithTooManyPlanetsOfAColourWarnsForEachOneLeftOut
                 expected.push_back({colour, i, {colour, i}});
             }
         }
-        EXPECT_EQ(SeenPlanets(regle), expected);
+        EXPECT_EQ(SeenPlanets(tutorial), expected);
     });
 }
 
@@ -270,23 +269,23 @@ TEST_F(RulesTutorial, SpeaksBothLanguagesAndCentresOnlyShortTexts) {
     for (bool french : {true, false}) {
         SCOPED_TRACE(french ? "French" : "English");
         settings.french = french;
-        WhileOpen(regle, [&] {
-            EXPECT_TRUE(regle.isVisible());
+        WhileOpen(tutorial, [&] {
+            EXPECT_TRUE(tutorial.isVisible());
             // On opening the French text has 51 characters and the English one 49.
-            EXPECT_EQ(regle.FenetreMessage().TextAlignment(), french ? Qt::AlignLeft : Qt::AlignHCenter);
+            EXPECT_EQ(tutorial.Messages().TextAlignment(), french ? Qt::AlignLeft : Qt::AlignHCenter);
             for (const auto& t : texts) {
                 ASSERT_TRUE(GoTo(std::min(t.page, 16)));
                 if (t.page > 16) {
-                    ClickAt(&regle, kNext);
+                    ClickAt(&tutorial, kNext);
                 }
-                EXPECT_EQ(regle.FenetreMessage().Text(), french ? t.french : t.english) << "page " << t.page;
+                EXPECT_EQ(tutorial.Messages().Text(), french ? t.french : t.english) << "page " << t.page;
             }
         });
     }
 }
 
 TEST_F(RulesTutorial, ThePointerIsAHandOverTheZones) {
-    WhileOpen(regle, [&] {
+    WhileOpen(tutorial, [&] {
         const struct {
             QPoint at;
             Qt::CursorShape shape;
@@ -299,8 +298,8 @@ TEST_F(RulesTutorial, ThePointerIsAHandOverTheZones) {
             {QPoint(620, 470), Qt::ArrowCursor},
         };
         for (const auto& c : cases) {
-            MoveTo(&regle, c.at);
-            EXPECT_EQ(regle.cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
+            MoveTo(&tutorial, c.at);
+            EXPECT_EQ(tutorial.cursor().shape(), c.shape) << c.at.x() << "," << c.at.y();
         }
     });
 }

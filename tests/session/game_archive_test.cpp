@@ -13,11 +13,11 @@
 #include <fstream>
 #include <set>
 
-#include "demo_script.h"
-#include "game_archive.h"
-#include "game_record.h"
-#include "game_session.h"
-#include "whole_file.h"
+#include "scripted/demo_script.h"
+#include "session/game_archive.h"
+#include "session/game_record.h"
+#include "session/game_session.h"
+#include "session/whole_file.h"
 
 namespace orbellis {
 namespace {

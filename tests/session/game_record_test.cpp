@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "board_fixture.h"
-#include "demo_script.h"
-#include "game_record.h"
-#include "whole_file.h"
+#include "scripted/demo_script.h"
+#include "session/game_record.h"
+#include "session/whole_file.h"
+#include "tests/rules/board_fixture.h"
 
 namespace orbellis {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
+#include "shell/command_line.h"
 
 namespace orbellis {
 namespace {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "arrow_pair.h"
-#include "picture.h"
-#include "shell_windows.h"
-#include "ui_script.h"
+#include "platform/arrow_pair.h"
+#include "platform/picture.h"
+#include "tests/shell/shell_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {
@@ -23,13 +23,13 @@ const QPoint kLowerArrow(152, 170);
 // The miniature of two, three and four players.
 const char* const kMiniatures[] = {"c2p0", "c3p0", "c4p0"};
 
-QString LabelText(const TFMenuJouer& window) {
+QString LabelText(const GameOptionsWindow& window) {
     const auto* label = window.findChild<QLabel*>(QStringLiteral("LabelEquipe"));
     return label != nullptr && label->isVisible() ? label->text() : QString();
 }
 
 // The name of the one miniature on show, or what went wrong.
-std::string MiniatureShown(const TFMenuJouer& window) {
+std::string MiniatureShown(const GameOptionsWindow& window) {
     std::string shown;
     for (const char* name : kMiniatures) {
         const auto* miniature = window.findChild<Picture*>(QString::fromLatin1(name));
@@ -67,48 +67,48 @@ TEST_P(GameOptions, TheArrowsKeepTwoToFourPlayersAndTheirOwnPositionAcrossOpenin
     };
     ShellWindows w;
     w.settings.french = language.french;
-    auto* arrows = w.FMenuJouer.findChild<ArrowPair*>(QStringLiteral("UpDown"));
+    auto* arrows = w.gameOptions.findChild<ArrowPair*>(QStringLiteral("UpDown"));
     ASSERT_NE(arrows, nullptr);
     QSignalSpy arrowEvents(arrows, &ArrowPair::clicked);
 
     UiScript script(w.system);
     script.Then([&] {
         EXPECT_EQ(w.settings.playerCount, 2);
-        EXPECT_EQ(LabelText(w.FMenuJouer), QString::fromUtf8(language.twoPlayers));
-        EXPECT_EQ(MiniatureShown(w.FMenuJouer), "c2p0");
+        EXPECT_EQ(LabelText(w.gameOptions), QString::fromUtf8(language.twoPlayers));
+        EXPECT_EQ(MiniatureShown(w.gameOptions), "c2p0");
     });
     for (const Step& step : steps) {
         script.Then([&] {
             switch (step.action) {
                 case Action::Up:
-                    PressAt(&w.FMenuJouer, kUpperArrow);
+                    PressAt(&w.gameOptions, kUpperArrow);
                     break;
                 case Action::Down:
-                    PressAt(&w.FMenuJouer, kLowerArrow);
+                    PressAt(&w.gameOptions, kLowerArrow);
                     break;
                 case Action::BackToMenuAndReopen:
-                    ClickAt(&w.FMenuJouer, QPoint(600, 440));
+                    ClickAt(&w.gameOptions, QPoint(600, 440));
                     break;
             }
         });
         if (step.action == Action::BackToMenuAndReopen) {
             script.Then([&] {
-                EXPECT_FALSE(w.FMenuJouer.isVisible());
-                w.FMenuJouer.ShowModal();
+                EXPECT_FALSE(w.gameOptions.isVisible());
+                w.gameOptions.ShowModal();
             });
         }
         script.Then([&] {
             const std::string where = "after step " + std::to_string(&step - steps);
             EXPECT_EQ(w.settings.playerCount, step.players) << where;
             EXPECT_EQ(arrowEvents.count(), step.arrowEvents) << where;
-            EXPECT_EQ(LabelText(w.FMenuJouer),
+            EXPECT_EQ(LabelText(w.gameOptions),
                       QStringLiteral("   %1 %2").arg(step.players).arg(language.word))
                 << where;
-            EXPECT_EQ(MiniatureShown(w.FMenuJouer), kMiniatures[step.players - 2]) << where;
+            EXPECT_EQ(MiniatureShown(w.gameOptions), kMiniatures[step.players - 2]) << where;
         });
     }
     script.Then([&] { w.system.RequestQuit(); });
-    script.Run([&] { w.FMenuJouer.ShowModal(); });
+    script.Run([&] { w.gameOptions.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
     EXPECT_TRUE(script.Finished());
 }
@@ -123,28 +123,28 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, GameOptions,
 TEST(GameOptions, AGameShowsTheChosenLayoutAndLeavesTheWindowBackAtTwoPlayers) {
     ShellWindows w;
     UiScript script(w.system);
-    script.Then([&] { PressAt(&w.FMenuJouer, kUpperArrow); })
-        .Then([&] { PressAt(&w.FMenuJouer, QPoint(320, 390), Qt::RightButton); })
+    script.Then([&] { PressAt(&w.gameOptions, kUpperArrow); })
+        .Then([&] { PressAt(&w.gameOptions, QPoint(320, 390), Qt::RightButton); })
         .Then([&] {
             // The game runs with the count chosen before it.
-            EXPECT_EQ(w.system.Top(), &w.FPlateau);
+            EXPECT_EQ(w.system.Top(), &w.board);
             EXPECT_EQ(w.layoutsShown, std::vector<int>{3});
             EXPECT_EQ(w.settings.playerCount, 3);
-            ClickAt(&w.FPlateau, QPoint(600, 440));
+            ClickAt(&w.board, QPoint(600, 440));
         })
         .Then([&] {
-            EXPECT_EQ(w.system.Top(), &w.FMenuJouer);
+            EXPECT_EQ(w.system.Top(), &w.gameOptions);
             EXPECT_EQ(w.settings.playerCount, 2);
-            EXPECT_EQ(LabelText(w.FMenuJouer), QStringLiteral("   2 players"));
-            EXPECT_EQ(MiniatureShown(w.FMenuJouer), "c2p0");
+            EXPECT_EQ(LabelText(w.gameOptions), QStringLiteral("   2 players"));
+            EXPECT_EQ(MiniatureShown(w.gameOptions), "c2p0");
             w.system.RequestQuit();
         });
-    script.Run([&] { w.FMenuJouer.ShowModal(); });
+    script.Run([&] { w.gameOptions.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
     EXPECT_TRUE(script.Finished());
 }
 
-QString SeatShown(const TFMenuJouer& window, int colour) {
+QString SeatShown(const GameOptionsWindow& window, int colour) {
     const auto* label = window.findChild<QLabel*>(QStringLiteral("SeatLabel%1").arg(colour));
     return label != nullptr && label->isVisible() ? label->text() : QStringLiteral("(hidden)");
 }
@@ -153,43 +153,43 @@ TEST(GameOptions, SeatsStepBothWaysByPressesAndKeysAndAreRemembered) {
     ShellWindows w;
     int settingsKept = 0;
     w.system.SetSettingsKeeper([&](const Settings&) { ++settingsKept; });
-    const HotZone white = TFMenuJouer::SeatZone(1);
+    const HotZone white = GameOptionsWindow::SeatZone(1);
     const QPoint whiteLabel(white.cx + 60, white.cy);
     UiScript script(w.system);
     script
         .Then([&] {
             // Forwards on the ball and on the label, backwards with the right button.
-            PressAt(&w.FMenuJouer, {white.cx, white.cy});
-            PressAt(&w.FMenuJouer, whiteLabel);
-            EXPECT_EQ(SeatShown(w.FMenuJouer, 1), QStringLiteral("Computer 2"));
-            PressAt(&w.FMenuJouer, whiteLabel, Qt::RightButton);
-            PressAt(&w.FMenuJouer, whiteLabel, Qt::RightButton);
-            EXPECT_EQ(SeatShown(w.FMenuJouer, 1), QStringLiteral("Player"));
+            PressAt(&w.gameOptions, {white.cx, white.cy});
+            PressAt(&w.gameOptions, whiteLabel);
+            EXPECT_EQ(SeatShown(w.gameOptions, 1), QStringLiteral("Computer 2"));
+            PressAt(&w.gameOptions, whiteLabel, Qt::RightButton);
+            PressAt(&w.gameOptions, whiteLabel, Qt::RightButton);
+            EXPECT_EQ(SeatShown(w.gameOptions, 1), QStringLiteral("Player"));
             // From a person back to the strongest computer in one step.
-            PressAt(&w.FMenuJouer, whiteLabel, Qt::RightButton);
-            EXPECT_EQ(SeatShown(w.FMenuJouer, 1), QStringLiteral("Computer 5"));
+            PressAt(&w.gameOptions, whiteLabel, Qt::RightButton);
+            EXPECT_EQ(SeatShown(w.gameOptions, 1), QStringLiteral("Computer 5"));
             // Keys: 2 steps Black forwards, Shift+2 (as the keyboard sends it) backwards; 3 is no seat yet.
-            PressKey(&w.FMenuJouer, Qt::Key_2);
-            PressKey(&w.FMenuJouer, Qt::Key_2);
-            PressKey(&w.FMenuJouer, Qt::Key_At, Qt::ShiftModifier);
-            EXPECT_EQ(SeatShown(w.FMenuJouer, 2), QStringLiteral("Computer 1"));
-            PressKey(&w.FMenuJouer, Qt::Key_3);
+            PressKey(&w.gameOptions, Qt::Key_2);
+            PressKey(&w.gameOptions, Qt::Key_2);
+            PressKey(&w.gameOptions, Qt::Key_At, Qt::ShiftModifier);
+            EXPECT_EQ(SeatShown(w.gameOptions, 2), QStringLiteral("Computer 1"));
+            PressKey(&w.gameOptions, Qt::Key_3);
             EXPECT_EQ(w.settings.SeatOf(3), Seat::Person());
             EXPECT_GE(settingsKept, 1);
-            PressKey(&w.FMenuJouer, Qt::Key_Return);
+            PressKey(&w.gameOptions, Qt::Key_Return);
         })
         .Then([&] {
             ASSERT_EQ(w.newGames.size(), 1u);
             EXPECT_EQ(w.newGames[0], (std::vector<Seat>{Seat::Computer(5), Seat::Computer(1)}));
-            ClickAt(&w.FPlateau, QPoint(600, 440));
+            ClickAt(&w.board, QPoint(600, 440));
         })
         .Then([&] {
             // Back from the game, the seats are still the ones chosen.
-            EXPECT_EQ(SeatShown(w.FMenuJouer, 1), QStringLiteral("Computer 5"));
-            EXPECT_EQ(SeatShown(w.FMenuJouer, 2), QStringLiteral("Computer 1"));
+            EXPECT_EQ(SeatShown(w.gameOptions, 1), QStringLiteral("Computer 5"));
+            EXPECT_EQ(SeatShown(w.gameOptions, 2), QStringLiteral("Computer 1"));
             w.system.RequestQuit();
         });
-    script.Run([&] { w.FMenuJouer.ShowModal(); });
+    script.Run([&] { w.gameOptions.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
 }
 
@@ -215,15 +215,15 @@ TEST(GameOptions, TheResumeBallSaysWhatItResumesAndResumesExactlyThat) {
         UiScript script(w.system);
         script
             .Then([&] {
-                const auto* label = w.FMenuJouer.findChild<QLabel*>(QStringLiteral("ResumeLabel"));
+                const auto* label = w.gameOptions.findChild<QLabel*>(QStringLiteral("ResumeLabel"));
                 ASSERT_NE(label, nullptr);
                 EXPECT_TRUE(label->isVisible());
                 EXPECT_EQ(label->text(), french ? QStringLiteral("Reprendre : 3 joueurs, coup 14")
                                                 : QStringLiteral("Resume: 3 players, move 14"));
                 // The saved game's seats are the ones shown.
-                EXPECT_EQ(SeatShown(w.FMenuJouer, 2),
+                EXPECT_EQ(SeatShown(w.gameOptions, 2),
                           french ? QStringLiteral("Ordinateur 3") : QStringLiteral("Computer 3"));
-                PressKey(&w.FMenuJouer, Qt::Key_R);
+                PressKey(&w.gameOptions, Qt::Key_R);
             })
             .Then([&] {
                 ASSERT_EQ(w.resumedGames.size(), 1u);
@@ -232,7 +232,7 @@ TEST(GameOptions, TheResumeBallSaysWhatItResumesAndResumesExactlyThat) {
                 EXPECT_EQ(w.layoutsShown, std::vector<int>{3});
                 w.system.RequestQuit();
             });
-        script.Run([&] { w.FMenuJouer.ShowModal(); });
+        script.Run([&] { w.gameOptions.ShowModal(); });
         EXPECT_FALSE(script.TimedOut());
     }
 }
@@ -243,19 +243,19 @@ TEST(GameOptions, ASavedGameGoneBeforeResumeIsSaidAndNothingStarts) {
     UiScript script(w.system);
     script.Then([&] {
         w.savedStillThere = false;
-        PressAt(&w.FMenuJouer, {TFMenuJouer::kResumeZone.cx, TFMenuJouer::kResumeZone.cy});
+        PressAt(&w.gameOptions, {GameOptionsWindow::kResumeZone.cx, GameOptionsWindow::kResumeZone.cy});
         EXPECT_TRUE(w.resumedGames.empty());
         EXPECT_TRUE(w.newGames.empty());
-        EXPECT_EQ(w.system.Top(), &w.FMenuJouer);
-        const auto* notice = w.FMenuJouer.findChild<QLabel*>(QStringLiteral("OptionsNotice"));
+        EXPECT_EQ(w.system.Top(), &w.gameOptions);
+        const auto* notice = w.gameOptions.findChild<QLabel*>(QStringLiteral("OptionsNotice"));
         ASSERT_NE(notice, nullptr);
         EXPECT_TRUE(notice->isVisible());
         EXPECT_EQ(notice->text(),
                   QStringLiteral("The saved game can no longer be read: nothing is started."));
-        EXPECT_FALSE(w.FMenuJouer.SavedGame().has_value());
+        EXPECT_FALSE(w.gameOptions.SavedGame().has_value());
         w.system.RequestQuit();
     });
-    script.Run([&] { w.FMenuJouer.ShowModal(); });
+    script.Run([&] { w.gameOptions.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
 }
 

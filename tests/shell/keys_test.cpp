@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "arrow_pair.h"
-#include "shell_windows.h"
-#include "ui_script.h"
+#include "platform/arrow_pair.h"
+#include "tests/shell/shell_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {
@@ -106,23 +106,23 @@ TEST(ShellKeys, EachKeyDoesWhatThePressOnItsBallDoes) {
 // Up and Down are presses on the arrow pair, which keeps its own position: Up at four players still moves it.
 TEST(ShellKeys, TheOptionsArrowKeysMoveTheArrowPairAsItsPressesDo) {
     ShellWindows w;
-    auto* arrows = w.FMenuJouer.findChild<ArrowPair*>(QStringLiteral("UpDown"));
+    auto* arrows = w.gameOptions.findChild<ArrowPair*>(QStringLiteral("UpDown"));
     ASSERT_NE(arrows, nullptr);
     UiScript script(w.system);
     script.Then([&] {
-        PressKey(&w.FMenuJouer, Qt::Key_Down);
+        PressKey(&w.gameOptions, Qt::Key_Down);
         EXPECT_EQ(arrows->Position(), 0);
         for (int k = 0; k < 4; ++k) {
-            PressKey(&w.FMenuJouer, Qt::Key_Up);
+            PressKey(&w.gameOptions, Qt::Key_Up);
         }
         EXPECT_EQ(arrows->Position(), 4);
         EXPECT_EQ(w.settings.playerCount, 4);
-        PressKey(&w.FMenuJouer, Qt::Key_Down);
+        PressKey(&w.gameOptions, Qt::Key_Down);
         EXPECT_EQ(arrows->Position(), 3);
         EXPECT_EQ(w.settings.playerCount, 3);
         w.system.RequestQuit();
     });
-    script.Run([&] { w.FMenuJouer.ShowModal(); });
+    script.Run([&] { w.gameOptions.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
 }
 
@@ -154,15 +154,15 @@ TEST(ShellKeys, TheLanguageKeysChooseAFlagOrPressUnderThePointer) {
         // The pointer first (moving it lets the event loop run), then the key.
         script
             .Then([&] {
-                MoveTo(&w.FLangue, c.pointer);
-                QCursor::setPos(w.FLangue.mapToGlobal(c.pointer));
+                MoveTo(&w.languageWindow, c.pointer);
+                QCursor::setPos(w.languageWindow.mapToGlobal(c.pointer));
             })
-            .Then([&] { PressKey(&w.FLangue, c.stroke.key, c.stroke.modifiers); })
+            .Then([&] { PressKey(&w.languageWindow, c.stroke.key, c.stroke.modifiers); })
             .Then([&] {
                 top = w.NameOf(w.system.Top());
                 w.system.RequestQuit();
             });
-        script.Run([&] { w.FLangue.ShowModal(); });
+        script.Run([&] { w.languageWindow.ShowModal(); });
         EXPECT_EQ(w.settings.french, c.frenchAfter) << std::hex << c.stroke.key << std::dec << " pointer at ("
                                                     << c.pointer.x() << ", " << c.pointer.y() << ")";
         EXPECT_EQ(top, "FicheMenu");
@@ -175,12 +175,12 @@ TEST(ShellKeys, TheLanguageKeysChooseAFlagOrPressUnderThePointer) {
     script.Then([&] {
         for (const Stroke stroke :
              {Stroke{Qt::Key_Space}, Stroke{Qt::Key_Up}, Stroke{Qt::Key_F, kCtrl}, Held(Qt::Key_Left)}) {
-            PressKey(&w.FLangue, stroke.key, stroke.modifiers, stroke.autoRepeat);
+            PressKey(&w.languageWindow, stroke.key, stroke.modifiers, stroke.autoRepeat);
         }
         top = w.NameOf(w.system.Top());
         w.system.RequestQuit();
     });
-    script.Run([&] { w.FLangue.ShowModal(); });
+    script.Run([&] { w.languageWindow.ShowModal(); });
     EXPECT_EQ(top, "FLangue");
     EXPECT_FALSE(w.settings.french);
 }

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "record_refusal.h"
+#include "shell/record_refusal.h"
 
 namespace orbellis {
 namespace {

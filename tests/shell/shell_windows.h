@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "backdrop.h"
-#include "end_menu.h"
-#include "game_options.h"
-#include "language_window.h"
-#include "main_menu.h"
-#include "picture_box.h"
-#include "resolution_notice.h"
-#include "stand_in_window.h"
+#include "shell/backdrop.h"
+#include "shell/end_menu.h"
+#include "shell/game_options.h"
+#include "shell/language_window.h"
+#include "shell/main_menu.h"
+#include "shell/picture_box.h"
+#include "shell/resolution_notice.h"
+#include "tests/shell/stand_in_window.h"
 
 namespace orbellis::testing {
 
@@ -60,18 +60,18 @@ struct ShellWindows {
     std::optional<RecordReading> savedGame;
     bool savedStillThere = true;
 
-    Watched<TFMenuFin> FMenuFin{handlers, "FMenuFin", system};
-    Watched<StandInWindow> FPlateau{handlers, "FPlateau", system, QStringLiteral("FPlateau")};
-    Watched<StandInWindow> FDemo{handlers, "FDemo", system, QStringLiteral("FDemo")};
-    Watched<TFMenuJouer> FMenuJouer{handlers, "FMenuJouer", system, FPlateau, Games()};
-    Watched<StandInWindow> Fregle{handlers, "Fregle", system, QStringLiteral("Fregle")};
-    Watched<TFicheMenu> FicheMenu{handlers, "FicheMenu", system, Fregle, FDemo, FMenuJouer, FMenuFin};
-    TFNoir FNoir{system};
-    Watched<TFLangue> FLangue{handlers, "FLangue", system, FNoir, FicheMenu};
-    Watched<TFBoite> FBoite{handlers, "FBoite", system, FNoir, FLangue};
+    Watched<EndMenu> endMenu{handlers, "FMenuFin", system};
+    Watched<StandInWindow> board{handlers, "FPlateau", system, QStringLiteral("FPlateau")};
+    Watched<StandInWindow> demo{handlers, "FDemo", system, QStringLiteral("FDemo")};
+    Watched<GameOptionsWindow> gameOptions{handlers, "FMenuJouer", system, board, Games()};
+    Watched<StandInWindow> tutorial{handlers, "Fregle", system, QStringLiteral("Fregle")};
+    Watched<MainMenu> mainMenu{handlers, "FicheMenu", system, tutorial, demo, gameOptions, endMenu};
+    BackdropWindow backdrop{system};
+    Watched<LanguageWindow> languageWindow{handlers, "FLangue", system, backdrop, mainMenu};
+    Watched<PictureBox> pictureBox{handlers, "FBoite", system, backdrop, languageWindow};
     // Created by the test: its creation runs the whole start chain.
-    TFMenuJouer::Games Games() {
-        TFMenuJouer::Games games;
+    GameOptionsWindow::Games Games() {
+        GameOptionsWindow::Games games;
         games.showLayout = [this](int playerCount) { layoutsShown.push_back(playerCount); };
         games.openNew = [this](std::vector<Seat> seats) { newGames.push_back(std::move(seats)); };
         games.openSaved = [this](const GameRecord& record, const Game&) { resumedGames.push_back(record); };
@@ -79,7 +79,7 @@ struct ShellWindows {
         games.savedUnchanged = [this] { return savedStillThere; };
         return games;
     }
-    std::optional<TFNoirResolution> FNoirResolution;
+    std::optional<ResolutionNotice> resolutionNotice;
 
     Form& Window(const std::string& name) {
         for (auto& [form, formName] : Names()) {
@@ -101,9 +101,9 @@ struct ShellWindows {
 
 private:
     std::vector<std::pair<Form*, std::string>> Names() {
-        return {{&FMenuFin, "FMenuFin"},     {&FPlateau, "FPlateau"}, {&FDemo, "FDemo"},
-                {&FMenuJouer, "FMenuJouer"}, {&Fregle, "Fregle"},     {&FicheMenu, "FicheMenu"},
-                {&FLangue, "FLangue"},       {&FBoite, "FBoite"}};
+        return {{&endMenu, "FMenuFin"},       {&board, "FPlateau"},   {&demo, "FDemo"},
+                {&gameOptions, "FMenuJouer"}, {&tutorial, "Fregle"},  {&mainMenu, "FicheMenu"},
+                {&languageWindow, "FLangue"}, {&pictureBox, "FBoite"}};
     }
 };
 

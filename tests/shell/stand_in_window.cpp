@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stand_in_window.h"
+#include "tests/shell/stand_in_window.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "hot_zone.h"
+#include "platform/hot_zone.h"
 
 namespace orbellis {
 

@@ -3,7 +3,7 @@
 // run without playing a game: a dark ground and the usual quit zone at (600, 440).
 #pragma once
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace orbellis {
 

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "picture.h"
-#include "shell_windows.h"
-#include "ui_script.h"
+#include "platform/picture.h"
+#include "tests/shell/shell_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {
@@ -43,11 +43,11 @@ TEST(ResolutionNotice, ShowsBothTextsOverTheWholeScreenBeneathThePictureBox) {
     UiScript script(w.system);
     script.Then([&] {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        TFNoirResolution& notice = *w.FNoirResolution;
+        ResolutionNotice& notice = *w.resolutionNotice;
         EXPECT_TRUE(notice.isVisible());
         EXPECT_EQ(notice.windowTitle(), QStringLiteral("FNoirResolution"));
         EXPECT_EQ(notice.size(), screen.size());
-        EXPECT_EQ(w.system.Top(), &w.FBoite);
+        EXPECT_EQ(w.system.Top(), &w.pictureBox);
 
         const auto* fr = notice.findChild<QLabel*>(QStringLiteral("LabelFr"));
         const auto* gb = notice.findChild<QLabel*>(QStringLiteral("LabelGB"));
@@ -79,7 +79,7 @@ TEST(ResolutionNotice, ShowsBothTextsOverTheWholeScreenBeneathThePictureBox) {
         EXPECT_GT(light, 20);
         w.system.RequestQuit();
     });
-    script.Run([&] { w.FNoirResolution.emplace(w.system, w.FBoite); });
+    script.Run([&] { w.resolutionNotice.emplace(w.system, w.pictureBox); });
     EXPECT_FALSE(script.TimedOut());
 }
 
@@ -116,29 +116,29 @@ TEST_P(StartChain, LeadsFromThePictureBoxThroughEveryMenuToTheEndAndQuitsWithout
     script
         .Then([&] {
             expectTop("FBoite");
-            EXPECT_TRUE(HandCursor(w.FBoite));
-            PressAt(&w.FBoite, QPoint(320, 240), Qt::RightButton);
+            EXPECT_TRUE(HandCursor(w.pictureBox));
+            PressAt(&w.pictureBox, QPoint(320, 240), Qt::RightButton);
         })
         .Then([&] {
             // The right click did nothing.
             expectTop("FBoite");
-            EXPECT_TRUE(w.FNoirResolution->isVisible());
-            EXPECT_FALSE(w.FLangue.isVisible());
-            PressAt(&w.FBoite, QPoint(600, 30), Qt::LeftButton);
+            EXPECT_TRUE(w.resolutionNotice->isVisible());
+            EXPECT_FALSE(w.languageWindow.isVisible());
+            PressAt(&w.pictureBox, QPoint(600, 30), Qt::LeftButton);
         })
         .Then([&] {
             expectTop("FLangue");
-            EXPECT_FALSE(w.FNoirResolution->isVisible());
-            EXPECT_TRUE(w.FNoir.isVisible());
-            EXPECT_FALSE(HandCursor(w.FBoite));
+            EXPECT_FALSE(w.resolutionNotice->isVisible());
+            EXPECT_TRUE(w.backdrop.isVisible());
+            EXPECT_FALSE(HandCursor(w.pictureBox));
             EXPECT_FALSE(w.settings.french);
             press(c.flag);
         })
         .Then([&] {
             expectTop("FicheMenu");
             EXPECT_EQ(w.settings.french, c.french);
-            EXPECT_FALSE(HandCursor(w.FLangue));
-            EXPECT_TRUE(PictureShown(w.FicheMenu, c.menuPicture));
+            EXPECT_FALSE(HandCursor(w.languageWindow));
+            EXPECT_TRUE(PictureShown(w.mainMenu, c.menuPicture));
             EXPECT_EQ(w.settings.animationDelayMs, 20);
             press(QPoint(170, 240));
         })
@@ -161,7 +161,7 @@ TEST_P(StartChain, LeadsFromThePictureBoxThroughEveryMenuToTheEndAndQuitsWithout
         .Then([&] { backInMenu(QPoint(600, 440)); })
         .Then([&] {
             expectTop("FMenuFin");
-            EXPECT_TRUE(PictureShown(w.FMenuFin, c.endPicture));
+            EXPECT_TRUE(PictureShown(w.endMenu, c.endPicture));
             press(QPoint(320, 240));
         })
         .Then([&] {
@@ -170,7 +170,7 @@ TEST_P(StartChain, LeadsFromThePictureBoxThroughEveryMenuToTheEndAndQuitsWithout
             handlersBeforeQuit = w.handlers.size();
             press(QPoint(47, 435));
         });
-    script.Run([&] { w.FNoirResolution.emplace(w.system, w.FBoite); });
+    script.Run([&] { w.resolutionNotice.emplace(w.system, w.pictureBox); });
     ASSERT_FALSE(script.TimedOut());
     EXPECT_TRUE(script.Finished());
 
@@ -188,7 +188,7 @@ TEST_P(StartChain, LeadsFromThePictureBoxThroughEveryMenuToTheEndAndQuitsWithout
                   "FMenuJouer activate", "FMenuJouer close",  "FMenuJouer deactivate", "FicheMenu activate",
                   "FMenuFin activate",
               }));
-    EXPECT_EQ(RunMainLoopAfterStartChain(w.system, *w.FNoirResolution, w.FMenuFin), 0);
+    EXPECT_EQ(RunMainLoopAfterStartChain(w.system, *w.resolutionNotice, w.endMenu), 0);
     EXPECT_TRUE(VisibleWindows().empty());
 }
 
@@ -204,10 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartChain, AMainMenuClosedFromOutsideLeavesTheEndMenuAsTheMainWindow) {
     ShellWindows w;
     UiScript chain(w.system);
-    chain.Then([&] { PressAt(&w.FBoite, QPoint(320, 240)); })
-        .Then([&] { PressAt(&w.FLangue, QPoint(160, 365)); })
-        .Then([&] { w.FicheMenu.close(); });
-    chain.Run([&] { w.FNoirResolution.emplace(w.system, w.FBoite); });
+    chain.Then([&] { PressAt(&w.pictureBox, QPoint(320, 240)); })
+        .Then([&] { PressAt(&w.languageWindow, QPoint(160, 365)); })
+        .Then([&] { w.mainMenu.close(); });
+    chain.Run([&] { w.resolutionNotice.emplace(w.system, w.pictureBox); });
     ASSERT_FALSE(chain.TimedOut());
     EXPECT_FALSE(w.system.QuitRequested());
     EXPECT_TRUE(w.system.Chain().empty());
@@ -215,12 +215,12 @@ TEST(StartChain, AMainMenuClosedFromOutsideLeavesTheEndMenuAsTheMainWindow) {
     UiScript mainLoop(w.system);
     int status = -1;
     mainLoop.Then([&] {
-        EXPECT_TRUE(w.FNoirResolution->isVisible());
-        EXPECT_TRUE(w.FMenuFin.isVisible());
-        EXPECT_TRUE(PictureShown(w.FMenuFin, "FondF"));
-        PressAt(&w.FMenuFin, QPoint(47, 435));
+        EXPECT_TRUE(w.resolutionNotice->isVisible());
+        EXPECT_TRUE(w.endMenu.isVisible());
+        EXPECT_TRUE(PictureShown(w.endMenu, "FondF"));
+        PressAt(&w.endMenu, QPoint(47, 435));
     });
-    mainLoop.Run([&] { status = RunMainLoopAfterStartChain(w.system, *w.FNoirResolution, w.FMenuFin); });
+    mainLoop.Run([&] { status = RunMainLoopAfterStartChain(w.system, *w.resolutionNotice, w.endMenu); });
     ASSERT_FALSE(mainLoop.TimedOut());
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(VisibleWindows().empty());

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "shell_windows.h"
-#include "ui_script.h"
+#include "tests/shell/shell_windows.h"
+#include "tests/support/ui_script.h"
 
 namespace orbellis {
 namespace {
@@ -112,11 +112,11 @@ TEST(PressZones, TheFlagsSetTheLanguageOnlyStrictlyInsideAndAnyPressCloses) {
         w.settings.french = c.frenchBefore;
         std::string top;
         UiScript script(w.system);
-        script.Then([&] { PressAt(&w.FLangue, c.at, c.button); }).Then([&] {
+        script.Then([&] { PressAt(&w.languageWindow, c.at, c.button); }).Then([&] {
             top = w.NameOf(w.system.Top());
             w.system.RequestQuit();
         });
-        script.Run([&] { w.FLangue.ShowModal(); });
+        script.Run([&] { w.languageWindow.ShowModal(); });
         EXPECT_EQ(w.settings.french, c.frenchAfter) << "(" << c.at.x() << ", " << c.at.y() << ")";
         EXPECT_EQ(top, "FicheMenu");
     }

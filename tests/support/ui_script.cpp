@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui_script.h"
+#include "tests/support/ui_script.h"
 
 #include <QKeyEvent>
 #include <QTest>

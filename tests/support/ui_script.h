@@ -8,7 +8,7 @@
 #include <deque>
 #include <functional>
 
-#include "window_system.h"
+#include "platform/window_system.h"
 
 class QWidget;
 

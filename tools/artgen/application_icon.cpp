@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "paint_kit.h"
-#include "pictures.h"
+#include "tools/artgen/paint_kit.h"
+#include "tools/artgen/pictures.h"
 
 namespace artgen {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "paint_kit.h"
-#include "pictures.h"
+#include "tools/artgen/paint_kit.h"
+#include "tools/artgen/pictures.h"
 
 namespace artgen {
 

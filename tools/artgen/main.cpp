@@ -16,8 +16,8 @@
 #include <functional>
 #include <vector>
 
-#include "paint_kit.h"
-#include "pictures.h"
+#include "tools/artgen/paint_kit.h"
+#include "tools/artgen/pictures.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "paint_kit.h"
+#include "tools/artgen/paint_kit.h"
 
 #include <QFontDatabase>
 #include <QLinearGradient>

@@ -2,8 +2,8 @@
 // The backgrounds of the demonstration and of the rules tutorial, both under a blue sky.
 #include <QPainterPath>
 
-#include "paint_kit.h"
-#include "pictures.h"
+#include "tools/artgen/paint_kit.h"
+#include "tools/artgen/pictures.h"
 
 namespace artgen {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine_session.h"
+#include "tools/engine/engine_session.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,10 +9,10 @@
 #include <optional>
 #include <ostream>
 
-#include "computer_player.h"
-#include "game_analysis.h"
-#include "game_record.h"
-#include "perft.h"
+#include "ai/computer_player.h"
+#include "ai/game_analysis.h"
+#include "session/game_record.h"
+#include "tools/engine/perft.h"
 
 namespace orbellis {
 
@@ -297,7 +297,7 @@ void EngineSession::OnMoves(const Args& args) {
         return;
     }
     // A planet off the board has nowhere to go.
-    if (game_.GetBoard().Planet(*colour, *index).Visible) {
+    if (game_.GetBoard().IsOnBoard(*colour, *index)) {
         for (const std::string& path : game_.ComputeMoves(*colour, *index)) {
             out_ << path << '\n';
         }
@@ -322,7 +322,7 @@ void EngineSession::OnPlay(const Args& args) {
         return;
     }
     const std::string_view path = args[0];
-    const Tarrivee first = *FirstStep(path, {});
+    const MoveStep first = *FirstStep(path, {});
     if (game_.NobodyCanMove()) {
         Error("nobody can move any more");
         return;
@@ -333,7 +333,7 @@ void EngineSession::OnPlay(const Args& args) {
         return;
     }
     if (first.MoverIndex < 1 || first.MoverIndex > game_.GetBoard().PlanetsPerPlayer() ||
-        !game_.GetBoard().Planet(first.MoverColour, first.MoverIndex).Visible) {
+        !game_.GetBoard().IsOnBoard(first.MoverColour, first.MoverIndex)) {
         Error("the path moves no planet of the board");
         return;
     }

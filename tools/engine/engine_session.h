@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace orbellis {
 

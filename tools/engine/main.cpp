@@ -2,7 +2,7 @@
 // orbellis-engine: the rules of the game as a line protocol on standard input and output.
 #include <iostream>
 
-#include "engine_session.h"
+#include "tools/engine/engine_session.h"
 
 int main() {
     std::ios::sync_with_stdio(false);

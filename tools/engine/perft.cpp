@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "perft.h"
+#include "tools/engine/perft.h"
 
 namespace orbellis {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace orbellis {
 

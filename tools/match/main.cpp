@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "computer_player.h"
-#include "game.h"
-#include "reference_player.h"
+#include "ai/computer_player.h"
+#include "rules/game.h"
+#include "tools/match/reference_player.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference_player.h"
+#include "tools/match/reference_player.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
-#include "search_position.h"
+#include "ai/search_position.h"
 
 namespace orbellis::match {
 
@@ -40,7 +40,7 @@ int Score(const Position& position, int colour) {
     }
     int score = 0;
     for (const Point p : own) {
-        const int border = ai::GoalDistance(colour, p);
+        const int border = GoalDistance(colour, p);
         if (border == 0) {
             continue;
         }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "game.h"
+#include "rules/game.h"
 
 namespace orbellis::match {
 
