@@ -71,7 +71,10 @@ Standing JudgePosition(const Game& game, int level, const std::atomic<bool>& sto
         }
         return Percentages(weights, players);
     }
-    const SearchSettings settings = LevelSettings(level, players);
+    SearchSettings settings = LevelSettings(level, players);
+    // Who is ahead is one question for every colour: each judged with the others counted whole, so that
+    // the chances do not lean towards the player to move.
+    settings.weights.against = 100;
     const SearchPosition position(game.GetPosition());
     std::array<int, kColourCount + 1> progress{};
     for (int colour = 1; colour <= players; ++colour) {
