@@ -3,7 +3,7 @@
 # Makes docs/screenshot-board.png, the README's picture of the board: starts the real game on a
 # private Xvfb, clicks through the start chain in English to a two-player game, plays a few moves
 # found by orbellis-engine, and saves the 640 by 480 board window. Then docs/screenshot-viewer.png:
-# a game of a person (played by level 4) against computer level 2, replayed in the viewer with its
+# a game of a person (played by level 2) against computer level 4, replayed in the viewer with its
 # graph of who was ahead, shown just before its first turning point.
 #
 # Environment: ORBELLIS_BUILD_DIR (default build/), ORBELLIS_DISPLAY (default :66),
@@ -64,13 +64,13 @@ for _ in $(seq 1 600); do
   [[ $reply != 0 ]] && break
   ask turn
   [[ $reply == 0 ]] && break
-  if [[ $reply == 1 ]]; then ask "go level 4"; else ask "go level 2"; fi
+  if [[ $reply == 1 ]]; then ask "go level 2"; else ask "go level 4"; fi
   [[ $reply == "bestmove none" ]] && break
   ask "play ${reply#bestmove }"
 done
 ask "save $record"
 ask quit
-sed -i 's/^seats: person, person$/seats: person, computer 2/' "$record"
+sed -i "s/^seats: person, person$/seats: person, computer 4/" "$record"
 xs_start_game "$build/bin/orbellis" "$record"
 xs_wait_title "Demo du jeu ORBELLIS"
 # The graph fills in within a second; T goes just before the first turning point.
