@@ -17,20 +17,9 @@ namespace orbellis::ai {
 namespace {
 
 using fixture::DrawPosition;
+using fixture::kWhiteWinsInOne;
 
 const std::atomic<bool> kNever{false};
-
-// White to move, with 12 moves: a quarter turn of the planet on (7, 6) around (8, 6) ends on (8, 5) and wins.
-constexpr fixture::Rows kWhiteWinsInOne{
-    ".. .. .. .. .. .. .. ..",  //
-    ".. .. .. .. .. .. .. B1",  //
-    ".. .. .. .. .. .. .. B2",  //
-    ".. .. .. .. .. .. .. B3",  //
-    ".. .. .. .. .. .. .. ..",  //
-    "B4 .. .. .. .. .. .. B5",  //
-    ".. B6 .. .. .. W1 .. B7",  //
-    "W2 .. W3 W4 .. W5 W6 W7",  //
-};
 
 // White to move, with 14 moves; Black threatens to complete column 8, and one White move alone stops it.
 constexpr fixture::Rows kBlackThreatens{

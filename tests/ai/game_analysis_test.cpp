@@ -15,20 +15,9 @@ namespace orbellis::ai {
 namespace {
 
 using fixture::DrawPosition;
+using fixture::kWhiteWinsInOne;
 
 const std::atomic<bool> kNever{false};
-
-// White to move, with a quarter turn that wins at once.
-constexpr fixture::Rows kWhiteWinsInOne{
-    ".. .. .. .. .. .. .. ..",  //
-    ".. .. .. .. .. .. .. B1",  //
-    ".. .. .. .. .. .. .. B2",  //
-    ".. .. .. .. .. .. .. B3",  //
-    ".. .. .. .. .. .. .. ..",  //
-    "B4 .. .. .. .. .. .. B5",  //
-    ".. B6 .. .. .. W1 .. B7",  //
-    "W2 .. W3 W4 .. W5 W6 W7",  //
-};
 
 // White is nearly home while Black has not left its start column.
 constexpr fixture::Rows kWhiteFarAhead{

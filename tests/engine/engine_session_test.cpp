@@ -335,10 +335,7 @@ TEST(EngineRecords, SaveThenLoadGivesTheSameGameAndABadFileChangesNothing) {
 // own start. White wins in one here: the search sees it before the move, and the winner holds everything
 // after.
 TEST(EngineAnalyse, OneLineForEachPositionOfTheHistory) {
-    const Position position =
-        fixture::Drawn({".. .. .. .. .. .. .. ..", ".. .. .. .. .. .. .. B1", ".. .. .. .. .. .. .. B2",
-                        ".. .. .. .. .. .. .. B3", ".. .. .. .. .. .. .. ..", "B4 .. .. .. .. .. .. B5",
-                        ".. B6 .. .. .. W1 .. B7", "W2 .. W3 W4 .. W5 W6 W7"});
+    const Position position = fixture::Drawn(fixture::kWhiteWinsInOne);
     Game game;
     ASSERT_EQ(game.SetPosition(position), "");
     std::string winning;

@@ -110,4 +110,16 @@ inline constexpr Rows kTwoPlayerStart{".. W1 W2 W3 W4 W5 W6 W7", "B1 .. .. .. ..
                                       "B4 .. .. .. .. .. .. ..", "B5 .. .. .. .. .. .. ..",
                                       "B6 .. .. .. .. .. .. ..", "B7 .. .. .. .. .. .. .."};
 
+// White to move, with 12 moves: a quarter turn of the planet on (7, 6) around (8, 6) ends on (8, 5) and wins.
+inline constexpr Rows kWhiteWinsInOne{
+    ".. .. .. .. .. .. .. ..",  //
+    ".. .. .. .. .. .. .. B1",  //
+    ".. .. .. .. .. .. .. B2",  //
+    ".. .. .. .. .. .. .. B3",  //
+    ".. .. .. .. .. .. .. ..",  //
+    "B4 .. .. .. .. .. .. B5",  //
+    ".. B6 .. .. .. W1 .. B7",  //
+    "W2 .. W3 W4 .. W5 W6 W7",  //
+};
+
 }  // namespace orbellis::fixture
