@@ -23,6 +23,9 @@ ORBELLIS_PACKAGES=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  libstrophe-dev
+  prosody
+  openssl
   fonts-dejavu-core
   fonts-comic-neue
   desktop-file-utils

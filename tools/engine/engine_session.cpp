@@ -11,6 +11,7 @@
 
 #include "ai/computer_player.h"
 #include "ai/game_analysis.h"
+#include "net/room_link.h"
 #include "session/game_record.h"
 #include "tools/engine/perft.h"
 
@@ -87,6 +88,19 @@ const std::vector<EngineSession::Command>& EngineSession::Commands() {
          "the seed of the computer's choice between equal moves and of level 1's errors "
          "(1 at first)",
          &EngineSession::OnSeed},
+        {"net", "login ADDRESS PASSWORD [HOST[:PORT]]",
+         "logs in to an XMPP server (TLS, the server's certificate verified)", &EngineSession::OnNet},
+        {"net", "host ROOM", "makes the room ROOM for this game, open to those invited",
+         &EngineSession::OnNet},
+        {"net", "invite ADDRESS", "lets ADDRESS into the room and invites them", &EngineSession::OnNet},
+        {"net", "join ROOM", "enters ROOM and takes its game from its maker", &EngineSession::OnNet},
+        {"net", "seat C", "this engine plays colour C in the room (a colour nobody holds)",
+         &EngineSession::OnNet},
+        {"net", "wait [MS]",
+         "waits up to MS milliseconds (10000) for what happens in the room: move PATH, joined ADDRESS, left "
+         "ADDRESS, seat C ADDRESS, refused REASON, invited ROOM ADDRESS, closed REASON or timeout",
+         &EngineSession::OnNet},
+        {"net", "leave", "leaves the room", &EngineSession::OnNet},
     };
     return commands;
 }
@@ -99,7 +113,7 @@ std::vector<std::string> EngineSession::CommandList() {
             usage += ' ';
             usage += command.arguments;
         }
-        usage.resize(std::max<std::size_t>(usage.size() + 1, 20), ' ');
+        usage.resize(std::max<std::size_t>(usage.size() + 2, 20), ' ');
         lines.push_back(usage + std::string(command.meaning));
     }
     return lines;
@@ -109,6 +123,8 @@ EngineSession::EngineSession(std::ostream& out)
     : out_(out), game_([this](const std::string& text) { out_ << "warning: " << text << '\n'; }) {
     NewGame(2);
 }
+
+EngineSession::~EngineSession() = default;
 
 void EngineSession::NewGame(int players) {
     Position empty;
@@ -159,6 +175,9 @@ bool EngineSession::Execute(std::string_view line) {
         }
         Ok();
         return false;
+    }
+    if (SharedGameRefuses(command)) {
+        return true;
     }
     for (const Command& entry : Commands()) {
         if (entry.name == command && entry.handler != nullptr) {
@@ -336,6 +355,13 @@ void EngineSession::OnPlay(const Args& args) {
         !game_.GetBoard().IsOnBoard(first.MoverColour, first.MoverIndex)) {
         Error("the path moves no planet of the board");
         return;
+    }
+    if (link_ && link_->InRoom()) {
+        // The room checks the seat and the move, and sends it; the engine's game follows.
+        if (const std::string refused = link_->Play(std::string(path)); !refused.empty()) {
+            Error(refused);
+            return;
+        }
     }
     if (!game_.Play(path).played) {
         Error("not a candidate path of that planet in this position");
@@ -530,6 +556,170 @@ void Failed(std::ostream& err, const char* what) {
 }
 
 }  // namespace
+
+bool EngineSession::SharedGameRefuses(std::string_view command) {
+    static constexpr std::string_view kChangesTheGame[] = {"players", "start", "position", "place",
+                                                           "remove",  "turn",  "undo",     "load"};
+    if (!link_ || !link_->InRoom()) {
+        return false;
+    }
+    const bool changes = std::find(std::begin(kChangesTheGame), std::end(kChangesTheGame), command) !=
+                         std::end(kChangesTheGame);
+    // `position` and `turn` without an argument only ask.
+    if (!changes || ((command == "position" || command == "turn") && rest_.empty())) {
+        return false;
+    }
+    Error("the game is shared with a room: net leave first");
+    return true;
+}
+
+void EngineSession::OnNet(const Args& args) {
+    if (args.empty()) {
+        Error("net takes login, host, invite, join, seat, wait or leave");
+        return;
+    }
+    const std::string_view what = args[0];
+    const Args rest(args.begin() + 1, args.end());
+    if (what == "login") {
+        NetLogin(rest);
+        return;
+    }
+    if (!link_ || !link_->LoggedIn()) {
+        Error("not logged in: net login first");
+        return;
+    }
+    std::string refused;
+    if (what == "host") {
+        if (rest.size() != 1) {
+            Error("net host takes a room address");
+            return;
+        }
+        if (game_.GetBoard().PlanetsPerPlayer() == 0 || game_.GetPosition().planets.empty()) {
+            Error("no game to play: players, start or load first");
+            return;
+        }
+        const std::vector<Seat> people(static_cast<std::size_t>(game_.Players()));
+        // The room's game starts where this one does: its start position and its moves.
+        refused = link_->Host(std::string(rest[0]), game_, start_, people, started_);
+    } else if (what == "invite") {
+        if (rest.size() != 1) {
+            Error("net invite takes an address");
+            return;
+        }
+        refused = link_->Invite(std::string(rest[0]));
+    } else if (what == "join") {
+        if (rest.size() != 1) {
+            Error("net join takes a room address");
+            return;
+        }
+        refused = link_->Join(std::string(rest[0]));
+        if (refused.empty()) {
+            game_ = Game(link_->EntryGame(), game_.Sink());
+            start_ = link_->Start();
+        }
+    } else if (what == "seat") {
+        const auto colour = rest.size() == 1 ? Number(rest[0], 1, 4) : std::nullopt;
+        if (!colour) {
+            Error("net seat takes a colour from 1 to 4");
+            return;
+        }
+        refused = link_->ClaimSeat(*colour);
+    } else if (what == "wait") {
+        NetWait(rest);
+        return;
+    } else if (what == "leave") {
+        if (!rest.empty()) {
+            Error("net leave takes no argument");
+            return;
+        }
+        refused = link_->Leave();
+    } else {
+        Error("unknown net command '" + std::string(what) + "'");
+        return;
+    }
+    if (refused.empty()) {
+        Ok();
+    } else {
+        Error(refused);
+    }
+}
+
+void EngineSession::NetLogin(const Args& args) {
+    if (args.size() < 2 || args.size() > 3) {
+        Error("net login takes an address, a password and maybe a HOST[:PORT]");
+        return;
+    }
+    net::Account account;
+    account.address = std::string(args[0]);
+    account.password = std::string(args[1]);
+    if (args.size() == 3) {
+        const std::string_view where = args[2];
+        const auto colon = where.rfind(':');
+        account.host = std::string(where.substr(0, colon));
+        if (colon != std::string_view::npos) {
+            const auto port = Number(where.substr(colon + 1), 1, 65535);
+            if (!port || account.host.empty()) {
+                Error("not a HOST[:PORT]: " + std::string(where));
+                return;
+            }
+            account.port = static_cast<unsigned short>(*port);
+        }
+    }
+    if (!link_) {
+        link_ = std::make_unique<net::RoomLink>();
+    }
+    if (const std::string refused = link_->Login(std::move(account)); !refused.empty()) {
+        Error(refused);
+        return;
+    }
+    Ok();
+}
+
+void EngineSession::NetWait(const Args& args) {
+    const auto patience = args.empty()       ? std::optional<int>(10'000)
+                          : args.size() == 1 ? Number(args[0], 0, 600'000)
+                                             : std::nullopt;
+    if (!patience) {
+        Error("net wait takes milliseconds from 0 to 600000");
+        return;
+    }
+    const std::optional<net::RoomEvent> event = link_->NextEvent(std::chrono::milliseconds(*patience));
+    if (!event) {
+        out_ << "timeout\n";
+        return;
+    }
+    using Kind = net::RoomEvent::Kind;
+    switch (event->kind) {
+        case Kind::Move:
+            // Played here before it is said, so that the answer and the engine's game agree.
+            game_.Play(event->text);
+            out_ << "move " << event->text << '\n';
+            return;
+        case Kind::Joined:
+            out_ << "joined " << event->address << '\n';
+            return;
+        case Kind::Left:
+            out_ << "left " << event->address << '\n';
+            return;
+        case Kind::Seat:
+            out_ << "seat " << event->colour << ' ' << event->address << '\n';
+            return;
+        case Kind::Refused:
+            out_ << "refused " << event->text << " (from " << event->address << ")\n";
+            return;
+        case Kind::Invited:
+            out_ << "invited " << event->text << ' ' << event->address << '\n';
+            return;
+        case Kind::Closed:
+            out_ << "closed " << (event->text.empty() ? std::string("left the room") : event->text) << '\n';
+            return;
+        case Kind::Hosted:
+        case Kind::Entered:
+        case Kind::Failed:
+            out_ << "timeout\n";
+            return;
+    }
+}
 
 int RunEngine(std::istream& in, std::ostream& out, std::ostream& err) {
     EngineSession session(out);

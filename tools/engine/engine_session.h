@@ -4,11 +4,16 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "rules/game.h"
+
+namespace orbellis::net {
+class RoomLink;
+}
 
 namespace orbellis {
 
@@ -16,6 +21,9 @@ class EngineSession {
 public:
     // Starts with two players, an empty board and White to move.
     explicit EngineSession(std::ostream& out);
+    ~EngineSession();
+    EngineSession(const EngineSession&) = delete;
+    EngineSession& operator=(const EngineSession&) = delete;
 
     // Answers one command line. False once the session is asked to end.
     bool Execute(std::string_view line);
@@ -63,6 +71,11 @@ private:
     void OnGo(const Args& args);
     void OnAnalyse(const Args& args);
     void OnSeed(const Args& args);
+    void OnNet(const Args& args);
+    void NetLogin(const Args& args);
+    void NetWait(const Args& args);
+    // True (and said) when the command would change a game that a room shares.
+    bool SharedGameRefuses(std::string_view command);
 
     std::ostream& out_;
     Game game_;
@@ -74,6 +87,8 @@ private:
     // The line after the command and its one separating blank, while the command runs: a file name as
     // written.
     std::string_view rest_;
+    // The game room this engine plays in over the network, once logged in.
+    std::unique_ptr<net::RoomLink> link_;
 };
 
 // Reads commands until the end of the input or `quit`; the exit status of the engine: 0, or 1 when the

@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "net/xmpp_client.h"
+
+#include <strophe.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <utility>
+
+namespace orbellis::net {
+
+namespace {
+
+// How long the network thread sleeps in the library between looks at what the game asks of it.
+constexpr unsigned long kPollMilliseconds = 25;
+constexpr int kDeepestStanza = 24;
+constexpr std::size_t kMostChildren = 4096;
+
+std::once_flag libraryReady;
+
+// Copies a received stanza, refusing it (false) past the limits: its size, depth or number of children.
+bool Copy(xmpp_stanza_t* from, XmlElement& to, int depth, std::size_t& budget) {
+    if (depth > kDeepestStanza) {
+        return false;
+    }
+    const char* name = xmpp_stanza_get_name(from);
+    to.name = name ? name : "";
+    if (const char* ns = xmpp_stanza_get_ns(from)) {
+        to.ns = ns;
+    }
+    const int count = xmpp_stanza_get_attribute_count(from);
+    if (count > 0) {
+        std::vector<const char*> pairs(static_cast<std::size_t>(count) * 2);
+        const int filled = xmpp_stanza_get_attributes(from, pairs.data(), count * 2);
+        for (int i = 0; i + 1 < filled; i += 2) {
+            if (std::strcmp(pairs[i], "xmlns") == 0) {
+                continue;
+            }
+            to.attributes.emplace_back(pairs[i], pairs[i + 1]);
+        }
+    }
+    std::size_t children = 0;
+    for (xmpp_stanza_t* child = xmpp_stanza_get_children(from); child; child = xmpp_stanza_get_next(child)) {
+        if (++children > kMostChildren) {
+            return false;
+        }
+        if (xmpp_stanza_is_text(child)) {
+            const char* text = xmpp_stanza_get_text_ptr(child);
+            to.text += text ? text : "";
+        } else {
+            XmlElement element;
+            if (!Copy(child, element, depth + 1, budget)) {
+                return false;
+            }
+            to.children.push_back(std::move(element));
+        }
+    }
+    std::size_t own = to.name.size() + to.ns.size() + to.text.size() + 8;
+    for (const auto& [key, value] : to.attributes) {
+        own += key.size() + value.size() + 4;
+    }
+    if (own > budget) {
+        return false;
+    }
+    budget -= own;
+    return true;
+}
+
+xmpp_stanza_t* Build(xmpp_ctx_t* ctx, const XmlElement& from) {
+    xmpp_stanza_t* stanza = xmpp_stanza_new(ctx);
+    xmpp_stanza_set_name(stanza, from.name.c_str());
+    if (!from.ns.empty()) {
+        xmpp_stanza_set_ns(stanza, from.ns.c_str());
+    }
+    for (const auto& [key, value] : from.attributes) {
+        xmpp_stanza_set_attribute(stanza, key.c_str(), value.c_str());
+    }
+    if (!from.text.empty()) {
+        xmpp_stanza_t* text = xmpp_stanza_new(ctx);
+        xmpp_stanza_set_text(text, from.text.c_str());
+        xmpp_stanza_add_child(stanza, text);
+        xmpp_stanza_release(text);
+    }
+    for (const XmlElement& child : from.children) {
+        xmpp_stanza_t* built = Build(ctx, child);
+        xmpp_stanza_add_child(stanza, built);
+        xmpp_stanza_release(built);
+    }
+    return stanza;
+}
+
+}  // namespace
+
+struct XmppClient::Connection {
+    XmppClient* owner = nullptr;
+    xmpp_ctx_t* ctx = nullptr;
+    xmpp_conn_t* conn = nullptr;
+    bool loggedIn = false;
+    bool ended = false;
+    // Why the server's certificate was refused, said when the connection fails.
+    std::string certificateProblem;
+    // The library's last error, to tell a refused password from a server without TLS.
+    std::string libraryProblem;
+    xmpp_log_t logger{};
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        if (conn) {
+            xmpp_conn_release(conn);
+        }
+        if (ctx) {
+            xmpp_ctx_free(ctx);
+        }
+    }
+};
+
+namespace {
+
+// The certificate handler has no user data: the connection being verified is the network thread's own.
+thread_local std::string* certificateProblem = nullptr;
+
+int OnCertificateFailure(const xmpp_tlscert_t* /*cert*/, const char* const message) {
+    if (certificateProblem) {
+        *certificateProblem = message ? message : "unknown reason";
+    }
+    return 0;  // never accepted: nothing turns verification off
+}
+
+std::string DisconnectReason(int error, const xmpp_stream_error_t* streamError) {
+    if (streamError) {
+        if (streamError->text) {
+            return streamError->text;
+        }
+        switch (streamError->type) {
+            case XMPP_SE_HOST_UNKNOWN:
+                return "the server does not serve this domain";
+            case XMPP_SE_CONFLICT:
+                return "the account logged in from another place";
+            case XMPP_SE_SYSTEM_SHUTDOWN:
+                return "the server is shutting down";
+            case XMPP_SE_NOT_AUTHORIZED:
+                return "not authorised";
+            default:
+                return "the server closed the connection";
+        }
+    }
+    if (error != 0) {
+        return std::strerror(error);
+    }
+    return {};
+}
+
+}  // namespace
+
+XmppClient::XmppClient(Sink sink) : sink_(std::move(sink)) {
+    std::call_once(libraryReady, [] { xmpp_initialize(); });
+    thread_ = std::thread([this] { Run(); });
+}
+
+XmppClient::~XmppClient() {
+    {
+        std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void XmppClient::Connect(Account account) {
+    {
+        std::lock_guard lock(mutex_);
+        commands_.push_back({Command::Kind::Connect, std::move(account), {}});
+    }
+    wake_.notify_all();
+}
+
+void XmppClient::Send(XmlElement stanza) {
+    {
+        std::lock_guard lock(mutex_);
+        commands_.push_back({Command::Kind::Send, {}, std::move(stanza)});
+    }
+    wake_.notify_all();
+}
+
+void XmppClient::Disconnect() {
+    {
+        std::lock_guard lock(mutex_);
+        commands_.push_back({Command::Kind::Disconnect, {}, {}});
+    }
+    wake_.notify_all();
+}
+
+void XmppClient::Run() {
+    for (;;) {
+        std::deque<Command> commands;
+        {
+            std::unique_lock lock(mutex_);
+            // Without a connection there is nothing to poll: sleep until asked.
+            if (!connection_) {
+                wake_.wait(lock, [this] { return quit_ || !commands_.empty(); });
+            }
+            if (quit_) {
+                break;
+            }
+            commands.swap(commands_);
+        }
+        for (Command& command : commands) {
+            Execute(std::move(command));
+        }
+        if (connection_) {
+            certificateProblem = &connection_->certificateProblem;
+            xmpp_run_once(connection_->ctx, kPollMilliseconds);
+            certificateProblem = nullptr;
+            if (connection_->ended) {
+                connection_.reset();
+            }
+        }
+    }
+    if (connection_ && connection_->loggedIn) {
+        xmpp_disconnect(connection_->conn);
+        // Lets the end of the stream go out, briefly.
+        for (int i = 0; i < 20 && !connection_->ended; ++i) {
+            xmpp_run_once(connection_->ctx, kPollMilliseconds);
+        }
+    }
+    connection_.reset();
+}
+
+void XmppClient::Execute(Command command) {
+    switch (command.kind) {
+        case Command::Kind::Connect: {
+            if (connection_) {
+                Deliver({Event::Kind::Failed, "already connected", {}});
+                return;
+            }
+            auto connection = std::make_unique<Connection>();
+            connection->owner = this;
+            connection->logger.handler = [](void* userdata, xmpp_log_level_t level, const char* area,
+                                            const char* message) {
+                if (level < XMPP_LEVEL_ERROR) {
+                    return;
+                }
+                auto* owner = static_cast<Connection*>(userdata);
+                // The library's messages are for its developers; a person reads what they mean.
+                if (std::strcmp(area, "auth") == 0) {
+                    owner->libraryProblem = "the address or the password was refused";
+                } else if (std::strstr(message, "TLS") != nullptr) {
+                    owner->libraryProblem = "the server offers no TLS";
+                }
+            };
+            connection->logger.userdata = connection.get();
+            connection->ctx = xmpp_ctx_new(nullptr, &connection->logger);
+            connection->conn = xmpp_conn_new(connection->ctx);
+            xmpp_conn_set_flags(connection->conn, XMPP_CONN_FLAG_MANDATORY_TLS);
+            if (const char* authority = std::getenv("ORBELLIS_XMPP_CA"); authority && *authority) {
+                xmpp_conn_set_cafile(connection->conn, authority);
+            }
+            xmpp_conn_set_certfail_handler(connection->conn, OnCertificateFailure);
+            xmpp_conn_set_jid(connection->conn, command.account.address.c_str());
+            xmpp_conn_set_pass(connection->conn, command.account.password.c_str());
+            xmpp_handler_add(
+                connection->conn,
+                [](xmpp_conn_t*, xmpp_stanza_t* stanza, void* userdata) {
+                    return OnStanza(stanza, static_cast<Connection*>(userdata));
+                },
+                nullptr, nullptr, nullptr, connection.get());
+            const int started = xmpp_connect_client(
+                connection->conn, command.account.host.empty() ? nullptr : command.account.host.c_str(),
+                command.account.port,
+                [](xmpp_conn_t* conn, xmpp_conn_event_t status, int error, xmpp_stream_error_t* streamError,
+                   void* userdata) {
+                    auto* connection = static_cast<Connection*>(userdata);
+                    if (status == XMPP_CONN_CONNECT) {
+                        OnConnection(conn, 0, 0, connection);
+                        return;
+                    }
+                    if (status == XMPP_CONN_DISCONNECT || status == XMPP_CONN_FAIL) {
+                        const bool wasLoggedIn = connection->loggedIn;
+                        connection->ended = true;
+                        std::string reason = DisconnectReason(error, streamError);
+                        if (!wasLoggedIn) {
+                            if (!connection->certificateProblem.empty()) {
+                                reason = "the server's certificate is not trusted: " +
+                                         connection->certificateProblem;
+                            } else if (!connection->libraryProblem.empty()) {
+                                reason = connection->libraryProblem;
+                            } else if (reason.empty()) {
+                                reason = "the server cannot be reached";
+                            }
+                            connection->owner->Deliver({Event::Kind::Failed, reason, {}});
+                        } else {
+                            connection->owner->Deliver({Event::Kind::Disconnected, reason, {}});
+                        }
+                    }
+                },
+                connection.get());
+            if (started != XMPP_EOK) {
+                Deliver({Event::Kind::Failed, "the server cannot be reached", {}});
+                return;
+            }
+            connection_ = std::move(connection);
+            return;
+        }
+        case Command::Kind::Send:
+            if (connection_ && connection_->loggedIn) {
+                xmpp_stanza_t* stanza = Build(connection_->ctx, command.stanza);
+                xmpp_send(connection_->conn, stanza);
+                xmpp_stanza_release(stanza);
+            }
+            return;
+        case Command::Kind::Disconnect:
+            if (connection_) {
+                xmpp_disconnect(connection_->conn);
+            }
+            return;
+    }
+}
+
+void XmppClient::OnConnection(xmpp_conn_t* conn, int, int, Connection* connection) {
+    connection->loggedIn = true;
+    // Available, so that invitations sent to the bare address reach this machine.
+    xmpp_stanza_t* presence = xmpp_presence_new(connection->ctx);
+    xmpp_send(conn, presence);
+    xmpp_stanza_release(presence);
+    const char* bound = xmpp_conn_get_bound_jid(conn);
+    connection->owner->Deliver({Event::Kind::Connected, bound ? bound : "", {}});
+}
+
+int XmppClient::OnStanza(xmpp_stanza_t* stanza, Connection* connection) {
+    Event event;
+    event.kind = Event::Kind::Stanza;
+    std::size_t budget = kLargestStanza;
+    if (Copy(stanza, event.stanza, 0, budget)) {
+        connection->owner->Deliver(std::move(event));
+    }
+    return 1;
+}
+
+std::string BareAddress(const std::string& address) {
+    return address.substr(0, address.find('/'));
+}
+
+bool IsAddress(const std::string& address) {
+    if (address.empty() || address.size() > 512) {
+        return false;
+    }
+    for (const unsigned char c : address) {
+        if (c <= ' ' || c == 0x7f || c == '<' || c == '>' || c == '"' || c == '\'' || c == '&') {
+            return false;
+        }
+    }
+    const std::string bare = BareAddress(address);
+    const auto at = bare.find('@');
+    return at != std::string::npos && at > 0 && at + 1 < bare.size() &&
+           bare.find('@', at + 1) == std::string::npos;
+}
+
+}  // namespace orbellis::net
