@@ -234,6 +234,10 @@ void GameRoom::OnPresence(const XmlElement& stanza, RoomOutput& out) {
         } else if (error && error->Child("not-allowed", kStanzas)) {
             reason = "rooms cannot be made on this service";
         }
+        if (stage_ == Stage::Making && error &&
+            (error->Child("registration-required", kStanzas) || error->Child("conflict", kStanzas))) {
+            reason = "the room " + room_ + " already exists";
+        }
         Reset();
         out.events.push_back({RoomEvent::Kind::Failed, reason, {}, 0});
         return;
