@@ -6,9 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include <vector>
 
@@ -55,7 +55,8 @@ int RunScript(const std::vector<std::string>& arguments) {
 }  // namespace
 
 LocalXmppServer::LocalXmppServer(const std::string& accounts) {
-    folder_ = (std::filesystem::temp_directory_path() / ("orbellis-xmpp-" + std::to_string(::getpid()))).string();
+    folder_ =
+        (std::filesystem::temp_directory_path() / ("orbellis-xmpp-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     const int port = FreePort();

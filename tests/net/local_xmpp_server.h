@@ -9,8 +9,8 @@ namespace orbellis::testing {
 
 class LocalXmppServer {
 public:
-    // Starts the server with these accounts ("alice:secret") on a free port; Port() is 0 when it did not start,
-    // and Problem() says why.
+    // Starts the server with these accounts ("alice:secret") on a free port; Port() is 0 when it did not
+    // start, and Problem() says why.
     explicit LocalXmppServer(const std::string& accounts);
     ~LocalXmppServer();
     LocalXmppServer(const LocalXmppServer&) = delete;

@@ -6,9 +6,9 @@
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,9 +55,7 @@ protected:
         delete server_;
         server_ = nullptr;
     }
-    void SetUp() override {
-        ASSERT_NE(server_->Port(), 0) << server_->Problem();
-    }
+    void SetUp() override { ASSERT_NE(server_->Port(), 0) << server_->Problem(); }
 
     static std::unique_ptr<Engine> LoggedIn(const std::string& user, const std::string& password) {
         auto engine = std::make_unique<Engine>();
@@ -161,13 +159,14 @@ TEST_F(NetGame, APlayerWhoDropsIsAwaitedAndTakesTheSeatAgainOnReturn) {
 // A client of the tests' own that says whatever it likes in the room.
 class HostileClient {
 public:
-    explicit HostileClient(const std::string& where) : client_([this](net::XmppClient::Event event) {
-        std::lock_guard lock(mutex_);
-        if (event.kind == net::XmppClient::Event::Kind::Connected) {
-            connected_ = true;
-        }
-        changed_.notify_all();
-    }) {
+    explicit HostileClient(const std::string& where)
+        : client_([this](net::XmppClient::Event event) {
+              std::lock_guard lock(mutex_);
+              if (event.kind == net::XmppClient::Event::Kind::Connected) {
+                  connected_ = true;
+              }
+              changed_.notify_all();
+          }) {
         const auto colon = where.rfind(':');
         client_.Connect({"mallory@localhost", "hostile", where.substr(0, colon),
                          static_cast<unsigned short>(std::stoi(where.substr(colon + 1)))});
@@ -270,7 +269,8 @@ TEST_F(NetGame, AHostileOccupantChangesNobodysGameAndIsToldOnceForEachFault) {
         mallory.SayToRoom(room, Move("2", "999999999"));
     }
     std::vector<std::string> heard;
-    for (std::string line = alice->Ask("net wait 3000"); line != "timeout"; line = alice->Ask("net wait 1000")) {
+    for (std::string line = alice->Ask("net wait 3000"); line != "timeout";
+         line = alice->Ask("net wait 1000")) {
         heard.push_back(line);
     }
     const std::vector<std::string> expected{
@@ -302,11 +302,13 @@ TEST_F(NetGame, ALoginOrAnEntryThatCannotSucceedSaysWhy) {
         std::string answer;
     };
     const std::vector<Case> cases{
-        {"net login alice@localhost wrong " + server_->Where(), "error: the address or the password was refused"},
+        {"net login alice@localhost wrong " + server_->Where(),
+         "error: the address or the password was refused"},
         {"net login alice@localhost wonder 127.0.0.1:" + std::to_string(testing::FreePort()),
          "error: the server cannot be reached"},
         {"net login alice wonder", "error: not an address: alice"},
-        {"net login alice@localhost", "error: net login takes an address, a password and maybe a HOST[:PORT]"},
+        {"net login alice@localhost",
+         "error: net login takes an address, a password and maybe a HOST[:PORT]"},
     };
     for (const Case& c : cases) {
         Engine engine;
