@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test headless: first the Release build in build/,
 # then the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, then the
-# computer players' tests under ThreadSanitizer in build-tsan/.
+# computer players' and the network's tests under ThreadSanitizer in build-tsan/.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -26,8 +26,9 @@ fi
 cmake --build build-asan --parallel "$(nproc)"
 (cd build-asan && ctest --output-on-failure --parallel "$(nproc)")
 
-# The computer players search on worker threads: their tests run once more under ThreadSanitizer, in a
-# tree of their own that builds only the rules, the computer players and those tests. A race fails the test.
+# The computer players search on worker threads and the network has a thread of its own: their tests run
+# once more under ThreadSanitizer, in a tree of their own that builds only what they need. A race fails the
+# test.
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 if [ ! -f build-tsan/CMakeCache.txt ]; then
   cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DORBELLIS_THREAD_SANITIZE=ON
