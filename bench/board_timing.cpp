@@ -19,6 +19,7 @@
 #include "ai/computer_player.h"
 #include "board/board_window.h"
 #include "platform/clock.h"
+#include "tests/support/board_test_access.h"
 
 namespace orbellis {
 namespace {
@@ -86,7 +87,7 @@ public:
 
     void Run() {
         // The first timer may come while the planets are still being placed: start once White is prompted.
-        if (board_.Messages().Text().isEmpty()) {
+        if (TestAccess::Messages(board_).Text().isEmpty()) {
             QTimer::singleShot(10, [this] { Run(); });
             return;
         }
@@ -112,13 +113,15 @@ private:
     }
 
     QPoint CentreOf(QWidget* control) { return control->mapTo(&board_, control->rect().center()); }
-    QPoint PointCentre(Point p) { return CentreOf(board_.PointCircle((p.col - 1) * kBoardSize + p.row)); }
+    QPoint PointCentre(Point p) {
+        return CentreOf(TestAccess::PointCircle(board_, (p.col - 1) * kBoardSize + p.row));
+    }
 
     double Press(QPoint where) { return PressOn(board_, where); }
 
     void MeasureQuickPresses() {
         // Select White 1, refuse an empty point out of reach, deselect: 102 presses.
-        const QPoint white1 = CentreOf(board_.PlanetCircle(kWhite, 1));
+        const QPoint white1 = CentreOf(TestAccess::PlanetCircle(board_, kWhite, 1));
         const QPoint outOfReach = PointCentre({5, 5});
         std::vector<double> select, refuse, deselect, all;
         for (int round = 0; round < 34; ++round) {
@@ -153,7 +156,7 @@ private:
         double wall = 0;
         clock_.Reset();
         for (int round = 0; round < 5; ++round) {
-            Press(CentreOf(board_.PlanetCircle(mover.colour, mover.index)));
+            Press(CentreOf(TestAccess::PlanetCircle(board_, mover.colour, mover.index)));
             const double cpuBefore = CpuMs();
             took.push_back(Press(PointCentre(destination)));
             cpu += CpuMs() - cpuBefore;
@@ -182,15 +185,15 @@ public:
     explicit ThinkingTiming(BoardWindow& board) : board_(board) {}
 
     void Run() {
-        if (board_.Messages().Text().isEmpty()) {
+        if (TestAccess::Messages(board_).Text().isEmpty()) {
             QTimer::singleShot(10, [this] { Run(); });
             return;
         }
-        board_.Controller().PlayPath(board_.GetGame().LegalMoves().front());
+        TestAccess::Controller(board_).PlayPath(board_.GetGame().LegalMoves().front());
         while (!board_.ComputerThinks()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        QWidget* white1 = board_.PlanetCircle(kWhite, 1);
+        QWidget* white1 = TestAccess::PlanetCircle(board_, kWhite, 1);
         const QPoint planet = white1->mapTo(&board_, white1->rect().center());
         const QPoint aid(BoardWindow::kCentresZone.cx, BoardWindow::kCentresZone.cy);
         std::vector<double> took;
@@ -237,7 +240,7 @@ int main(int argc, char** argv) {
     });
     board.ShowLayout(2);
     // Empty until White is prompted, as in the first game.
-    board.Messages().SetText({}, Qt::AlignLeft);
+    orbellis::TestAccess::Messages(board).SetText({}, Qt::AlignLeft);
     orbellis::ThinkingTiming thinking(board);
     QTimer::singleShot(0, [&thinking] { thinking.Run(); });
     board.ShowModal();

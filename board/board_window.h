@@ -94,23 +94,6 @@ public:
     // Puts the game of the open board in a position, as if it had just started there: nothing selected,
     // nothing to undo, the turn prompt of the player to move. The reason when the position is refused.
     std::string SetPosition(const Position& position);
-    // The planets as the circles show them: the game's position, or a move on its way there.
-    PlanetStage& Stage() { return *stage_; }
-    TurnController& Controller() { return *controller_; }
-    MessagePanel& Messages() { return *messages_; }
-    CircleShape* PlanetCircle(int colour, int index) const { return planetCircles_[colour][index]; }
-    // case1 .. case64.
-    CircleShape* PointCircle(int k) const { return pointCircles_[k]; }
-    Picture& FrenchBackground() { return background_->French(); }
-    Picture& EnglishBackground() { return background_->English(); }
-    // c2, c3 or c4.
-    Picture& Layout(int playerCount) { return *layouts_[playerCount]; }
-    QLabel& CentresCaption() { return *centresCaption_; }
-    QLabel& DestinationsCaption() { return *destinationsCaption_; }
-    QLabel& CancelCaption() { return *cancelCaption_; }
-    QLabel& PlayAgainCaption() { return *playAgainCaption_; }
-    QLabel& WatchAgainCaption() { return *watchAgainCaption_; }
-    QWidget& BoardPanel() { return *boardPanel_; }
     // The quit zone has been pressed; the window closes once the press has been handled.
     bool Leaving() const { return leaving_; }
 
@@ -123,15 +106,15 @@ protected:
 public:
     // The keyboard (board_keys.cpp). A second Escape within this time leaves the game.
     static constexpr int kEscapeAgainMs = 2000;
-    // The ring the arrow keys move over the points, hidden until the first arrow key of a game; Enter or
-    // Space presses where it stands.
-    CircleShape* Ring() const { return ring_; }
-    std::optional<Point> RingPoint() const { return ringPoint_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Tests reach the circles, captions, pictures and parts of the board through it
+    // (tests/support/board_test_access.h).
+    friend struct TestAccess;
+
     // A new game: the ring hidden, no Escape under way.
     void ForgetKeys();
     void MoveRing(int rows, int cols);
@@ -140,6 +123,8 @@ private:
     void PressAtRing(Qt::KeyboardModifiers modifiers);
     void EscapePressed();
 
+    // The ring the arrow keys move over the points, hidden until the first arrow key of a game; Enter or
+    // Space presses where it stands.
     CircleShape* ring_ = nullptr;
     std::optional<Point> ringPoint_;
     std::optional<std::int64_t> escapeAt_;
@@ -180,9 +165,11 @@ private:
     GameArchive* archive_ = nullptr;
     std::function<void(const GameRecord&)> watchAgain_;
 
+    // case1 .. case64.
     PointCircleTable pointCircles_{};
     PlanetStage::CircleTable planetCircles_{};
     ZonedBackground* background_ = nullptr;
+    // c2, c3 or c4.
     std::array<Picture*, 5> layouts_{};
     QLabel* centresCaption_ = nullptr;
     QLabel* destinationsCaption_ = nullptr;
@@ -193,7 +180,8 @@ private:
     QWidget* boardPanel_ = nullptr;
     Picture* boardPicture_ = nullptr;
     MessagePanel* messages_ = nullptr;
-    // Made once the circles exist.
+    // Made once the circles exist. The stage: the planets as the circles show them, the game's position
+    // or a move on its way there.
     std::unique_ptr<PlanetStage> stage_;
     std::unique_ptr<TurnController> controller_;
 

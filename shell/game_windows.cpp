@@ -8,43 +8,44 @@
 namespace orbellis {
 
 GameWindows::GameWindows(WindowSystem& system, const std::filesystem::path& dataFolder)
-    : archive(dataFolder),
-      endMenu(system),
-      board(system),
-      demo(system),
-      gameOptions(system, board,
-                  {[this](int playerCount) { board.ShowLayout(playerCount); },
-                   [this](std::vector<Seat> seats) { board.OpenNewGame(std::move(seats)); },
-                   [this](const GameRecord& record, const Game& game) { board.OpenSavedGame(record, game); },
-                   [this]() -> std::optional<RecordReading> {
-                       std::optional<RecordReading> saved = archive.LoadCurrent();
-                       // A finished game is watched again, not resumed.
-                       if (saved && saved->record->result != RecordResult::Unfinished) {
-                           return std::nullopt;
-                       }
-                       return saved;
-                   },
-                   [this] { return archive.CurrentUnchanged(); }}),
-      tutorial(system),
-      mainMenu(system, tutorial, demo, gameOptions, endMenu),
-      backdrop(system),
-      languageWindow(system, backdrop, mainMenu),
-      pictureBox(system, backdrop, languageWindow),
+    : archive_(dataFolder),
+      endMenu_(system),
+      board_(system),
+      demo_(system),
+      gameOptions_(
+          system, board_,
+          {[this](int playerCount) { board_.ShowLayout(playerCount); },
+           [this](std::vector<Seat> seats) { board_.OpenNewGame(std::move(seats)); },
+           [this](const GameRecord& record, const Game& game) { board_.OpenSavedGame(record, game); },
+           [this]() -> std::optional<RecordReading> {
+               std::optional<RecordReading> saved = archive_.LoadCurrent();
+               // A finished game is watched again, not resumed.
+               if (saved && saved->record->result != RecordResult::Unfinished) {
+                   return std::nullopt;
+               }
+               return saved;
+           },
+           [this] { return archive_.CurrentUnchanged(); }}),
+      tutorial_(system),
+      mainMenu_(system, tutorial_, demo_, gameOptions_, endMenu_),
+      backdrop_(system),
+      languageWindow_(system, backdrop_, mainMenu_),
+      pictureBox_(system, backdrop_, languageWindow_),
       system_(system) {
-    board.SetArchive(&archive);
+    board_.SetArchive(&archive_);
     // Each run draws its own seed, so that the computers do not play the same game every time.
-    board.SetMoveChooser([seed = std::uint64_t{std::random_device{}()}](const Game& game, int level,
-                                                                        const std::atomic<bool>& stop) {
+    board_.SetMoveChooser([seed = std::uint64_t{std::random_device{}()}](const Game& game, int level,
+                                                                         const std::atomic<bool>& stop) {
         return ai::ChooseMove(game, level, stop, seed).path;
     });
     // Watch again: the game just played, in the demonstration's viewer over the board.
-    board.SetWatchAgain([this](const GameRecord& record) {
-        demo.OpenOnRecord(record);
-        demo.ShowModal();
+    board_.SetWatchAgain([this](const GameRecord& record) {
+        demo_.OpenOnRecord(record);
+        demo_.ShowModal();
     });
-    demo.SetSavedGames([this] {
+    demo_.SetSavedGames([this] {
         std::vector<std::string> files;
-        for (const std::filesystem::path& file : archive.FinishedGames()) {
+        for (const std::filesystem::path& file : archive_.FinishedGames()) {
             files.push_back(file.string());
         }
         return files;
@@ -57,15 +58,15 @@ int GameWindows::RunReplay(const GameRecord& record) {
     settings.french = record.language == "fr";
     // The pace the main menu gives every animation.
     settings.animationDelayMs = 20;
-    demo.OpenOnRecord(record);
-    demo.ShowModal();
+    demo_.OpenOnRecord(record);
+    demo_.ShowModal();
     system_.RequestQuit();
     return 0;
 }
 
 int GameWindows::RunSession() {
-    resolutionNotice.emplace(system_, pictureBox);
-    return RunMainLoopAfterStartChain(system_, *resolutionNotice, endMenu);
+    resolutionNotice_.emplace(system_, pictureBox_);
+    return RunMainLoopAfterStartChain(system_, *resolutionNotice_, endMenu_);
 }
 
 }  // namespace orbellis

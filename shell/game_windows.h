@@ -35,20 +35,22 @@ public:
     // the program. Returns the program's exit status.
     int RunReplay(const GameRecord& record);
 
-    GameArchive archive;
-    EndMenu endMenu;
-    BoardWindow board;
-    DemoWindow demo;
-    GameOptionsWindow gameOptions;
-    TutorialWindow tutorial;
-    MainMenu mainMenu;
-    BackdropWindow backdrop;
-    LanguageWindow languageWindow;
-    PictureBox pictureBox;
-    // The tenth window exists only once the session runs.
-    std::optional<ResolutionNotice> resolutionNotice;
-
 private:
+    // Tests press on the windows of a whole run through it (tests/support/game_windows_test_access.h).
+    friend struct TestAccess;
+
+    GameArchive archive_;
+    EndMenu endMenu_;
+    BoardWindow board_;
+    DemoWindow demo_;
+    GameOptionsWindow gameOptions_;
+    TutorialWindow tutorial_;
+    MainMenu mainMenu_;
+    BackdropWindow backdrop_;
+    LanguageWindow languageWindow_;
+    PictureBox pictureBox_;
+    // The tenth window exists only once the session runs.
+    std::optional<ResolutionNotice> resolutionNotice_;
     WindowSystem& system_;
 };
 

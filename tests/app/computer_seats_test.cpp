@@ -26,12 +26,13 @@ TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
             BoardWindow& board = session.windows.board;
             EXPECT_FALSE(board.ComputerToMove());
             personsMove = board.GetGame().LegalMoves().front();
-            ASSERT_TRUE(board.Controller().PlayPath(personsMove));
+            ASSERT_TRUE(TestAccess::Controller(board).PlayPath(personsMove));
         })
         .ThenWaitFor([&] {
             // Black has moved, and the board has drawn it.
             BoardWindow& board = session.windows.board;
-            return board.GetGame().History().size() >= 2 && board.Stage().Shows(board.GetGame().GetBoard());
+            return board.GetGame().History().size() >= 2 &&
+                   TestAccess::Stage(board).Shows(board.GetGame().GetBoard());
         })
         .Then([&] {
             BoardWindow& board = session.windows.board;
@@ -47,7 +48,7 @@ TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
         .Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsBack)); })
         .Then([&] { PressAt(&session.windows.mainMenu, Centre(kMenuEnd)); })
         .Then([&] { PressAt(&session.windows.endMenu, Centre(kEndQuit)); });
-    script.Run([&] { session.windows.RunSession(); });
+    script.Run([&] { session.program.RunSession(); });
     ASSERT_FALSE(script.TimedOut());
     EXPECT_TRUE(session.warnings.empty());
 }

@@ -42,7 +42,7 @@ TEST(GameLoop, CancelInAGameOfComputersTakesBackOneMoveAndTheyWait) {
             PressAt(&board, Centre(BoardWindow::kCancelZone));
             EXPECT_EQ(board.GetGame().History().size(), played - 1);
             EXPECT_TRUE(board.ComputersWaiting());
-            EXPECT_EQ(board.Messages().Text(), board_messages::ComputersWaiting().english);
+            EXPECT_EQ(TestAccess::Messages(board).Text(), board_messages::ComputersWaiting().english);
             EXPECT_EQ(SavedMoves(run), played - 1);
         })
         // Time enough for many moves at this pace: none comes.
@@ -63,12 +63,12 @@ TEST(GameLoop, CancelInAGameOfComputersTakesBackOneMoveAndTheyWait) {
             // Cancel again, then a press on the board lets them go on.
             PressAt(&board, Centre(BoardWindow::kCancelZone));
             ASSERT_TRUE(board.ComputersWaiting());
-            PressAt(&board, CentreIn(&board, board.PlanetCircle(kWhite, 1)));
+            PressAt(&board, CentreIn(&board, TestAccess::PlanetCircle(board, kWhite, 1)));
             EXPECT_FALSE(board.ComputersWaiting());
             PressAt(&board, Centre(BoardWindow::kQuitZone));
         });
     OutOfTheProgram(script, run);
-    script.Run([&] { run.windows.RunSession(); });
+    script.Run([&] { run.program.RunSession(); });
     ASSERT_FALSE(script.TimedOut());
     EXPECT_TRUE(run.warnings.empty());
 }
@@ -91,9 +91,9 @@ TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) 
     script.Then([&] { PressKey(&run.windows.gameOptions, Qt::Key_R); })
         .ThenWaitFor([&] { return board.GetGame().Winner() != 0; })
         .Then([&] {
-            EXPECT_EQ(board.Messages().Text(), QStringLiteral("White (computer 1) has won."));
+            EXPECT_EQ(TestAccess::Messages(board).Text(), QStringLiteral("White (computer 1) has won."));
             EXPECT_TRUE(board.OffersWhatNext());
-            EXPECT_FALSE(board.Layout(2).isVisible());
+            EXPECT_FALSE(TestAccess::Layout(board, 2).isVisible());
             EXPECT_EQ(run.windows.archive.FinishedGames().size(), 1u);
             PressAt(&board, Centre(BoardWindow::kWatchAgainZone));
         })
@@ -123,11 +123,11 @@ TEST(GameLoop, AComputersVictoryIsSaidAsSuchThenTheGameIsWatchedAndPlayedAgain) 
             fresh.Start(2);
             EXPECT_EQ(board.Record().start, fresh.GetPosition());
             EXPECT_FALSE(board.OffersWhatNext());
-            EXPECT_TRUE(board.Layout(2).isVisible());
+            EXPECT_TRUE(TestAccess::Layout(board, 2).isVisible());
             PressAt(&board, Centre(BoardWindow::kQuitZone));
         });
     OutOfTheProgram(script, run);
-    script.Run([&] { run.windows.RunSession(); });
+    script.Run([&] { run.program.RunSession(); });
     ASSERT_FALSE(script.TimedOut());
     EXPECT_TRUE(run.warnings.empty());
 }
@@ -160,11 +160,11 @@ TEST(GameLoop, AResumedPositionNeverWaitsForAColourThatCannotMove) {
                 ASSERT_EQ(run.system.Top(), &board);
                 EXPECT_EQ(board.GetGame().CurrentPlayer(), kWhite);
                 EXPECT_FALSE(board.ComputerThinks());
-                EXPECT_EQ(board.Messages().Text(), board_messages::TurnPrompt(kWhite).english);
+                EXPECT_EQ(TestAccess::Messages(board).Text(), board_messages::TurnPrompt(kWhite).english);
                 PressAt(&board, Centre(BoardWindow::kQuitZone));
             });
         OutOfTheProgram(script, run);
-        script.Run([&] { run.windows.RunSession(); });
+        script.Run([&] { run.program.RunSession(); });
         ASSERT_FALSE(script.TimedOut());
     }
 }

@@ -38,7 +38,7 @@ TEST(KeyHelp, EveryWindowListsItsKeysAndTheNextKeyClosesThem) {
     for (const bool french : {false, true}) {
         SCOPED_TRACE(french ? "French" : "English");
         ProgramRun run;
-        GameWindows& w = run.windows;
+        TestAccess::Windows& w = run.windows;
         UiScript script(run.system);
         script.Then([&] { ExpectItsKeys(run, w.pictureBox, french, Qt::Key_F1); })
             .Then([&] {
@@ -82,7 +82,7 @@ TEST(KeyHelp, EveryWindowListsItsKeysAndTheNextKeyClosesThem) {
                 ExpectItsKeys(run, w.endMenu, french, Qt::Key_F1);
                 PressAt(&w.endMenu, Centre(kEndQuit));
             });
-        script.Run([&] { w.RunSession(); });
+        script.Run([&] { run.program.RunSession(); });
         ASSERT_FALSE(script.TimedOut());
         ExpectEndedCleanly(run.system, run.warnings);
     }

@@ -39,17 +39,17 @@ protected:
 
     // The ring brought onto a point by the arrows, then pressed there with Enter.
     void PressWithKeys(Point target) {
-        if (!board().RingPoint()) {
+        if (!TestAccess::RingPoint(board())) {
             Key(board(), Qt::Key_Up);
         }
-        for (int guard = 0; guard < 2 * kBoardSize && board().RingPoint() != target; ++guard) {
-            const Point at = *board().RingPoint();
+        for (int guard = 0; guard < 2 * kBoardSize && TestAccess::RingPoint(board()) != target; ++guard) {
+            const Point at = *TestAccess::RingPoint(board());
             Key(board(), at.row < target.row   ? Qt::Key_Down
                          : at.row > target.row ? Qt::Key_Up
                          : at.col < target.col ? Qt::Key_Right
                                                : Qt::Key_Left);
         }
-        ASSERT_EQ(board().RingPoint(), target);
+        ASSERT_EQ(TestAccess::RingPoint(board()), target);
         Key(board(), Qt::Key_Return);
     }
 
@@ -67,10 +67,10 @@ protected:
             for (int attempt = 0; attempt < attempts; ++attempt) {
                 PressWithKeys(game().GetBoard().PlanetPoint(first.MoverColour, first.MoverIndex));
                 PressWithKeys(StepArrival(last));
-                if (board().Controller().SelectionState() == TurnController::kEjectionChoice) {
+                if (TestAccess::Controller(board()).SelectionState() == TurnController::kEjectionChoice) {
                     PressWithKeys(StepLanding(last));
                 }
-                ASSERT_EQ(board().Controller().LastMove(), path);
+                ASSERT_EQ(TestAccess::Controller(board()).LastMove(), path);
                 if (attempt + 1 < attempts) {
                     Key(board(), Qt::Key_Z, Qt::ControlModifier);
                     ASSERT_EQ(WritePosition(game().GetPosition()), before);
@@ -123,10 +123,10 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
         .Then(Step([&] {
             PlayTheDemonstrationGame();
             winner = game().Winner();
-            EXPECT_EQ(board().Messages().Text(),
+            EXPECT_EQ(TestAccess::Messages(board()).Text(),
                       QStringLiteral("Bravo joueur blanc vous avez gagné !!!\r\n\r\ncliquez sur Quitter"));
             Key(board(), Qt::Key_Escape);
-            EXPECT_EQ(board().Messages().Text(),
+            EXPECT_EQ(TestAccess::Messages(board()).Text(),
                       QStringLiteral("Appuyez encore sur Échap pour quitter la partie"));
             Key(board(), Qt::Key_Escape);
         }))
@@ -135,7 +135,7 @@ TEST_F(KeyboardSession, AWholeRunWithTheKeyboardAlone) {
         .Then(Step([&] { Key(windows.endMenu, Qt::Key_Return); }));
 
     int status = -1;
-    script.Run([&] { status = windows.RunSession(); }, 300000);
+    script.Run([&] { status = program.RunSession(); }, 300000);
 
     EXPECT_FALSE(script.TimedOut());
     EXPECT_TRUE(script.Finished());

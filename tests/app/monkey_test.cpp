@@ -49,7 +49,7 @@ public:
             session_ = std::make_unique<ProgramRun>();
             const int number = ++sessions_;
             QTimer::singleShot(0, [this, number] { Step(number); });
-            const int status = session_->windows.RunSession();
+            const int status = session_->program.RunSession();
             Expect(status == 0, "the session ended with status " + std::to_string(status));
             Expect(session_->system.Chain().empty(), "windows left in the chain after the session");
             Expect(inFlight_.empty(), "a press never returned");
@@ -69,7 +69,7 @@ public:
     int DeepestTutorialPage() const { return deepestTutorialPage_; }
 
 private:
-    GameWindows& W() { return session_->windows; }
+    TestAccess::Windows& W() { return session_->windows; }
     WindowSystem& System() { return session_->system; }
 
     int Chance(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
@@ -148,7 +148,7 @@ private:
         }
         lastWhere_ = Chance(3) == 0 ? QPoint(Chance(Form::kWidth), Chance(Form::kHeight)) : Aim(top);
         ++pressesOn_[NameOf(top)];
-        const std::string lastMove = W().board.Controller().LastMove();
+        const std::string lastMove = TestAccess::Controller(W().board).LastMove();
 
         QTimer::singleShot(0, [this, session] { Step(session); });
         inFlight_.push_back(System().Chain().size());
@@ -157,8 +157,8 @@ private:
         if (session != sessions_ || System().QuitRequested()) {
             return;
         }
-        if (top == &W().board && !W().board.Controller().LastMove().empty() &&
-            W().board.Controller().LastMove() != lastMove) {
+        if (top == &W().board && !TestAccess::Controller(W().board).LastMove().empty() &&
+            TestAccess::Controller(W().board).LastMove() != lastMove) {
             ++boardMoves_;
         }
         deepestDemoMove_ = std::max(deepestDemoMove_, W().demo.DemoMoveNumber());
@@ -169,7 +169,7 @@ private:
     // Where a player who knows the window would press: its balls, and on the board its planets,
     // their destinations and the points; leaving a window is rarer than using it.
     QPoint Aim(Form* top) {
-        GameWindows& w = W();
+        TestAccess::Windows& w = W();
         if (top == &w.languageWindow) {
             return Near(Chance(2) == 0 ? kFrenchFlag : kEnglishFlag);
         }
@@ -205,7 +205,7 @@ private:
     QPoint AimOnBoard() {
         BoardWindow& board = W().board;
         Game& game = board.GetGame();
-        TurnController& controller = board.Controller();
+        TurnController& controller = TestAccess::Controller(board);
         const int players = game.Players();
         const int planets = players == 2 ? 7 : 6;
         const int pick = Chance(100);
@@ -218,18 +218,20 @@ private:
                     const bool landing = controller.SelectionState() == TurnController::kEjectionChoice &&
                                          last->Ejects() && Chance(2) == 0;
                     const Point p = landing ? StepLanding(*last) : StepArrival(*last);
-                    return CentreIn(&board, board.PointCircle((p.col - 1) * kBoardSize + p.row));
+                    return CentreIn(&board, TestAccess::PointCircle(board, (p.col - 1) * kBoardSize + p.row));
                 }
             }
         }
         if (pick < 55) {
-            return CentreIn(&board, board.PlanetCircle(game.CurrentPlayer(), 1 + Chance(planets)));
+            return CentreIn(&board,
+                            TestAccess::PlanetCircle(board, game.CurrentPlayer(), 1 + Chance(planets)));
         }
         if (pick < 75) {
-            return CentreIn(&board, board.PointCircle(1 + Chance(kPointCircleCount)));
+            return CentreIn(&board, TestAccess::PointCircle(board, 1 + Chance(kPointCircleCount)));
         }
         if (pick < 85) {
-            return CentreIn(&board, board.PlanetCircle(1 + Chance(players), 1 + Chance(planets)));
+            return CentreIn(&board,
+                            TestAccess::PlanetCircle(board, 1 + Chance(players), 1 + Chance(planets)));
         }
         const std::array<HotZone, 3> aids{BoardWindow::kCancelZone, BoardWindow::kDestinationsZone,
                                           BoardWindow::kCentresZone};
@@ -238,7 +240,7 @@ private:
 
     // The window that opens each one, as the menus lead.
     const Form* Opener(const Form* form) {
-        GameWindows& w = W();
+        TestAccess::Windows& w = W();
         if (form == &w.languageWindow) {
             return &w.pictureBox;
         }
@@ -264,7 +266,7 @@ private:
             return;
         }
         const std::string at = std::string(" (") + when + ")";
-        GameWindows& w = W();
+        TestAccess::Windows& w = W();
         const auto& chain = System().Chain();
         Expect(!chain.empty(), "the chain of windows is empty" + at);
         if (chain.empty()) {
@@ -308,14 +310,14 @@ private:
         bool taken[kBoardSize + 1][kBoardSize + 1] = {};
         if (open) {
             Expect(game.IsConsistent(), "the board is not consistent" + at);
-            Expect(board.Stage().Shows(game.GetBoard()), "the circles do not show the game" + at);
+            Expect(TestAccess::Stage(board).Shows(game.GetBoard()), "the circles do not show the game" + at);
         }
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
                 const std::string planet =
                     "board planet " + std::to_string(colour) + "/" + std::to_string(index);
-                const ShownPlanet& shown = board.Stage().Shown(colour, index);
-                const CircleShape* circle = board.PlanetCircle(colour, index);
+                const ShownPlanet& shown = TestAccess::Stage(board).Shown(colour, index);
+                const CircleShape* circle = TestAccess::PlanetCircle(board, colour, index);
                 const bool playing = colour <= players && index <= planets;
                 Expect(circle->isVisible() == playing,
                        planet + (playing ? " lost" : " shown off the game") + at);

@@ -26,11 +26,12 @@ protected:
         const MoveStep first = *FirstStep(path, {});
         const MoveStep last = *LastStep(path, {});
         ASSERT_EQ(system.Top(), &board());
-        PressAt(&board(), CentreIn(&board(), board().PlanetCircle(first.MoverColour, first.MoverIndex)));
-        const Point arrival = StepArrival(last);
         PressAt(&board(),
-                CentreIn(&board(), board().PointCircle((arrival.col - 1) * kBoardSize + arrival.row)));
-        EXPECT_EQ(board().Controller().LastMove(), path);
+                CentreIn(&board(), TestAccess::PlanetCircle(board(), first.MoverColour, first.MoverIndex)));
+        const Point arrival = StepArrival(last);
+        PressAt(&board(), CentreIn(&board(), TestAccess::PointCircle(
+                                                 board(), (arrival.col - 1) * kBoardSize + arrival.row)));
+        EXPECT_EQ(TestAccess::Controller(board()).LastMove(), path);
     }
 };
 
@@ -65,8 +66,8 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
             // The game goes on as two players' game.
             PlayTheFirstDemoMove();
             EXPECT_EQ(board().GetGame().CurrentPlayer(), kBlack);
-            EXPECT_TRUE(board().Messages().Text().startsWith(QStringLiteral("Black")))
-                << board().Messages().Text().toStdString();
+            EXPECT_TRUE(TestAccess::Messages(board()).Text().startsWith(QStringLiteral("Black")))
+                << TestAccess::Messages(board()).Text().toStdString();
             PressAt(&board(), Centre(BoardWindow::kQuitZone));
         })
         .Then([&] {
@@ -75,7 +76,7 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
             EXPECT_EQ(settings.playerCount, 2);
             system.RequestQuit();
         });
-    script.Run([&] { windows.RunSession(); }, 60000);
+    script.Run([&] { program.RunSession(); }, 60000);
     EXPECT_FALSE(script.TimedOut());
     EXPECT_TRUE(script.Finished());
 }
@@ -137,9 +138,11 @@ TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent
             // Shift on the selecting press flashes the planet's centres.
             const MoveStep first = *FirstStep(DemoScriptEntry(1), {});
             holdInputDuringTheWaits();
-            PressAt(&board(), CentreIn(&board(), board().PlanetCircle(first.MoverColour, first.MoverIndex)),
-                    Qt::LeftButton, Qt::ShiftModifier);
-            EXPECT_EQ(board().Controller().SelectionState(), TurnController::kPlanetSelected);
+            PressAt(
+                &board(),
+                CentreIn(&board(), TestAccess::PlanetCircle(board(), first.MoverColour, first.MoverIndex)),
+                Qt::LeftButton, Qt::ShiftModifier);
+            EXPECT_EQ(TestAccess::Controller(board()).SelectionState(), TurnController::kPlanetSelected);
         });
     } else {
         script.Then([&] {

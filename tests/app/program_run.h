@@ -18,6 +18,7 @@
 #include "platform/hot_zone.h"
 #include "rules/board_model.h"
 #include "shell/game_windows.h"
+#include "tests/support/game_windows_test_access.h"
 #include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
@@ -37,7 +38,9 @@ struct ProgramRun {
     Settings settings;
     WindowSystem system{clock, settings};
     std::vector<std::string> warnings;
-    GameWindows windows{system, dataPath};
+    GameWindows program{system, dataPath};
+    // Its windows, to press on.
+    TestAccess::Windows windows = TestAccess::WindowsOf(program);
 };
 
 // A run that ended as a player ends it: quit asked, no window left open or shown, nothing to warn about.

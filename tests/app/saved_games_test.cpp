@@ -43,7 +43,7 @@ void ExpectSameGame(BoardWindow& board, const GameAsLeft& left) {
     EXPECT_EQ(board.GetGame().GetPosition(), left.position);
     EXPECT_EQ(board.GetGame().History(), left.history);
     EXPECT_EQ(board.Record().seats, left.seats);
-    EXPECT_TRUE(board.Stage().Shows(board.GetGame().GetBoard()));
+    EXPECT_TRUE(TestAccess::Stage(board).Shows(board.GetGame().GetBoard()));
 }
 
 enum class Leaving { QuitZone, WindowManager, EndOfProgram };
@@ -69,7 +69,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
             .Then([&] {
                 BoardWindow& board = session->windows.board;
                 for (int k = 0; k < 4; ++k) {
-                    ASSERT_TRUE(board.Controller().PlayPath(board.GetGame().LegalMoves().back()));
+                    ASSERT_TRUE(TestAccess::Controller(board).PlayPath(board.GetGame().LegalMoves().back()));
                 }
                 left = Left(board);
                 EXPECT_EQ(left.seats, (std::vector<Seat>{Seat::Person(), Seat::Computer(2), Seat::Person()}));
@@ -89,7 +89,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
         if (leaving != Leaving::EndOfProgram) {
             OutOfTheProgram(script, *session);
         }
-        script.Run([&] { session->windows.RunSession(); });
+        script.Run([&] { session->program.RunSession(); });
         ASSERT_FALSE(script.TimedOut());
         session.reset();
 
@@ -104,11 +104,11 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
             })
             .Then([&] {
                 ExpectSameGame(next.windows.board, left);
-                EXPECT_TRUE(next.windows.board.Layout(3).isVisible());
+                EXPECT_TRUE(TestAccess::Layout(next.windows.board, 3).isVisible());
                 PressAt(&next.windows.board, Centre(BoardWindow::kQuitZone));
             });
         OutOfTheProgram(again, next);
-        again.Run([&] { next.windows.RunSession(); });
+        again.Run([&] { next.program.RunSession(); });
         ASSERT_FALSE(again.TimedOut());
     }
 }
@@ -122,7 +122,7 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
     script.Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsGo)); })
         .Then([&] {
             BoardWindow& board = session.windows.board;
-            ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
+            ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(1)));
             saved = ReadFileWhole(archive.CurrentFile().string()).text.value_or("");
             EXPECT_NE(saved.find("moves: 1\n"), std::string::npos);
             PressAt(&board, Centre(BoardWindow::kQuitZone));
@@ -142,8 +142,8 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
         })
         .Then([&] {
             BoardWindow& board = session.windows.board;
-            ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
-            ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(2)));
+            ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(1)));
+            ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(2)));
             EXPECT_NE(ReadFileWhole(archive.CurrentFile().string()).text.value_or("").find("moves: 2\n"),
                       std::string::npos);
             // Cancel is saved too.
@@ -153,7 +153,7 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
             PressAt(&board, Centre(BoardWindow::kQuitZone));
         });
     OutOfTheProgram(script, session);
-    script.Run([&] { session.windows.RunSession(); });
+    script.Run([&] { session.program.RunSession(); });
     ASSERT_FALSE(script.TimedOut());
 }
 
@@ -178,7 +178,7 @@ TEST(SavedGames, ASavedGameThatDoesNotReadIsSetAsideAndNotOffered) {
             EXPECT_EQ(aside, 1);
         });
         OutOfTheProgram(script, session);
-        script.Run([&] { session.windows.RunSession(); });
+        script.Run([&] { session.program.RunSession(); });
         ASSERT_FALSE(script.TimedOut());
     }
 }
@@ -193,16 +193,16 @@ TEST(SavedGames, ASaveThatFailsIsSaidOnceAndTheGamePlaysOn) {
     script.Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsGo)); }).Then([&] {
         BoardWindow& board = session.windows.board;
         const QString failure = board_messages::CannotSave().english;
-        ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(1)));
-        EXPECT_EQ(board.Messages().Text(),
+        ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(1)));
+        EXPECT_EQ(TestAccess::Messages(board).Text(),
                   board_messages::TurnPrompt(kBlack).english + QStringLiteral("\r\n") + failure);
-        ASSERT_TRUE(board.Controller().PlayPath(DemoScriptEntry(2)));
-        EXPECT_EQ(board.Messages().Text(), board_messages::TurnPrompt(kWhite).english);
+        ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(2)));
+        EXPECT_EQ(TestAccess::Messages(board).Text(), board_messages::TurnPrompt(kWhite).english);
         EXPECT_EQ(board.GetGame().History().size(), 2u);
         PressAt(&board, Centre(BoardWindow::kQuitZone));
     });
     OutOfTheProgram(script, session);
-    script.Run([&] { session.windows.RunSession(); });
+    script.Run([&] { session.program.RunSession(); });
     ASSERT_FALSE(script.TimedOut());
 }
 
@@ -342,7 +342,7 @@ TEST(SavedGames, TheViewerReplaysFinishedGamesNewestFirstThenTheDemonstration) {
             })
             .Then([&] { PressAt(&session.windows.mainMenu, Centre(kMenuEnd)); })
             .Then([&] { PressAt(&session.windows.endMenu, Centre(kEndQuit)); });
-        script.Run([&] { session.windows.RunSession(); });
+        script.Run([&] { session.program.RunSession(); });
         ASSERT_FALSE(script.TimedOut());
     }
 }

@@ -37,12 +37,14 @@ protected:
     BoardWindow& board() { return windows.board; }
     Game& game() { return board().GetGame(); }
     void PressPlanet(int colour, int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Press(board(), CentreIn(&board(), board().PlanetCircle(colour, index)), Qt::LeftButton, modifiers);
+        Press(board(), CentreIn(&board(), TestAccess::PlanetCircle(board(), colour, index)), Qt::LeftButton,
+              modifiers);
     }
     void PressPoint(Point p) {
-        Press(board(), CentreIn(&board(), board().PointCircle((p.col - 1) * kBoardSize + p.row)));
+        Press(board(),
+              CentreIn(&board(), TestAccess::PointCircle(board(), (p.col - 1) * kBoardSize + p.row)));
     }
-    QString BoardMessage() { return board().Messages().Text(); }
+    QString BoardMessage() { return TestAccess::Messages(board()).Text(); }
 
     // Plays the demonstration's moves on the board until one of them has ejected a planet, then
     // takes that move back with the cancel ball and plays it again.
@@ -56,10 +58,10 @@ protected:
             for (int attempt = 0; attempt < (last.Ejects() ? 2 : 1); ++attempt) {
                 PressPlanet(first.MoverColour, first.MoverIndex);
                 PressPoint(StepArrival(last));
-                if (board().Controller().SelectionState() == TurnController::kEjectionChoice) {
+                if (TestAccess::Controller(board()).SelectionState() == TurnController::kEjectionChoice) {
                     PressPoint(StepLanding(last));
                 }
-                ASSERT_EQ(board().Controller().LastMove(), path);
+                ASSERT_EQ(TestAccess::Controller(board()).LastMove(), path);
                 ASSERT_EQ(game().GetBoard().PlanetPoint(first.MoverColour, first.MoverIndex),
                           StepArrival(last));
                 if (last.Ejects()) {
@@ -89,12 +91,12 @@ protected:
         int marked = 0;
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                const CircleShape* circle = board().PlanetCircle(colour, index);
+                const CircleShape* circle = TestAccess::PlanetCircle(board(), colour, index);
                 marked += circle->isVisible() && circle->FillSolid() && circle->FillColour() == mark ? 1 : 0;
             }
         }
         for (int k = 1; k <= kPointCircleCount; ++k) {
-            const CircleShape* circle = board().PointCircle(k);
+            const CircleShape* circle = TestAccess::PointCircle(board(), k);
             marked += circle->FillSolid() && circle->FillColour() == mark ? 1 : 0;
         }
         return marked;
@@ -124,7 +126,7 @@ protected:
             // The first planet of the player that has somewhere to go.
             for (int index = 1; index <= 7; ++index) {
                 PressPlanet(player, index, aid.modifiers);
-                if (board().Controller().SelectionState() == TurnController::kPlanetSelected) {
+                if (TestAccess::Controller(board()).SelectionState() == TurnController::kPlanetSelected) {
                     if (aid.zone) {
                         Press(board(), Centre(*aid.zone));
                     }
@@ -136,7 +138,7 @@ protected:
                 }
             }
             clock.onWait = nullptr;
-            ASSERT_EQ(board().Controller().SelectionState(), TurnController::kNothingSelected);
+            ASSERT_EQ(TestAccess::Controller(board()).SelectionState(), TurnController::kNothingSelected);
             ASSERT_EQ(flashes, 3);
         }
     }
@@ -190,7 +192,7 @@ TEST_F(WholeSession, StartChainGameDemonstrationTutorialAndQuitLeaveNothingBehin
         .Then(Step([&] { Press(windows.endMenu, Centre(kEndQuit)); }));
 
     int status = -1;
-    script.Run([&] { status = windows.RunSession(); }, 300000);
+    script.Run([&] { status = program.RunSession(); }, 300000);
 
     EXPECT_FALSE(script.TimedOut());
     EXPECT_TRUE(script.Finished());

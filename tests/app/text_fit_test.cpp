@@ -138,10 +138,10 @@ TEST_F(TextFit, EveryTextOfTheBoardWindow) {
     settings.playerCount = 2;
     InEachLanguage(windows.board, [&] {
         BoardWindow& board = windows.board;
-        ExpectLabelFits("board caption centres", board.CentresCaption());
-        ExpectLabelFits("board caption destinations", board.DestinationsCaption());
-        ExpectLabelFits("board caption cancel", board.CancelCaption());
-        MessagePanel& panel = board.Messages();
+        ExpectLabelFits("board caption centres", TestAccess::CentresCaption(board));
+        ExpectLabelFits("board caption destinations", TestAccess::DestinationsCaption(board));
+        ExpectLabelFits("board caption cancel", TestAccess::CancelCaption(board));
+        MessagePanel& panel = TestAccess::Messages(board);
         ExpectPanelFits("board start", panel);
         for (const Bilingual& message : board_messages::All()) {
             ShowMessageText(panel, settings.french, message.french, message.english,
@@ -155,7 +155,7 @@ TEST_F(TextFit, EveryTextOfTheBoardWindow) {
             for (const Bilingual& added : {board_messages::CannotSave(), board_messages::SavedByAnother()}) {
                 ShowMessageText(panel, settings.french, said.french, said.english,
                                 TurnController::kCentreLimit);
-                board.Controller().AddToMessage(added);
+                TestAccess::Controller(board).AddToMessage(added);
                 ExpectPanelFits("board message and what is added to it", panel);
             }
         }
@@ -186,7 +186,7 @@ TEST_F(TextFit, BothTextsOfTheResolutionNotice) {
         }
         system.RequestQuit();
     });
-    script.Run([&] { windows.RunSession(); });
+    script.Run([&] { program.RunSession(); });
     EXPECT_FALSE(script.TimedOut());
     EXPECT_EQ(checked, 2);
 }

@@ -28,14 +28,15 @@ protected:
             PressPlanet(mover.colour, mover.index);
             clock.onWait = [&](std::int64_t ms) {
                 auto at = [&](PlanetRef p) {
-                    return p ? board->PlanetCircle(p.colour, p.index)->pos() : QPoint();
+                    return p ? TestAccess::PlanetCircle(*board, p.colour, p.index)->pos() : QPoint();
                 };
                 frames.push_back({at(mover), at(ejected),
-                                  board->PlanetCircle(centre.colour, centre.index)->FillColour(), ms});
+                                  TestAccess::PlanetCircle(*board, centre.colour, centre.index)->FillColour(),
+                                  ms});
             };
             PressPoint(destination);
             clock.onWait = nullptr;
-            centreAfter = board->PlanetCircle(centre.colour, centre.index)->FillColour();
+            centreAfter = TestAccess::PlanetCircle(*board, centre.colour, centre.index)->FillColour();
         });
         return frames;
     }
@@ -111,13 +112,13 @@ TEST_F(AnimationTest, EachStepGreysItsOwnCentre) {
         ASSERT_FALSE(changing.empty());
         EXPECT_EQ(FirstStep(changing, {})->Centre(), white2);
         clock.onWait = [&](std::int64_t) {
-            fills.emplace_back(board->PlanetCircle(kWhite, 2)->FillColour(),
-                               board->PlanetCircle(kBlue, 1)->FillColour());
+            fills.emplace_back(TestAccess::PlanetCircle(*board, kWhite, 2)->FillColour(),
+                               TestAccess::PlanetCircle(*board, kBlue, 1)->FillColour());
         };
         PressPoint(StepArrival(*LastStep(changing, {})));
         EXPECT_EQ(controller().LastMove(), changing);
-        EXPECT_EQ(board->PlanetCircle(kWhite, 2)->FillColour(), PlanetColours[kWhite]);
-        EXPECT_EQ(board->PlanetCircle(kBlue, 1)->FillColour(), PlanetColours[kBlue]);
+        EXPECT_EQ(TestAccess::PlanetCircle(*board, kWhite, 2)->FillColour(), PlanetColours[kWhite]);
+        EXPECT_EQ(TestAccess::PlanetCircle(*board, kBlue, 1)->FillColour(), PlanetColours[kBlue]);
         ASSERT_EQ(fills.size(), static_cast<std::size_t>(StepCount(changing) * 31));
         for (std::size_t i = 0; i < fills.size(); ++i) {
             const Point centre = TextToStep(StepText(changing, static_cast<int>(i / 31)), {})->Centre();
@@ -139,9 +140,9 @@ TEST_F(AnimationTest, WithoutDelayEveryFrameIsStillDrawn) {
                 return false;
             }
         } counter;
-        board->PlanetCircle(kWhite, 2)->installEventFilter(&counter);
+        TestAccess::PlanetCircle(*board, kWhite, 2)->installEventFilter(&counter);
         Move(kWhite, 2, {2, 2});
-        board->PlanetCircle(kWhite, 2)->removeEventFilter(&counter);
+        TestAccess::PlanetCircle(*board, kWhite, 2)->removeEventFilter(&counter);
         EXPECT_EQ(clock.WaitCount(), waits);
         EXPECT_EQ(PointOf(kWhite, 2), (Point{2, 2}));
         EXPECT_EQ(counter.moves, 30);

@@ -27,35 +27,38 @@ protected:
         PressKey(board.get(), key, modifiers, autoRepeat);
     }
 
-    bool RingShown() { return board->Ring() != nullptr && board->Ring()->isVisible() && board->RingPoint(); }
+    bool RingShown() {
+        return TestAccess::Ring(*board) != nullptr && TestAccess::Ring(*board)->isVisible() &&
+               TestAccess::RingPoint(*board);
+    }
 
     // Brings the ring onto a point with the arrow keys alone, showing it first if need be.
     void RingTo(Point target) {
-        if (!board->RingPoint()) {
+        if (!TestAccess::RingPoint(*board)) {
             Key(Qt::Key_Down);
         }
-        ASSERT_TRUE(board->RingPoint());
-        for (int guard = 0; guard < 20 && *board->RingPoint() != target; ++guard) {
-            const Point at = *board->RingPoint();
+        ASSERT_TRUE(TestAccess::RingPoint(*board));
+        for (int guard = 0; guard < 20 && *TestAccess::RingPoint(*board) != target; ++guard) {
+            const Point at = *TestAccess::RingPoint(*board);
             Key(at.row < target.row   ? Qt::Key_Down
                 : at.row > target.row ? Qt::Key_Up
                 : at.col < target.col ? Qt::Key_Right
                                       : Qt::Key_Left);
         }
-        ASSERT_EQ(*board->RingPoint(), target);
+        ASSERT_EQ(*TestAccess::RingPoint(*board), target);
     }
 
     // The ring is drawn around the point's circle, above every planet.
     void ExpectRingAround(Point point) {
         ASSERT_TRUE(RingShown());
-        EXPECT_EQ(*board->RingPoint(), point);
-        const QWidget* circle = board->PointCircle((point.col - 1) * kBoardSize + point.row);
-        const QRectF ring = QRectF(board->Ring()->geometry());
+        EXPECT_EQ(*TestAccess::RingPoint(*board), point);
+        const QWidget* circle = TestAccess::PointCircle(*board, (point.col - 1) * kBoardSize + point.row);
+        const QRectF ring = QRectF(TestAccess::Ring(*board)->geometry());
         EXPECT_EQ(ring.center(), QRectF(circle->geometry()).center());
-        EXPECT_EQ(board->BoardPanel().children().last(), board->Ring());
-        EXPECT_EQ(board->Ring()->OutlineColour(), QColor(255, 200, 40));
-        EXPECT_EQ(board->Ring()->OutlineWidth(), 3);
-        EXPECT_FALSE(board->Ring()->FillSolid());
+        EXPECT_EQ(TestAccess::BoardPanel(*board).children().last(), TestAccess::Ring(*board));
+        EXPECT_EQ(TestAccess::Ring(*board)->OutlineColour(), QColor(255, 200, 40));
+        EXPECT_EQ(TestAccess::Ring(*board)->OutlineWidth(), 3);
+        EXPECT_FALSE(TestAccess::Ring(*board)->FillSolid());
     }
 };
 
@@ -177,13 +180,14 @@ TEST_P(BoardKeysInBothLanguages, EnterAndSpaceOnTheRingPressAsTheMouseDoes) {
                     Key(act.key, act.modifiers | (act.key == Qt::Key_Enter ? Qt::KeypadModifier : none));
                 } else {
                     PressAt(board.get(),
-                            CentreOf(board->PointCircle((act.point.col - 1) * kBoardSize + act.point.row)),
+                            CentreOf(TestAccess::PointCircle(
+                                *board, (act.point.col - 1) * kBoardSize + act.point.row)),
                             Qt::LeftButton, act.modifiers);
                 }
                 seen.push_back({Message(), controller().SelectionState(), controller().LastMove(),
                                 WritePosition(game().GetPosition()), clock.Now() - before,
                                 clock.WaitCount() - waitsBefore,
-                                board->PlanetCircle(kWhite, 1)->OutlineWidth()});
+                                TestAccess::PlanetCircle(*board, kWhite, 1)->OutlineWidth()});
             }
         });
         return seen;

@@ -17,6 +17,7 @@
 
 #include "board/board_window.h"
 #include "tests/rules/board_fixture.h"
+#include "tests/support/board_test_access.h"
 #include "tests/support/ui_script.h"
 
 namespace orbellis::testing {
@@ -58,8 +59,8 @@ protected:
     }
 
     Game& game() { return board->GetGame(); }
-    TurnController& controller() { return board->Controller(); }
-    QString Message() { return board->Messages().Text(); }
+    TurnController& controller() { return TestAccess::Controller(*board); }
+    QString Message() { return TestAccess::Messages(*board).Text(); }
 
     // The game in the drawn position, with the player to move as it was (or `toMove`): as if it had just
     // started there, with nothing selected and nothing to undo.
@@ -81,12 +82,12 @@ protected:
 
     void PressPlanet(int colour, int index, Qt::MouseButton button = Qt::LeftButton,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        PressAt(board.get(), CentreOf(board->PlanetCircle(colour, index)), button, modifiers);
+        PressAt(board.get(), CentreOf(TestAccess::PlanetCircle(*board, colour, index)), button, modifiers);
     }
     // A press on a point: the planet standing there catches it, else the point circle.
     void PressPoint(Point p, Qt::MouseButton button = Qt::LeftButton) {
         const int k = (p.col - 1) * kBoardSize + p.row;
-        PressAt(board.get(), CentreOf(board->PointCircle(k)), button);
+        PressAt(board.get(), CentreOf(TestAccess::PointCircle(*board, k)), button);
     }
     void PressZone(const HotZone& zone) { PressAt(board.get(), QPoint(zone.cx, zone.cy)); }
 
@@ -103,7 +104,7 @@ protected:
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
                 const Board& rules = game().GetBoard();
-                CircleShape* circle = board->PlanetCircle(colour, index);
+                CircleShape* circle = TestAccess::PlanetCircle(*board, colour, index);
                 EXPECT_EQ(circle->isVisible(), rules.IsOnBoard(colour, index)) << colour << "/" << index;
                 if (rules.IsOnBoard(colour, index)) {
                     const Point p = rules.PlanetPoint(colour, index);
@@ -129,7 +130,7 @@ protected:
         EXPECT_EQ(ToText(Message()), ToText(shown));
         const Qt::Alignment alignment =
             shown.size() <= TurnController::kCentreLimit ? Qt::AlignHCenter : Qt::AlignLeft;
-        EXPECT_EQ(board->Messages().TextAlignment(), alignment) << ToText(shown);
+        EXPECT_EQ(TestAccess::Messages(*board).TextAlignment(), alignment) << ToText(shown);
     }
 
     VirtualClock clock;

@@ -19,7 +19,7 @@ TEST_F(BoardWindowTest, OpeningPlacesThePlanetsOneByOneFiftyMillisecondsApart) {
             std::vector<PlanetRef> visible;
             for (int colour = 1; colour <= kColourCount; ++colour) {
                 for (int index = 1; index <= kMaxPlanets; ++index) {
-                    if (board->PlanetCircle(colour, index)->isVisible()) {
+                    if (TestAccess::PlanetCircle(*board, colour, index)->isVisible()) {
                         visible.push_back({colour, index});
                     }
                 }
@@ -44,11 +44,11 @@ TEST_F(BoardWindowTest, OpeningPlacesThePlanetsOneByOneFiftyMillisecondsApart) {
             EXPECT_EQ(appeared, order);
             ExpectCirclesOnRecords();
             for (int count = 2; count <= 4; ++count) {
-                EXPECT_EQ(board->Layout(count).isVisible(), count == players);
+                EXPECT_EQ(TestAccess::Layout(*board, count).isVisible(), count == players);
             }
             for (int k = 1; k <= kPointCircleCount; ++k) {
-                EXPECT_TRUE(board->PointCircle(k)->isVisible());
-                EXPECT_FALSE(board->PointCircle(k)->FillSolid());
+                EXPECT_TRUE(TestAccess::PointCircle(*board, k)->isVisible());
+                EXPECT_FALSE(TestAccess::PointCircle(*board, k)->FillSolid());
             }
             ExpectMessage(kWhiteTurn);
             clock.onWait = nullptr;
@@ -56,11 +56,11 @@ TEST_F(BoardWindowTest, OpeningPlacesThePlanetsOneByOneFiftyMillisecondsApart) {
         // Leaving clears the board and the layout picture.
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                EXPECT_FALSE(board->PlanetCircle(colour, index)->isVisible());
-                EXPECT_FALSE(board->Stage().Shown(colour, index).visible);
+                EXPECT_FALSE(TestAccess::PlanetCircle(*board, colour, index)->isVisible());
+                EXPECT_FALSE(TestAccess::Stage(*board).Shown(colour, index).visible);
             }
         }
-        EXPECT_FALSE(board->Layout(players).isVisible());
+        EXPECT_FALSE(TestAccess::Layout(*board, players).isVisible());
     }
 }
 
@@ -68,15 +68,18 @@ TEST_P(BothLanguages, PicturesAndCaptionsFollowTheLanguage) {
     Play([&] {
         const bool french = GetParam();
         EXPECT_EQ(board->windowTitle(), QStringLiteral("Jouer à ORBELLIS"));
-        EXPECT_EQ(board->FrenchBackground().isVisible(), french);
-        EXPECT_EQ(board->EnglishBackground().isVisible(), !french);
-        EXPECT_FALSE((french ? board->FrenchBackground() : board->EnglishBackground()).Image().isNull());
-        EXPECT_EQ(ToText(board->CentresCaption().text()), french ? "Voir les centres" : "See the centres");
-        EXPECT_EQ(ToText(board->DestinationsCaption().text()),
+        EXPECT_EQ(TestAccess::FrenchBackground(*board).isVisible(), french);
+        EXPECT_EQ(TestAccess::EnglishBackground(*board).isVisible(), !french);
+        EXPECT_FALSE((french ? TestAccess::FrenchBackground(*board) : TestAccess::EnglishBackground(*board))
+                         .Image()
+                         .isNull());
+        EXPECT_EQ(ToText(TestAccess::CentresCaption(*board).text()),
+                  french ? "Voir les centres" : "See the centres");
+        EXPECT_EQ(ToText(TestAccess::DestinationsCaption(*board).text()),
                   french ? "Voir les destinations" : "See the destinations");
-        EXPECT_EQ(ToText(board->CancelCaption().text()), french ? "Annuler le coup" : "Cancel");
-        for (QLabel* caption :
-             {&board->CentresCaption(), &board->DestinationsCaption(), &board->CancelCaption()}) {
+        EXPECT_EQ(ToText(TestAccess::CancelCaption(*board).text()), french ? "Annuler le coup" : "Cancel");
+        for (QLabel* caption : {&TestAccess::CentresCaption(*board), &TestAccess::DestinationsCaption(*board),
+                                &TestAccess::CancelCaption(*board)}) {
             EXPECT_TRUE(caption->isVisible());
         }
         ExpectMessage(kWhiteTurn);
@@ -97,7 +100,7 @@ TEST_P(BothLanguages, TheBoardCentresMessagesOfAtMostTwentyCharacters) {
         for (const Case& c : cases) {
             controller().ShowMessage({c.text, c.text});
             EXPECT_EQ(Message(), c.text);
-            EXPECT_EQ(board->Messages().TextAlignment(), c.alignment) << ToText(c.text);
+            EXPECT_EQ(TestAccess::Messages(*board).TextAlignment(), c.alignment) << ToText(c.text);
         }
     });
 }
@@ -149,10 +152,10 @@ TEST_F(BoardWindowTest, TheHandShowsOverTheZonesAndTheCurrentPlayersPlanets) {
         for (int turn : {kWhite, kBlack}) {
             GiveTurnTo(turn);
             for (int colour : {kWhite, kBlack}) {
-                EXPECT_EQ(shapeOver(board->PlanetCircle(colour, 3)),
+                EXPECT_EQ(shapeOver(TestAccess::PlanetCircle(*board, colour, 3)),
                           colour == turn ? Qt::PointingHandCursor : Qt::ArrowCursor);
             }
-            EXPECT_EQ(shapeOver(board->PointCircle(30)), Qt::ArrowCursor);
+            EXPECT_EQ(shapeOver(TestAccess::PointCircle(*board, 30)), Qt::ArrowCursor);
         }
     });
 }
@@ -164,7 +167,7 @@ TEST_F(BoardWindowTest, ReopeningStartsAFreshGame) {
         ASSERT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
     });
     EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
-    EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineWidth(), 1);
+    EXPECT_EQ(TestAccess::PlanetCircle(*board, kBlack, 1)->OutlineWidth(), 1);
     settings.playerCount = 3;
     Play([&] {
         EXPECT_EQ(game().CurrentPlayer(), kWhite);
@@ -172,9 +175,9 @@ TEST_F(BoardWindowTest, ReopeningStartsAFreshGame) {
         EXPECT_TRUE(controller().LastMove().empty());
         EXPECT_EQ(PointOf(kWhite, 2), StartingPoint(kWhite, 2));
         // The seventh planets played in the game before and sit this one out.
-        EXPECT_FALSE(board->PlanetCircle(kWhite, 7)->isVisible());
-        EXPECT_FALSE(board->PlanetCircle(kBlack, 7)->isVisible());
-        EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineColour(), QColor(Qt::black));
+        EXPECT_FALSE(TestAccess::PlanetCircle(*board, kWhite, 7)->isVisible());
+        EXPECT_FALSE(TestAccess::PlanetCircle(*board, kBlack, 7)->isVisible());
+        EXPECT_EQ(TestAccess::PlanetCircle(*board, kBlack, 1)->OutlineColour(), QColor(Qt::black));
         ExpectMessage(kWhiteTurn);
         // Nothing to undo.
         PressZone(BoardWindow::kCancelZone);

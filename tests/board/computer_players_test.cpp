@@ -181,7 +181,7 @@ TEST_F(ComputerPlayers, AHintShowsTheMoveWithoutPlayingIt) {
     script
         .Then([&] {
             clock.onWait = [&](std::int64_t) {
-                planetFills.push_back(board->PlanetCircle(kWhite, 2)->FillColour());
+                planetFills.push_back(TestAccess::PlanetCircle(*board, kWhite, 2)->FillColour());
             };
             // The H key asks for it.
             QTest::keyClick(board.get(), Qt::Key_H);
@@ -193,7 +193,7 @@ TEST_F(ComputerPlayers, AHintShowsTheMoveWithoutPlayingIt) {
             // White 2, the demonstration's first mover, flashed twice; nothing was played.
             EXPECT_EQ(std::count(planetFills.begin(), planetFills.end(), kDestinationPurple), 2);
             EXPECT_TRUE(game().History().empty());
-            EXPECT_EQ(board->PlanetCircle(kWhite, 2)->FillColour(), QColor(Qt::white));
+            EXPECT_EQ(TestAccess::PlanetCircle(*board, kWhite, 2)->FillColour(), QColor(Qt::white));
             ExpectMessage(kWhiteTurn);
         });
     Run(script);

@@ -28,10 +28,10 @@ protected:
                 ASSERT_FALSE(taken[p.row][p.col])
                     << "press " << press << ": two planets on " << p.row << "," << p.col;
                 taken[p.row][p.col] = true;
-                ASSERT_EQ(board->PlanetCircle(colour, index)->pos(),
+                ASSERT_EQ(TestAccess::PlanetCircle(*board, colour, index)->pos(),
                           QPoint(PointToPixel(p.col), PointToPixel(p.row)))
                     << "press " << press << ": between points";
-                ASSERT_TRUE(board->PlanetCircle(colour, index)->isVisible());
+                ASSERT_TRUE(TestAccess::PlanetCircle(*board, colour, index)->isVisible());
             }
         }
         ASSERT_EQ(visible, players * planets);
@@ -74,14 +74,16 @@ TEST_F(RandomPresses, ThousandsOfRandomPressesLeaveEveryPlanetOnItsOwnPoint) {
                     const bool landing = controller().SelectionState() == TurnController::kEjectionChoice &&
                                          last.Ejects() && chance(2) == 0;
                     const Point p = landing ? StepLanding(last) : StepArrival(last);
-                    where = CentreOf(board->PointCircle((p.col - 1) * kBoardSize + p.row));
+                    where = CentreOf(TestAccess::PointCircle(*board, (p.col - 1) * kBoardSize + p.row));
                 } else if (kind < 50) {
                     // One of the planets of the player whose turn it is.
-                    where = CentreOf(board->PlanetCircle(game().CurrentPlayer(), 1 + chance(planets)));
+                    where = CentreOf(
+                        TestAccess::PlanetCircle(*board, game().CurrentPlayer(), 1 + chance(planets)));
                 } else if (kind < 78) {
-                    where = CentreOf(board->PointCircle(1 + chance(kPointCircleCount)));
+                    where = CentreOf(TestAccess::PointCircle(*board, 1 + chance(kPointCircleCount)));
                 } else if (kind < 88) {
-                    where = CentreOf(board->PlanetCircle(1 + chance(players), 1 + chance(planets)));
+                    where =
+                        CentreOf(TestAccess::PlanetCircle(*board, 1 + chance(players), 1 + chance(planets)));
                 } else if (kind < 96) {
                     const HotZone& zone = zones[chance(3)];
                     where = QPoint(zone.cx - 8 + chance(17), zone.cy - 8 + chance(17));

@@ -4,7 +4,7 @@
 
 #include "board/planet_colours.h"
 #include "tests/board/board_test_fixture.h"
-#include "tests/support/test_access.h"
+#include "tests/support/board_test_access.h"
 
 namespace orbellis::testing {
 namespace {
@@ -40,7 +40,7 @@ TEST_P(BothLanguages, APressOnOnesPlanetSelectsItAndASecondPressTakesItBack) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.player * 10 + c.index);
             GiveTurnTo(c.player);
-            CircleShape* planet = board->PlanetCircle(c.player, c.index);
+            CircleShape* planet = TestAccess::PlanetCircle(*board, c.player, c.index);
             PressPlanet(c.player, c.index, c.button);
             EXPECT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
             EXPECT_EQ(controller().SelectedIndex(), c.index);
@@ -75,7 +75,7 @@ TEST_P(BothLanguages, PressesWithNothingSelected) {
         PressPlanet(kWhite, 1, Qt::MiddleButton);
         ExpectMessage(kCannotMove);
         EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
-        EXPECT_EQ(board->PlanetCircle(kWhite, 1)->OutlineWidth(), 1);
+        EXPECT_EQ(TestAccess::PlanetCircle(*board, kWhite, 1)->OutlineWidth(), 1);
     });
 }
 
@@ -91,7 +91,7 @@ TEST_P(BothLanguages, ARefusedDestinationKeepsTheSelection) {
             EXPECT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
             EXPECT_EQ(controller().SelectedIndex(), 1);
             EXPECT_TRUE(controller().CandidateList().empty());
-            EXPECT_EQ(board->PlanetCircle(kWhite, 1)->OutlineWidth(), 3);
+            EXPECT_EQ(TestAccess::PlanetCircle(*board, kWhite, 1)->OutlineWidth(), 3);
         }
         EXPECT_EQ(clock.WaitCount(), 14) << "nothing was animated";
         ExpectPlacesAsBefore(before);
@@ -114,7 +114,7 @@ TEST_P(BothLanguages, APlainMoveIsAnimatedAndPassesTheTurn) {
         EXPECT_EQ(PointOf(kWhite, 2), (Point{2, 2}));
         EXPECT_EQ(controller().LastMove(), "121312100");
         EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
-        EXPECT_EQ(board->PlanetCircle(kWhite, 2)->OutlineWidth(), 1);
+        EXPECT_EQ(TestAccess::PlanetCircle(*board, kWhite, 2)->OutlineWidth(), 1);
         EXPECT_EQ(game().CurrentPlayer(), kBlack);
         ExpectMessage(kBlackTurn);
         ExpectCirclesOnRecords();
@@ -151,8 +151,8 @@ TEST_P(BothLanguages, TwoLandingPointsFlashAndThePlayerPicksOne) {
         SCOPED_TRACE(c.path);
         Play([&] {
             Arrange(kTwoLandings);
-            CircleShape* right = board->PointCircle(5 * kBoardSize + 4);  // (4, 6)
-            CircleShape* left = board->PointCircle(3 * kBoardSize + 4);   // (4, 4)
+            CircleShape* right = TestAccess::PointCircle(*board, 5 * kBoardSize + 4);  // (4, 6)
+            CircleShape* left = TestAccess::PointCircle(*board, 3 * kBoardSize + 4);   // (4, 4)
             std::vector<std::pair<std::int64_t, bool>> flashes;
             clock.onWait = [&](std::int64_t ms) {
                 const bool lit = right->FillSolid() && left->FillSolid();
@@ -178,7 +178,7 @@ TEST_P(BothLanguages, TwoLandingPointsFlashAndThePlayerPicksOne) {
             ExpectMessage(kChooseOffered);
             EXPECT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
             EXPECT_TRUE(controller().CandidateList().empty());
-            EXPECT_EQ(board->PlanetCircle(kWhite, 1)->OutlineWidth(), 3);
+            EXPECT_EQ(TestAccess::PlanetCircle(*board, kWhite, 1)->OutlineWidth(), 3);
 
             PressPoint({4, 5});
             EXPECT_EQ(controller().SelectionState(), TurnController::kEjectionChoice);
@@ -334,7 +334,7 @@ TEST_F(BoardWindowTest, APressDuringAnAnimationWaitsForItsEnd) {
                 PressPlanet(kBlack, 1);
             }
             handledEarly = handledEarly || controller().SelectionState() != TurnController::kPlanetSelected ||
-                           board->PlanetCircle(kBlack, 1)->OutlineWidth() != 1;
+                           TestAccess::PlanetCircle(*board, kBlack, 1)->OutlineWidth() != 1;
         };
         Move(kWhite, 2, {2, 2});
         EXPECT_FALSE(handledEarly);
@@ -343,7 +343,7 @@ TEST_F(BoardWindowTest, APressDuringAnAnimationWaitsForItsEnd) {
         // Handled once the move was over: Black's turn, so it selected Black 1.
         EXPECT_EQ(controller().SelectionState(), TurnController::kPlanetSelected);
         EXPECT_EQ(controller().SelectedIndex(), 1);
-        EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineColour(), QColor(Qt::white));
+        EXPECT_EQ(TestAccess::PlanetCircle(*board, kBlack, 1)->OutlineColour(), QColor(Qt::white));
         ExpectMessage(kSelected);
     });
 }
@@ -359,7 +359,7 @@ TEST_F(BoardWindowTest, InconsistentCandidatesAreRefusedWithAWarning) {
          "problèmes + de 2 possibilités de collision : 3"},
         // The circle of a landing point is not where the board expects it.
         {[&] {
-             CircleShape* landing = board->PointCircle(3 * kBoardSize + 4);
+             CircleShape* landing = TestAccess::PointCircle(*board, 3 * kBoardSize + 4);
              landing->move(landing->x(), -500);
          },
          "pb trouve case"},

@@ -57,8 +57,8 @@ TEST_P(BothLanguages, CancelPutsThePlanetsOfTheLastMoveBack) {
             ExpectPlacesAsBefore(before);
             ExpectCirclesOnRecords();
             EXPECT_EQ(controller().SelectionState(), TurnController::kNothingSelected);
-            EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineWidth(), 1);
-            EXPECT_EQ(board->PlanetCircle(kBlack, 1)->OutlineColour(), QColor(Qt::black));
+            EXPECT_EQ(TestAccess::PlanetCircle(*board, kBlack, 1)->OutlineWidth(), 1);
+            EXPECT_EQ(TestAccess::PlanetCircle(*board, kBlack, 1)->OutlineColour(), QColor(Qt::black));
             EXPECT_EQ(game().CurrentPlayer(), kWhite);
             ExpectMessage(kWhitePlaysAgain);
             EXPECT_TRUE(controller().LastMove().empty());
@@ -153,11 +153,11 @@ protected:
             };
             for (int colour = 1; colour <= kColourCount; ++colour) {
                 for (int index = 1; index <= kMaxPlanets; ++index) {
-                    count(board->PlanetCircle(colour, index));
+                    count(TestAccess::PlanetCircle(*board, colour, index));
                 }
             }
             for (int k = 1; k <= kPointCircleCount; ++k) {
-                count(board->PointCircle(k));
+                count(TestAccess::PointCircle(*board, k));
             }
             shown.push_back(s);
         };
@@ -167,11 +167,12 @@ protected:
     void ExpectEverythingRestored() {
         for (int colour = 1; colour <= kColourCount; ++colour) {
             for (int index = 1; index <= kMaxPlanets; ++index) {
-                EXPECT_EQ(board->PlanetCircle(colour, index)->FillColour(), PlanetColours[colour]);
+                EXPECT_EQ(TestAccess::PlanetCircle(*board, colour, index)->FillColour(),
+                          PlanetColours[colour]);
             }
         }
         for (int k = 1; k <= kPointCircleCount; ++k) {
-            EXPECT_FALSE(board->PointCircle(k)->FillSolid()) << k;
+            EXPECT_FALSE(TestAccess::PointCircle(*board, k)->FillSolid()) << k;
         }
     }
 
