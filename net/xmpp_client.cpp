@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/xmpp_client.h"
 
+#include "session/seat.h"
+
 #include <strophe.h>
 
 #include <cstdlib>
@@ -344,18 +346,17 @@ std::string BareAddress(const std::string& address) {
 }
 
 bool IsAddress(const std::string& address) {
-    if (address.empty() || address.size() > 512) {
+    // A resource may follow the account's address; the address itself is checked as players write it.
+    const std::string bare = BareAddress(address);
+    if (address.size() > 1024 || !IsAccountAddress(bare)) {
         return false;
     }
     for (const unsigned char c : address) {
-        if (c <= ' ' || c == 0x7f || c == '<' || c == '>' || c == '"' || c == '\'' || c == '&') {
+        if (c < ' ' || c == 0x7f || c == '<' || c == '>' || c == '"' || c == '\'' || c == '&') {
             return false;
         }
     }
-    const std::string bare = BareAddress(address);
-    const auto at = bare.find('@');
-    return at != std::string::npos && at > 0 && at + 1 < bare.size() &&
-           bare.find('@', at + 1) == std::string::npos;
+    return true;
 }
 
 }  // namespace orbellis::net

@@ -26,7 +26,7 @@ GameSession::GameSession(const GameRecord& record, const Game& game, GameArchive
       keptFinished_(record.result != RecordResult::Unfinished) {}
 
 const Seat& GameSession::SeatOf(int colour) const {
-    static constexpr Seat kNobody = Seat::Person();
+    static const Seat kNobody = Seat::Person();
     return colour >= 1 && colour <= static_cast<int>(seats_.size())
                ? seats_[static_cast<std::size_t>(colour - 1)]
                : kNobody;
