@@ -87,7 +87,7 @@ void GameRoom::Reset() {
 }
 
 void GameRoom::Host(const std::string& room, const Game& game, const Position& start, std::vector<Seat> seats,
-                    std::string started, RoomOutput& out) {
+                    std::string started, bool holdsLocalSeats, RoomOutput& out) {
     Reset();
     maker_ = true;
     room_ = room;
@@ -95,15 +95,20 @@ void GameRoom::Host(const std::string& room, const Game& game, const Position& s
     start_ = start;
     seats_ = std::move(seats);
     started_ = std::move(started);
+    if (holdsLocalSeats) {
+        for (std::size_t k = 0; k < seats_.size() && k + 1 < holders_.size(); ++k) {
+            if (seats_[k].IsRemote()) {
+                reserved_[k + 1] = seats_[k].address;
+            } else {
+                holders_[k + 1] = selfBare_;
+            }
+        }
+    }
     stage_ = Stage::Making;
     XmlElement presence = Element("presence");
     presence.Set("to", room_ + "/" + selfBare_);
     presence.Add(Element("x", std::string(kMuc)));
     out.send.push_back(std::move(presence));
-}
-
-void GameRoom::Reserve(int colour, const std::string& address) {
-    reserved_.at(static_cast<std::size_t>(colour)) = BareAddress(address);
 }
 
 void GameRoom::Join(const std::string& room, RoomOutput& out) {

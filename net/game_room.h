@@ -59,11 +59,10 @@ public:
     explicit GameRoom(std::string self);
 
     // Makes the room (it must not exist yet) for a game as it stands, with the position its moves start from.
-    // A seat held here is played by this machine (a person at its screen or its computer); one reserved is
-    // kept for the address named.
+    // With `holdsLocalSeats`, each seat of a person or a computer is held by this machine from the start and
+    // each remote seat is kept for the address it names; otherwise every seat waits for a claim.
     void Host(const std::string& room, const Game& game, const Position& start, std::vector<Seat> seats,
-              std::string started, RoomOutput& out);
-    void Reserve(int colour, const std::string& address);
+              std::string started, bool holdsLocalSeats, RoomOutput& out);
     // Enters a room to follow its game; its maker sends the record.
     void Join(const std::string& room, RoomOutput& out);
     // Lets a friend into the room and invites them.

@@ -127,7 +127,8 @@ std::string RoomLink::Login(Account account, std::chrono::milliseconds patience)
 }
 
 std::string RoomLink::Host(const std::string& room, const Game& game, const Position& start,
-                           std::vector<Seat> seats, std::string started, std::chrono::milliseconds patience) {
+                           std::vector<Seat> seats, std::string started, bool holdsLocalSeats,
+                           std::chrono::milliseconds patience) {
     std::unique_lock lock(mutex_);
     if (!room_) {
         return "not logged in";
@@ -140,7 +141,7 @@ std::string RoomLink::Host(const std::string& room, const Game& game, const Posi
     }
     replies_.clear();
     RoomOutput out;
-    room_->Host(room, game, start, std::move(seats), std::move(started), out);
+    room_->Host(room, game, start, std::move(seats), std::move(started), holdsLocalSeats, out);
     Dispatch(out);
     return AwaitReply(lock, patience, [](const RoomEvent& event) -> std::optional<std::string> {
         if (event.kind == RoomEvent::Kind::Hosted) {

@@ -33,8 +33,9 @@ public:
 
     // Each answers an empty text when done, else why not.
     std::string Login(Account account, std::chrono::milliseconds patience = kAnswerTime);
+    // See GameRoom::Host.
     std::string Host(const std::string& room, const Game& game, const Position& start,
-                     std::vector<Seat> seats, std::string started,
+                     std::vector<Seat> seats, std::string started, bool holdsLocalSeats,
                      std::chrono::milliseconds patience = kAnswerTime);
     std::string Invite(const std::string& address);
     std::string Join(const std::string& room, std::chrono::milliseconds patience = kAnswerTime);

@@ -600,7 +600,7 @@ void EngineSession::OnNet(const Args& args) {
         }
         const std::vector<Seat> people(static_cast<std::size_t>(game_.Players()));
         // The room's game starts where this one does: its start position and its moves.
-        refused = link_->Host(std::string(rest[0]), game_, start_, people, started_);
+        refused = link_->Host(std::string(rest[0]), game_, start_, people, started_, false);
     } else if (what == "invite") {
         if (rest.size() != 1) {
             Error("net invite takes an address");
