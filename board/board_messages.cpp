@@ -153,16 +153,53 @@ Bilingual PressEscapeAgain() {
             QStringLiteral("Press Escape again to leave the game")};
 }
 
+namespace {
+
+// An address has no blank to wrap at: a long one is cut to what the panel's width holds.
+QString ShortAddress(const QString& address) {
+    constexpr int kLongest = 24;
+    return address.size() <= kLongest ? address : address.left(kLongest - 1) + QChar(0x2026);
+}
+
+}  // namespace
+
+Bilingual RemoteTurn(int player, const QString& address) {
+    return {
+        QStringLiteral("Tour de ") + ShortAddress(address) + QStringLiteral(" (") + CapitalisedFr(player) +
+            QStringLiteral(")"),
+        ShortAddress(address) + QStringLiteral(" (") + ColourNamesEn[player] + QStringLiteral(") to play")};
+}
+
+Bilingual RemoteVictory(int winner, const QString& address) {
+    return {
+        ShortAddress(address) + QStringLiteral(" (") + CapitalisedFr(winner) + QStringLiteral(") a gagné."),
+        ShortAddress(address) + QStringLiteral(" (") + ColourNamesEn[winner] + QStringLiteral(") has won.")};
+}
+
+Bilingual RemoteLeft(int player) {
+    return {CapitalisedFr(player) + QStringLiteral(" a quitté la partie : on l'attend"),
+            ColourNamesEn[player] + QStringLiteral(" has left: waiting")};
+}
+
+Bilingual NoCancelAcrossMachines() {
+    return {QStringLiteral("Une partie à distance ne s'annule pas."),
+            QStringLiteral("A game across machines has no Cancel.")};
+}
+
 std::vector<Bilingual> All() {
     std::vector<Bilingual> all{CannotBeMoved(),         PlanetSelected(),
                                CentresShown(),          DestinationsShown(),
                                RefusedDestination(),    ChooseEjectionPoint(),
                                RefusedEjectionPoint(),  Draw(),
                                SelectFirstForCentres(), SelectFirstForDestinations(),
-                               PressEscapeAgain(),      ComputersWaiting()};
+                               PressEscapeAgain(),      ComputersWaiting(),
+                               NoCancelAcrossMachines()};
     for (int player = 1; player <= kColourCount; ++player) {
         all.push_back(TurnPrompt(player));
         all.push_back(ComputerThinking(player));
+        all.push_back(RemoteTurn(player, QStringLiteral("someone.with.a.long.name@example.org")));
+        all.push_back(RemoteVictory(player, QStringLiteral("someone.with.a.long.name@example.org")));
+        all.push_back(RemoteLeft(player));
         all.push_back(Victory(player));
         all.push_back(ComputerVictory(player, 5));
         all.push_back(PlayAgain(player));

@@ -42,6 +42,13 @@ Bilingual SavedByAnother();
 // The first Escape on the board: a second one soon after leaves the game.
 Bilingual PressEscapeAgain();
 
+// A game across machines: the turn and the victory of a colour a friend plays from another machine, known by
+// their address (a long one shortened), that friend gone and awaited, and Cancel, which such a game has not.
+Bilingual RemoteTurn(int player, const QString& address);
+Bilingual RemoteVictory(int winner, const QString& address);
+Bilingual RemoteLeft(int player);
+Bilingual NoCancelAcrossMachines();
+
 // Every message the panel can show, for every colour and every way players can be passed over.
 std::vector<Bilingual> All();
 

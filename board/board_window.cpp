@@ -35,7 +35,8 @@ BoardWindow::BoardWindow(WindowSystem& system) : Form(system, QStringLiteral("Jo
               leaving_ = true;
               Close();
           }},
-         {kPlayAgainZone, [this] { PlayAgain(); }, [this] { return offersWhatNext_; }},
+         {kPlayAgainZone, [this] { PlayAgain(); },
+          [this] { return offersWhatNext_ && seatPlayers_->AllowsPlayAgain(); }},
          {kWatchAgainZone, [this] { WatchAgain(); }, [this] { return offersWhatNext_; }}});
     background_->SetPressHandler(
         [this](QPoint position) { HandlePress([this, position] { background_->Press(position); }); });
@@ -190,6 +191,25 @@ void BoardWindow::OpenSavedGame(const GameRecord& record, const Game& game) {
     savedAsked_.emplace(record, game);
 }
 
+void BoardWindow::SwitchGame() {
+    if (!IsModalOpen()) {
+        return;
+    }
+    seatPlayers_->Stop();
+    hintThinking_->Stop();
+    session_.Left();
+    controller_->EndGame();
+    const Opening opening = opening_;
+    opening_ = Opening::SettingsGame;
+    Begin(opening);
+}
+
+void BoardWindow::Tell(const Bilingual& line) {
+    if (IsModalOpen()) {
+        controller_->AddToMessage(line);
+    }
+}
+
 void BoardWindow::FormActivate() {
     leaving_ = false;
     ForgetKeys();
@@ -257,6 +277,7 @@ void BoardWindow::Begin(Opening opening) {
         stage_->ShowPosition(board);
     }
     savedAsked_.reset();
+    movesSeen_ = session_.GetGame().History().size();
     controller_->NewGame();
     // Another Orbellis keeps the game in play: said from the start, and once.
     if (archive_ != nullptr && !session_.Saves()) {
@@ -268,7 +289,7 @@ void BoardWindow::Begin(Opening opening) {
 }
 
 void BoardWindow::PlayAgain() {
-    if (!offersWhatNext_) {
+    if (!offersWhatNext_ || !seatPlayers_->AllowsPlayAgain()) {
         return;
     }
     Begin(Opening::Again);
@@ -294,6 +315,11 @@ void BoardWindow::OfferWhatNext(bool offer) {
                                                             playAgainCaption_, watchAgainCaption_}) {
         control->setVisible(offersWhatNext_);
     }
+    // Playing again with friends afar is a new invitation, from the options window.
+    if (!seatPlayers_->AllowsPlayAgain()) {
+        whatNextBalls_[0]->hide();
+        playAgainCaption_->hide();
+    }
     if (playersShownInLayout_ >= 2 && playersShownInLayout_ <= 4) {
         layouts_[playersShownInLayout_]->setVisible(!offersWhatNext_);
     }
@@ -308,6 +334,11 @@ bool BoardWindow::ComputerThinks() const {
 }
 
 void BoardWindow::GameChanged() {
+    const std::vector<std::string>& history = session_.GetGame().History();
+    if (history.size() > movesSeen_) {
+        seatPlayers_->Played(session_, history.back());
+    }
+    movesSeen_ = history.size();
     const GameSession::SaveOutcome outcome = session_.Changed();
     // Once is enough: the players go on with their game either way.
     if (outcome.saving != GameSession::Saving::Saved && !saveFailureSaid_) {
@@ -342,6 +373,10 @@ void BoardWindow::SeatMoveFound(int request, const std::optional<std::string>& m
 }
 
 void BoardWindow::Cancel() {
+    if (!seatPlayers_->AllowsCancel()) {
+        controller_->ShowMessage(board_messages::NoCancelAcrossMachines());
+        return;
+    }
     const std::vector<Seat>& seats = session_.Seats();
     const bool othersPlay =
         std::any_of(seats.begin(), seats.end(), [](const Seat& seat) { return !seat.PlaysByPresses(); });

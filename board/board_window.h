@@ -57,6 +57,10 @@ public:
     // with the player count and the seats of the settings.
     void OpenNewGame(std::vector<Seat> seats);
     void OpenSavedGame(const GameRecord& record, const Game& game);
+    // In the open window: leaves the game shown (saved as any game left) for the one just asked for.
+    void SwitchGame();
+    // Adds a line to what the panel says (a friend who left, a refused message), while a game shows.
+    void Tell(const Bilingual& line);
     // Where games are saved as they go; none: nowhere.
     void SetArchive(GameArchive* archive) { archive_ = archive; }
     // Shows the replay of a recorded game over the board (Watch again); the board comes back as it was.
@@ -190,6 +194,8 @@ private:
     ComputerSeats* computerSeats_ = nullptr;
     std::unique_ptr<ComputerThinking> hintThinking_;
     int computerPaceMs_ = 500;
+    // The moves of the history the seat players have been told of.
+    std::size_t movesSeen_ = 0;
     bool computersWaiting_ = false;
     bool offersWhatNext_ = false;
     int playersShownInLayout_ = 0;

@@ -41,6 +41,10 @@ public:
 
     // A move has been played on the board, whoever chose it.
     virtual void Played(const GameSession& /*session*/, std::string_view /*move*/) {}
+    // Whether Cancel may take moves back, and Play again start the same seats afresh: not when other machines
+    // share the game.
+    virtual bool AllowsCancel() const { return true; }
+    virtual bool AllowsPlayAgain() const { return true; }
 };
 
 }  // namespace orbellis

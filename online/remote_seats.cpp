@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "online/remote_seats.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <cstdio>
+
+#include "board/board_messages.h"
+#include "net/room_link.h"
+
+namespace orbellis {
+
+void MoveInbox::Arrived(std::string path) {
+    moves_.push_back(std::move(path));
+    if (onArrival_) {
+        onArrival_();
+    }
+}
+
+std::string MoveInbox::Take() {
+    std::string move = std::move(moves_.front());
+    moves_.pop_front();
+    return move;
+}
+
+RemoteSeats::RemoteSeats(net::RoomLink& link, std::shared_ptr<MoveInbox> inbox,
+                         ComputerThinking::MoveChooser chooser)
+    : link_(link), inbox_(std::move(inbox)), computers_(std::move(chooser)) {
+    // This machine's computer answers under the number the board asked with.
+    computers_.SetMoveFound([this](int request, std::optional<std::string> move) {
+        if (request == computerRequest_ && found_) {
+            found_(latest_, std::move(move));
+        }
+    });
+    inbox_->SetOnArrival([this] { Deliver(); });
+}
+
+RemoteSeats::~RemoteSeats() {
+    inbox_->SetOnArrival({});
+    computers_.Stop();
+}
+
+int RemoteSeats::Ask(const GameSession& session, int minimumMs) {
+    ++latest_;
+    const int colour = session.GetGame().CurrentPlayer();
+    if (session.SeatOf(colour).IsComputer()) {
+        waitingForFriend_ = false;
+        computerRequest_ = computers_.Ask(session, minimumMs);
+    } else {
+        computerRequest_ = -1;
+        waitingForFriend_ = true;
+        Deliver();
+    }
+    return latest_;
+}
+
+void RemoteSeats::Stop() {
+    computers_.Stop();
+    computerRequest_ = -1;
+    // A friend's move that arrives meanwhile waits in the inbox for the next question.
+    waitingForFriend_ = false;
+}
+
+void RemoteSeats::Deliver() {
+    if (!waitingForFriend_ || inbox_->Empty() || !found_) {
+        return;
+    }
+    waitingForFriend_ = false;
+    // Handed over from the event loop, as a computer's move is: never inside the board's own question.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [found = found_, request = latest_, move = inbox_->Take()] { found(request, move); },
+        Qt::QueuedConnection);
+}
+
+Bilingual RemoteSeats::TurnLine(const GameSession& session, int colour) const {
+    const Seat& seat = session.SeatOf(colour);
+    if (seat.IsRemote()) {
+        return board_messages::RemoteTurn(colour, QString::fromStdString(seat.address));
+    }
+    return computers_.TurnLine(session, colour);
+}
+
+Bilingual RemoteSeats::VictoryLine(const GameSession& session, int colour) const {
+    const Seat& seat = session.SeatOf(colour);
+    if (seat.IsRemote()) {
+        return board_messages::RemoteVictory(colour, QString::fromStdString(seat.address));
+    }
+    return computers_.VictoryLine(session, colour);
+}
+
+void RemoteSeats::Played(const GameSession& session, std::string_view move) {
+    const int mover = move.empty() ? 0 : move.front() - '0';
+    if (mover < 1 || mover > session.Players() || session.SeatOf(mover).IsRemote()) {
+        return;  // a friend's move came from the room
+    }
+    if (const std::string refused = link_.Play(std::string(move)); !refused.empty()) {
+        std::fprintf(stderr, "orbellis: the move was not sent to the room: %s\n", refused.c_str());
+    }
+}
+
+}  // namespace orbellis
