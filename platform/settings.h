@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "rules/board_model.h"
 #include "session/seat.h"
@@ -23,6 +24,11 @@ struct Settings {
     std::array<Seat, kColourCount> seats{};
     // F11 has switched the game to the largest scale that fits the whole screen (remembered).
     bool wholeScreen = false;
+    // The player's own account for games across machines, "alice@example.org", and where its server listens
+    // when the domain does not say ("HOST[:PORT]", usually empty); both remembered. Its password never
+    // comes here: the desktop's secret store keeps it.
+    std::string accountAddress;
+    std::string accountServer;
 
     const Seat& SeatOf(int colour) const { return seats[static_cast<std::size_t>(colour - 1)]; }
     Seat& SeatOf(int colour) { return seats[static_cast<std::size_t>(colour - 1)]; }

@@ -23,6 +23,8 @@ constexpr std::uintmax_t kMostBytes = 64 * 1024;
 
 const QString kLanguage = QStringLiteral("game/language");
 const QString kWholeScreen = QStringLiteral("display/wholeScreen");
+const QString kAccountAddress = QStringLiteral("account/address");
+const QString kAccountServer = QStringLiteral("account/server");
 
 QString SeatKey(int colour) {
     return QStringLiteral("game/seat%1").arg(colour);
@@ -119,8 +121,22 @@ void SettingsFile::Load(Settings& settings) const {
         settings.wholeScreen = text == "true";
         return true;
     });
+    // An address or a server that does not read stays empty: the account window asks for it again.
+    const auto checkText = [&](const QString& key, std::string& kept, bool (*valid)(std::string_view)) {
+        check(key, [&](const QVariant& value) {
+            const std::optional<std::string> text = TextOf(value);
+            if (!text || (!text->empty() && !valid(*text))) {
+                return false;
+            }
+            kept = *text;
+            return true;
+        });
+    };
+    checkText(kAccountAddress, settings.accountAddress, IsAccountAddress);
+    checkText(kAccountServer, settings.accountServer, IsServerPlace);
     // Keys the game never writes are left as they are, and said: the file may not be the game's own.
-    const QStringList known = {kLanguage, SeatKey(1), SeatKey(2), SeatKey(3), SeatKey(4), kWholeScreen};
+    const QStringList known = {kLanguage,  SeatKey(1),   SeatKey(2),      SeatKey(3),
+                               SeatKey(4), kWholeScreen, kAccountAddress, kAccountServer};
     for (const QString& key : ini.allKeys()) {
         if (!known.contains(key)) {
             unread.push_back(key.toStdString());
@@ -146,6 +162,8 @@ void SettingsFile::Save(const Settings& settings) {
         ini.setValue(SeatKey(colour), QString::fromStdString(SeatText(settings.SeatOf(colour))));
     }
     ini.setValue(kWholeScreen, settings.wholeScreen ? QStringLiteral("true") : QStringLiteral("false"));
+    ini.setValue(kAccountAddress, QString::fromStdString(settings.accountAddress));
+    ini.setValue(kAccountServer, QString::fromStdString(settings.accountServer));
     ini.sync();
     if (ini.status() != QSettings::NoError && !failureSaid_) {
         failureSaid_ = true;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,10 @@ protected:
         }
         Form* owner = system_.InputOwner();
         if (owner == nullptr || owner == form) {
-            if (owner != nullptr && key != nullptr && !key->isAutoRepeat() &&
+            // A question mark typed into a text field is part of the text (a password may hold one).
+            const bool typed = key != nullptr && key->key() == Qt::Key_Question &&
+                               qobject_cast<QLineEdit*>(static_cast<QWidget*>(watched)) != nullptr;
+            if (owner != nullptr && key != nullptr && !key->isAutoRepeat() && !typed &&
                 (key->key() == Qt::Key_F1 || key->key() == Qt::Key_Question)) {
                 system_.ShowKeyHelp();
                 return true;

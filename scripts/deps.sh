@@ -24,6 +24,7 @@ ORBELLIS_PACKAGES=(
   libgmock-dev
   libbenchmark-dev
   libstrophe-dev
+  qtkeychain-qt6-dev
   prosody
   openssl
   fonts-dejavu-core

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/seat.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "ai/computer_player.h"
@@ -82,6 +83,59 @@ bool IsAccountAddress(std::string_view address) {
     const auto at = address.find('@');
     return at != std::string_view::npos && at > 0 && at + 1 < address.size() &&
            address.find('@', at + 1) == std::string_view::npos && address.back() != '.' && address[at + 1] != '.';
+}
+
+bool IsServerPlace(std::string_view place) {
+    if (place.empty() || place.size() > 300) {
+        return false;
+    }
+    std::string_view host = place;
+    std::string_view port;
+    if (place.front() == '[') {
+        const auto close = place.find(']');
+        if (close == std::string_view::npos || close < 3) {
+            return false;
+        }
+        host = place.substr(1, close - 1);
+        const std::string_view rest = place.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':') {
+                return false;
+            }
+            port = rest.substr(1);
+            if (port.empty()) {
+                return false;
+            }
+        }
+        for (const char c : host) {
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') {
+                return false;
+            }
+        }
+    } else {
+        const auto colon = place.find(':');
+        if (colon != std::string_view::npos) {
+            host = place.substr(0, colon);
+            port = place.substr(colon + 1);
+            if (port.empty()) {
+                return false;
+            }
+        }
+        if (host.empty() || host.front() == '.' || host.front() == '-') {
+            return false;
+        }
+        for (const char c : host) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') {
+                return false;
+            }
+        }
+    }
+    if (port.empty()) {
+        return true;
+    }
+    int number = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    return error == std::errc{} && end == port.data() + port.size() && number >= 1 && number <= 65535;
 }
 
 }  // namespace orbellis

@@ -45,4 +45,9 @@ std::optional<Seat> ReadSeat(std::string_view text);
 // blank, comma, slash or markup character), at most 300 characters.
 bool IsAccountAddress(std::string_view address);
 
+// Where an account's server listens when its domain does not say, as players write it: "HOST" or
+// "HOST:PORT", the host a name of letters, digits, dots, hyphens and underscores or an IPv6 address in
+// brackets ("[::1]:5222"), the port 1 to 65535.
+bool IsServerPlace(std::string_view place);
+
 }  // namespace orbellis

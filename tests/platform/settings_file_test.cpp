@@ -42,12 +42,16 @@ TEST_F(SettingsFiles, WhatIsKeptComesBack) {
     kept.french = true;
     kept.seats = {Seat::Computer(5), Seat::Person(), Seat::Computer(1), Seat::Computer(3)};
     kept.wholeScreen = true;
+    kept.accountAddress = "alice@example.org";
+    kept.accountServer = "localhost:5222";
     File().Save(kept);
     Settings read;
     File().Load(read);
     EXPECT_TRUE(read.french);
     EXPECT_EQ(read.seats, kept.seats);
     EXPECT_TRUE(read.wholeScreen);
+    EXPECT_EQ(read.accountAddress, "alice@example.org");
+    EXPECT_EQ(read.accountServer, "localhost:5222");
     EXPECT_TRUE(complaints.empty());
     // Nothing kept yet is no complaint either.
     fs::remove(folder / "orbellis.conf");
@@ -55,6 +59,47 @@ TEST_F(SettingsFiles, WhatIsKeptComesBack) {
     File().Load(fresh);
     EXPECT_FALSE(fresh.french);
     EXPECT_TRUE(complaints.empty());
+}
+
+TEST_F(SettingsFiles, TheAccountComesBackAndABadValueOfItReadsEmpty) {
+    const struct Case {
+        const char* address;
+        const char* server;
+        bool addressKept;
+        bool serverKept;
+    } cases[] = {
+        {"alice@example.org", "", true, true},
+        {"bob@chat.example.net", "xmpp.example.net:5223", true, true},
+        {"carol@example.org", "[::1]:5222", true, true},
+        {"", "", true, true},
+        // Hand-edited files: markup in the address, a port out of range, a path for a host.
+        {"<b>@example.org", "xmpp.example.org:70000", false, false},
+        {"no-at-sign", "/etc/passwd", false, false},
+        {"dave@example.org", "host:", true, false},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.address) + " / " + c.server);
+        complaints.clear();
+        // A folder each: the toolkit keeps files it has read, and two cases may write files alike in size.
+        const fs::path place = folder / std::to_string(index++);
+        fs::create_directories(place);
+        SettingsFile file(place, [this](const std::string& line) { complaints.push_back(line); });
+        std::ofstream(file.File()) << "[account]\naddress=" << c.address << "\nserver=" << c.server << "\n";
+        Settings read;
+        file.Load(read);
+        EXPECT_EQ(read.accountAddress, c.addressKept ? c.address : "");
+        EXPECT_EQ(read.accountServer, c.serverKept ? c.server : "");
+        EXPECT_EQ(complaints.size(), c.addressKept && c.serverKept ? 0u : 1u);
+        if (c.addressKept && c.serverKept) {
+            // What was read is written back the same.
+            file.Save(read);
+            Settings again;
+            file.Load(again);
+            EXPECT_EQ(again.accountAddress, c.address);
+            EXPECT_EQ(again.accountServer, c.server);
+        }
+    }
 }
 
 TEST_F(SettingsFiles, AFileThatIsNotTheGamesOwnGivesTheDefaultsAndOneLine) {

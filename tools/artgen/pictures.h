@@ -36,6 +36,12 @@ QImage seatBall(double scale, int colour);
 QImage resumeBall(double scale);
 QImage endMenu(double scale, Language language);
 
+// Playing across machines: the account window, the frame of an entry field (stretched to any width by its
+// corners and edges, on a transparent ground) and the invitation window.
+QImage accountWindow(double scale, Language language);
+QImage entryFieldFrame(double scale);
+QImage invitationWindow(double scale, Language language);
+
 // Board window.
 QImage boardWindowBackground(double scale, Language language);
 // The balls shown once a game has ended: play again, or watch it again; each on its piece of the sky.

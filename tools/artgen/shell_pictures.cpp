@@ -16,6 +16,9 @@ namespace {
 
 const QColor kTan(214, 184, 136);
 
+// The tops of the account window's three fields, as the window places them.
+constexpr double kAccountFieldTop[] = {165, 220, 275};
+
 void paintFur(QImage& image) {
     const double scale = image.devicePixelRatio();
     const double w = image.deviceIndependentSize().width();
@@ -433,6 +436,77 @@ QImage endMenu(double scale, Language language) {
 
     paintBall(p, QPointF(47, 435), 31, QColor(40, 90, 230), pick(language, "Quitter", "Quit"),
               language == Language::French ? 15 : 18);
+    return image;
+}
+
+QImage accountWindow(double scale, Language language) {
+    SkyStyle sky = nightSky(71);
+    // The fields and the lines the program writes stay on a calm sky.
+    sky.calm = {QRectF(40, 100, 560, 270), QRectF(270, 360, 100, 100), QRectF(560, 400, 80, 80)};
+    QImage image = skyPicture(640, 480, scale, sky);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintLabel(p, QPointF(320, 48), pick(language, "Compte Orbellis", "Orbellis account"), titleStyle(46));
+    paintLabel(p, QPointF(320, 96),
+               pick(language, "Pour jouer avec des amis sur d'autres machines",
+                    "To play with friends on other machines"),
+               lightLines(19));
+    paintCalmFrame(p, QRectF(40, 120, 560, 250));
+    const struct {
+        double y;
+        const char* french;
+        const char* english;
+    } rows[] = {{kAccountFieldTop[0], "Adresse", "Address"},
+                {kAccountFieldTop[1], "Mot de passe", "Password"},
+                {kAccountFieldTop[2], "Serveur", "Server"}};
+    for (const auto& row : rows) {
+        paintLabel(p, QPointF(140, row.y + 17), pick(language, row.french, row.english), lightLines(20));
+    }
+    LabelStyle hint = lightLines(13);
+    hint.font = plainFont(12, false);
+    hint.outlineWidth = 1.0;
+    paintLabel(p, QPointF(140, kAccountFieldTop[2] + 38), pick(language, "(facultatif)", "(optional)"), hint);
+    paintBall(p, QPointF(320, 410), 40, QColor(40, 175, 95), "OK", 28);
+    paintBall(p, QPointF(600, 440), 33, QColor(245, 130, 20), pick(language, "Retour", "Back"), 17);
+    paintRingedPlanet(p, QPointF(80, 420), 22, QColor(90, 160, 210), -15);
+    return image;
+}
+
+QImage entryFieldFrame(double scale) {
+    QImage image = canvas(QSize(48, 36), scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The options window's framed boxes, a little darker so that typed text reads over any sky.
+    paintCalmFrame(p, QRectF(0.75, 0.75, 46.5, 34.5));
+    QLinearGradient depth(QPointF(0, 0), QPointF(0, 36));
+    depth.setColorAt(0.0, QColor(5, 8, 30, 90));
+    depth.setColorAt(1.0, QColor(5, 8, 30, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(depth);
+    p.drawRoundedRect(QRectF(3, 3, 42, 30), 9, 9);
+    return image;
+}
+
+QImage invitationWindow(double scale, Language language) {
+    SkyStyle sky = nightSky(83);
+    sky.calm = {QRectF(50, 140, 540, 150), QRectF(160, 310, 320, 130)};
+    QImage image = skyPicture(640, 480, scale, sky);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintLabel(p, QPointF(320, 60), "Invitation", titleStyle(56));
+    paintRingedPlanet(p, QPointF(560, 70), 20, QColor(200, 120, 180), -20);
+    paintRingedPlanet(p, QPointF(80, 420), 16, QColor(110, 180, 150), 14);
+    paintCalmFrame(p, QRectF(50, 140, 540, 140));
+    paintBall(p, QPointF(220, 360), 44, QColor(40, 175, 95), pick(language, "Accepter", "Accept"),
+              language == Language::French ? 17 : 19);
+    paintBall(p, QPointF(420, 360), 44, QColor(215, 35, 30), pick(language, "Refuser", "Decline"),
+              language == Language::French ? 18 : 18);
+    LabelStyle keys = lightLines(13);
+    keys.font = plainFont(13, false);
+    keys.outlineWidth = 1.0;
+    paintLabel(p, QPointF(220, 425), pick(language, "A ou Entrée", "A or Enter"), keys);
+    paintLabel(p, QPointF(420, 425), pick(language, "D ou Échap", "D or Escape"), keys);
     return image;
 }
 

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "online/online_games.h"
+
+#include <random>
+
+#include "board/board_messages.h"
+#include "online/password_store.h"
+#include "session/game_record.h"
+
+namespace orbellis {
+
+namespace {
+
+// "127.0.0.1:5222" into a host and a port; the port 0 when none is written.
+void ReadServer(const std::string& server, net::Account& account) {
+    const auto colon = server.rfind(':');
+    account.host = server.substr(0, colon);
+    account.port = 0;
+    if (colon != std::string::npos) {
+        try {
+            const int port = std::stoi(server.substr(colon + 1));
+            if (port > 0 && port < 65536) {
+                account.port = static_cast<unsigned short>(port);
+            }
+        } catch (const std::exception&) {
+            account.port = 0;
+        }
+    }
+}
+
+// A room of this game's own on the account's conference service: "orbellis-3f9c01d2@conference.example.org".
+std::string NewRoomName(const std::string& self) {
+    std::random_device random;
+    const std::string domain = self.substr(self.find('@') + 1);
+    char name[32];
+    std::snprintf(name, sizeof name, "orbellis-%08x", static_cast<unsigned>(random()));
+    return std::string(name) + "@conference." + domain.substr(0, domain.find('/'));
+}
+
+}  // namespace
+
+OnlineGames::OnlineGames(WindowSystem& system, BoardWindow& board, ComputerThinking::MoveChooser chooser)
+    : system_(system), board_(board), chooser_(std::move(chooser)), account_(system), invitation_(system) {
+    online_.SetOnEvent([this](const net::RoomEvent& event) { OnEvent(event); });
+    // Whatever game the board showed, once it closes the room is left and the next game is this machine's own.
+    board_.SetOnClose([this] { LocalGameOpens(); });
+}
+
+OnlineGames::~OnlineGames() {
+    board_.SetOnClose({});
+    if (friendsOnBoard_) {
+        board_.SetSeatPlayers(std::make_unique<ComputerSeats>(chooser_));
+    }
+}
+
+bool OnlineGames::EnsureLoggedIn() {
+    net::RoomLink& link = online_.Link();
+    if (link.LoggedIn()) {
+        return true;
+    }
+    Settings& settings = system_.GetSettings();
+    AccountDetails details{settings.accountAddress, {}, settings.accountServer};
+    if (!details.address.empty()) {
+        details.password = PasswordStore::Read(details.address).value_or(std::string());
+    }
+    Bilingual problem;
+    for (;;) {
+        if (details.address.empty() || details.password.empty() || !problem.french.isEmpty()) {
+            std::optional<AccountDetails> asked = account_.Ask(details, problem);
+            if (!asked) {
+                return false;
+            }
+            details = *asked;
+        }
+        net::Account account{details.address, details.password, {}, 0};
+        ReadServer(details.server, account);
+        const std::string refused = online_.Await([&link, account] { return link.Login(account); });
+        if (refused.empty()) {
+            break;
+        }
+        problem = {QStringLiteral("La connexion a échoué : ") + QString::fromStdString(refused),
+                   QStringLiteral("The login failed: ") + QString::fromStdString(refused)};
+    }
+    settings.accountAddress = details.address;
+    settings.accountServer = details.server;
+    system_.SettingsChanged();
+    // Where no secret store runs, the password is asked again next time: it is never written elsewhere.
+    PasswordStore::Write(details.address, details.password);
+    return true;
+}
+
+Bilingual OnlineGames::LogIn() {
+    if (online_.Busy() || !EnsureLoggedIn()) {
+        return {};
+    }
+    const QString self = QString::fromStdString(online_.Link().Self());
+    return {QStringLiteral("Connecté : ") + self + QStringLiteral(". Les invitations de vos amis arriveront ici."),
+            QStringLiteral("Logged in as ") + self + QStringLiteral(". Your friends' invitations will show here.")};
+}
+
+void OnlineGames::LogInQuietly() {
+    const Settings& settings = system_.GetSettings();
+    if (settings.accountAddress.empty() || online_.Link().LoggedIn() || online_.Busy()) {
+        return;
+    }
+    const std::optional<std::string> password = PasswordStore::Read(settings.accountAddress);
+    if (!password) {
+        return;
+    }
+    net::Account account{settings.accountAddress, *password, {}, 0};
+    ReadServer(settings.accountServer, account);
+    net::RoomLink& link = online_.Link();
+    const std::string refused = online_.Await([&link, account] { return link.Login(account); });
+    if (!refused.empty()) {
+        std::fprintf(stderr, "orbellis: not logged in as %s: %s\n", account.address.c_str(), refused.c_str());
+    }
+}
+
+Bilingual OnlineGames::PlayAcrossMachines(const std::vector<Seat>& seats) {
+    if (online_.Busy()) {
+        return {};
+    }
+    if (!EnsureLoggedIn()) {
+        return {};
+    }
+    net::RoomLink& link = online_.Link();
+    if (link.InRoom()) {
+        online_.Await([&link] { return link.Leave(); });
+    }
+    Game game;
+    game.Start(static_cast<int>(seats.size()));
+    const Position start = game.GetPosition();
+    const std::string room = NewRoomName(link.Self());
+    const std::string refused = online_.Await([&link, &game, &start, &seats, &room] {
+        return link.Host(room, game, start, seats, UniversalTimeNow(), true);
+    });
+    if (!refused.empty()) {
+        return {QStringLiteral("La partie n'a pas pu être créée : ") + QString::fromStdString(refused),
+                QStringLiteral("The game could not be made: ") + QString::fromStdString(refused)};
+    }
+    std::vector<std::string> invited;
+    for (const Seat& seat : seats) {
+        if (seat.IsRemote() && std::find(invited.begin(), invited.end(), seat.address) == invited.end()) {
+            link.Invite(seat.address);
+            invited.push_back(seat.address);
+        }
+    }
+    online_.Inbox()->Clear();
+    board_.SetSeatPlayers(std::make_unique<RemoteSeats>(link, online_.Inbox(), chooser_));
+    friendsOnBoard_ = true;
+    board_.OpenNewGame(seats);
+    ShowOnBoard();
+    return {};
+}
+
+std::vector<Seat> OnlineGames::SeatsSeenHere(int players) {
+    const net::RoomLink& link = online_.Link();
+    const std::string self = link.Self();
+    std::vector<Seat> seats;
+    for (int colour = 1; colour <= players; ++colour) {
+        const std::string holder = link.Holder(colour);
+        seats.push_back(holder == self ? Seat::Person() : Seat::Remote(holder));
+    }
+    return seats;
+}
+
+void OnlineGames::AcceptInvitation(const std::string& room, const std::string& inviter) {
+    if (online_.Busy() || !invitation_.Ask(inviter)) {
+        return;
+    }
+    net::RoomLink& link = online_.Link();
+    if (link.InRoom()) {
+        online_.Await([&link] { return link.Leave(); });
+    }
+    if (const std::string refused = online_.Await([&link, &room] { return link.Join(room); }); !refused.empty()) {
+        std::fprintf(stderr, "orbellis: cannot enter %s: %s\n", room.c_str(), refused.c_str());
+        return;
+    }
+    const Game entry = link.EntryGame();
+    // The seats kept for this player are taken; the others' holders play them from afar.
+    const std::string self = link.Self();
+    for (int colour = 1; colour <= entry.Players(); ++colour) {
+        if (link.Reserved(colour) == self && link.Holder(colour).empty()) {
+            online_.Await([&link, colour] { return link.ClaimSeat(colour); });
+        }
+    }
+    const std::vector<Seat> seats = SeatsSeenHere(entry.Players());
+    const GameRecord record =
+        RecordOf(entry, link.Start(), seats, system_.French() ? "fr" : "en", UniversalTimeNow());
+    online_.Inbox()->Clear();
+    board_.SetSeatPlayers(std::make_unique<RemoteSeats>(link, online_.Inbox(), chooser_));
+    friendsOnBoard_ = true;
+    board_.OpenSavedGame(record, entry);
+    ShowOnBoard();
+}
+
+void OnlineGames::ShowOnBoard() {
+    if (board_.IsModalOpen()) {
+        board_.SwitchGame();
+        return;
+    }
+    board_.ShowModal();
+}
+
+void OnlineGames::LocalGameOpens() {
+    net::RoomLink& link = online_.Link();
+    if (link.InRoom()) {
+        link.Leave();
+    }
+    if (friendsOnBoard_) {
+        friendsOnBoard_ = false;
+        board_.SetSeatPlayers(std::make_unique<ComputerSeats>(chooser_));
+    }
+}
+
+void OnlineGames::OnEvent(const net::RoomEvent& event) {
+    using Kind = net::RoomEvent::Kind;
+    switch (event.kind) {
+    case Kind::Invited:
+        AcceptInvitation(event.text, event.address);
+        return;
+    case Kind::Left:
+        for (int colour = 1; colour <= kColourCount; ++colour) {
+            if (online_.Link().Holder(colour) == event.address) {
+                board_.Tell(board_messages::RemoteLeft(colour));
+            }
+        }
+        return;
+    case Kind::Refused:
+        std::fprintf(stderr, "orbellis: refused from %s: %s\n", event.address.c_str(), event.text.c_str());
+        return;
+    default:
+        return;
+    }
+}
+
+}  // namespace orbellis
