@@ -157,7 +157,7 @@ namespace {
 
 // An address has no blank to wrap at: a long one is cut to what the panel's width holds.
 QString ShortAddress(const QString& address) {
-    constexpr int kLongest = 24;
+    constexpr int kLongest = 18;
     return address.size() <= kLongest ? address : address.left(kLongest - 1) + QChar(0x2026);
 }
 

@@ -501,6 +501,9 @@ void BoardWindow::FormDeactivate() {
     controller_->EndGame();
     ShowLayout(0);
     OfferWhatNext(false);
+    if (onClose_) {
+        onClose_();
+    }
 }
 
 void BoardWindow::HandlePress(std::function<void()> press) {

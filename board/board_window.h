@@ -59,6 +59,8 @@ public:
     void OpenSavedGame(const GameRecord& record, const Game& game);
     // In the open window: leaves the game shown (saved as any game left) for the one just asked for.
     void SwitchGame();
+    // Told each time the window closes, once its game has been left.
+    void SetOnClose(std::function<void()> closed) { onClose_ = std::move(closed); }
     // Adds a line to what the panel says (a friend who left, a refused message), while a game shows.
     void Tell(const Bilingual& line);
     // Where games are saved as they go; none: nowhere.
@@ -194,6 +196,7 @@ private:
     ComputerSeats* computerSeats_ = nullptr;
     std::unique_ptr<ComputerThinking> hintThinking_;
     int computerPaceMs_ = 500;
+    std::function<void()> onClose_;
     // The moves of the history the seat players have been told of.
     std::size_t movesSeen_ = 0;
     bool computersWaiting_ = false;

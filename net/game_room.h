@@ -85,6 +85,8 @@ public:
     const std::vector<Seat>& Seats() const { return seats_; }
     // Who holds a colour (its machine plays it), empty while free.
     const std::string& Holder(int colour) const { return holders_.at(static_cast<std::size_t>(colour)); }
+    // Whom a free colour waits for, empty when anyone may take it.
+    const std::string& Reserved(int colour) const { return reserved_.at(static_cast<std::size_t>(colour)); }
     std::string Self() const { return selfBare_; }
 
 private:

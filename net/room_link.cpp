@@ -306,6 +306,11 @@ std::string RoomLink::Holder(int colour) const {
     return room_ && colour >= 1 && colour <= 4 ? room_->Holder(colour) : std::string();
 }
 
+std::string RoomLink::Reserved(int colour) const {
+    std::lock_guard lock(mutex_);
+    return room_ && colour >= 1 && colour <= 4 ? room_->Reserved(colour) : std::string();
+}
+
 std::string RoomLink::Self() const {
     std::lock_guard lock(mutex_);
     return room_ ? room_->Self() : std::string();

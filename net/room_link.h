@@ -58,6 +58,7 @@ public:
     // The game as it stood when this machine entered the room: the moves since come as events.
     Game EntryGame() const;
     std::string Holder(int colour) const;
+    std::string Reserved(int colour) const;
     std::string Self() const;
 
 private:

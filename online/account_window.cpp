@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <utility>
 
-#include "platform/entry_field.h"
 #include "online/shown_text.h"
+#include "platform/entry_field.h"
 #include "platform/fonts.h"
 #include "platform/key_input.h"
 #include "platform/label.h"

@@ -42,7 +42,8 @@ std::string NewRoomName(const std::string& self) {
 OnlineGames::OnlineGames(WindowSystem& system, BoardWindow& board, ComputerThinking::MoveChooser chooser)
     : system_(system), board_(board), chooser_(std::move(chooser)), account_(system), invitation_(system) {
     online_.SetOnEvent([this](const net::RoomEvent& event) { OnEvent(event); });
-    // Whatever game the board showed, once it closes the room is left and the next game is this machine's own.
+    // Whatever game the board showed, once it closes the room is left and the next game is this machine's
+    // own.
     board_.SetOnClose([this] { LocalGameOpens(); });
 }
 
@@ -94,8 +95,10 @@ Bilingual OnlineGames::LogIn() {
         return {};
     }
     const QString self = QString::fromStdString(online_.Link().Self());
-    return {QStringLiteral("Connecté : ") + self + QStringLiteral(". Les invitations de vos amis arriveront ici."),
-            QStringLiteral("Logged in as ") + self + QStringLiteral(". Your friends' invitations will show here.")};
+    return {QStringLiteral("Connecté : ") + self +
+                QStringLiteral(". Les invitations de vos amis arriveront ici."),
+            QStringLiteral("Logged in as ") + self +
+                QStringLiteral(". Your friends' invitations will show here.")};
 }
 
 void OnlineGames::LogInQuietly() {
@@ -172,7 +175,8 @@ void OnlineGames::AcceptInvitation(const std::string& room, const std::string& i
     if (link.InRoom()) {
         online_.Await([&link] { return link.Leave(); });
     }
-    if (const std::string refused = online_.Await([&link, &room] { return link.Join(room); }); !refused.empty()) {
+    if (const std::string refused = online_.Await([&link, &room] { return link.Join(room); });
+        !refused.empty()) {
         std::fprintf(stderr, "orbellis: cannot enter %s: %s\n", room.c_str(), refused.c_str());
         return;
     }
@@ -216,21 +220,22 @@ void OnlineGames::LocalGameOpens() {
 void OnlineGames::OnEvent(const net::RoomEvent& event) {
     using Kind = net::RoomEvent::Kind;
     switch (event.kind) {
-    case Kind::Invited:
-        AcceptInvitation(event.text, event.address);
-        return;
-    case Kind::Left:
-        for (int colour = 1; colour <= kColourCount; ++colour) {
-            if (online_.Link().Holder(colour) == event.address) {
-                board_.Tell(board_messages::RemoteLeft(colour));
+        case Kind::Invited:
+            AcceptInvitation(event.text, event.address);
+            return;
+        case Kind::Left:
+            for (int colour = 1; colour <= kColourCount; ++colour) {
+                if (online_.Link().Holder(colour) == event.address) {
+                    board_.Tell(board_messages::RemoteLeft(colour));
+                }
             }
-        }
-        return;
-    case Kind::Refused:
-        std::fprintf(stderr, "orbellis: refused from %s: %s\n", event.address.c_str(), event.text.c_str());
-        return;
-    default:
-        return;
+            return;
+        case Kind::Refused:
+            std::fprintf(stderr, "orbellis: refused from %s: %s\n", event.address.c_str(),
+                         event.text.c_str());
+            return;
+        default:
+            return;
     }
 }
 

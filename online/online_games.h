@@ -26,8 +26,8 @@ public:
     OnlineGames(const OnlineGames&) = delete;
     OnlineGames& operator=(const OnlineGames&) = delete;
 
-    // Plays a new game with these seats across machines; why not, when it did not start (empty when the player
-    // went back from the account window).
+    // Plays a new game with these seats across machines; why not, when it did not start (empty when the
+    // player went back from the account window).
     Bilingual PlayAcrossMachines(const std::vector<Seat>& seats);
     // Logs in, asking for the account when it must, so that invitations reach this player: what to say.
     Bilingual LogIn();
@@ -44,7 +44,8 @@ private:
     bool EnsureLoggedIn();
     void OnEvent(const net::RoomEvent& event);
     void AcceptInvitation(const std::string& room, const std::string& inviter);
-    // The seats of the room's game as this machine sees them: its own colours played here, the others from afar.
+    // The seats of the room's game as this machine sees them: its own colours played here, the others from
+    // afar.
     std::vector<Seat> SeatsSeenHere(int players);
     // Opens the board on the game shown, or switches the open board to it.
     void ShowOnBoard();

@@ -62,14 +62,24 @@ void RemoteSeats::Stop() {
 }
 
 void RemoteSeats::Deliver() {
-    if (!waitingForFriend_ || inbox_->Empty() || !found_) {
+    if (!waitingForFriend_ || inbox_->Empty() || !found_ || deliveryPosted_) {
         return;
     }
-    waitingForFriend_ = false;
-    // Handed over from the event loop, as a computer's move is: never inside the board's own question.
+    deliveryPosted_ = true;
+    // Handed over from the event loop, as a computer's move is: never inside the board's own question. The move
+    // stays in the inbox until then, so that a question dropped meanwhile loses nothing.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [found = found_, request = latest_, move = inbox_->Take()] { found(request, move); },
+        [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (alive.expired()) {
+                return;
+            }
+            deliveryPosted_ = false;
+            if (waitingForFriend_ && !inbox_->Empty() && found_) {
+                waitingForFriend_ = false;
+                found_(latest_, inbox_->Take());
+            }
+        },
         Qt::QueuedConnection);
 }
 

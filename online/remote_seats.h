@@ -61,6 +61,9 @@ private:
     int latest_ = 0;
     int computerRequest_ = -1;
     bool waitingForFriend_ = false;
+    bool deliveryPosted_ = false;
+    // Expires with this object: a hand-over still queued then does nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace orbellis

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/game_options.h"
 
+#include "platform/entry_field.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -108,6 +110,19 @@ GameOptionsWindow::GameOptionsWindow(WindowSystem& system, Form& board, Games ga
         seatLabels_[static_cast<std::size_t>(colour)] = label;
         seatRows_[static_cast<std::size_t>(colour)] = row;
     }
+    // Above the rows, so that a press in a field goes to the field.
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        auto* field = new EntryField(this, AddressPlace(colour));
+        field->setObjectName(QStringLiteral("AddressField%1").arg(colour));
+        field->SetMaxLength(300);
+        field->SetOnChanged([this, colour](const QString& text) {
+            System().GetSettings().SeatOf(colour).address = text.trimmed().toStdString();
+            notice_->hide();
+        });
+        field->SetOnEnter([this] { background_->PressCentreOf(kGo); });
+        field->hide();
+        addressFields_[static_cast<std::size_t>(colour)] = field;
+    }
     resumeBall_ = new Picture(this, QStringLiteral(":/pictures/reprendre.bmp"),
                               QRect(kResumeZone.cx - 30, kResumeZone.cy - 30, 60, 60));
     resumeBall_->setObjectName(QStringLiteral("Reprendre"));
@@ -194,6 +209,9 @@ void GameOptionsWindow::ShowMiniature() {
 }
 
 QString GameOptionsWindow::SeatCaption(const Seat& seat, bool french) {
+    if (seat.IsRemote()) {
+        return french ? QStringLiteral("À distance") : QStringLiteral("Remote");
+    }
     if (!seat.IsComputer()) {
         return french ? QStringLiteral("Joueur") : QStringLiteral("Player");
     }
@@ -210,6 +228,33 @@ void GameOptionsWindow::ShowSeats() {
         seatLabels_[k]->setVisible(plays);
         seatRows_[k]->setVisible(plays);
     }
+    ShowAddressFields();
+}
+
+void GameOptionsWindow::ShowAddressFields(int focus) {
+    const Settings& settings = System().GetSettings();
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        EntryField* field = addressFields_[static_cast<std::size_t>(colour)];
+        const Seat& seat = settings.SeatOf(colour);
+        const bool shown = colour <= settings.playerCount && seat.IsRemote();
+        if (shown && field->Text().trimmed().toStdString() != seat.address) {
+            field->SetText(QString::fromStdString(seat.address));
+        }
+        field->setVisible(shown);
+        if (shown && colour == focus) {
+            field->Focus();
+        }
+    }
+    if (focus != 0 && !settings.SeatOf(focus).IsRemote()) {
+        // The keys go back to the window, not to a field now hidden.
+        setFocus();
+    }
+}
+
+void GameOptionsWindow::Tell(const QString& french, const QString& english) {
+    notice_->setText(System().French() ? french : english);
+    notice_->show();
+    notice_->repaint();
 }
 
 void GameOptionsWindow::StepSeat(int colour, bool forwards) {
@@ -222,6 +267,7 @@ void GameOptionsWindow::StepSeat(int colour, bool forwards) {
     QLabel* label = seatLabels_[static_cast<std::size_t>(colour)];
     label->setText(SeatCaption(seat, System().French()));
     label->repaint();
+    ShowAddressFields(colour);
     System().SettingsChanged();
 }
 
@@ -248,6 +294,27 @@ void GameOptionsWindow::Go() {
     const int players = System().GetSettings().playerCount;
     // The seats of the game started are the ones found next time.
     System().SettingsChanged();
+    const std::vector<Seat> seats = SeatsOf(players);
+    const auto remote =
+        std::find_if(seats.begin(), seats.end(), [](const Seat& seat) { return seat.IsRemote(); });
+    if (remote != seats.end()) {
+        for (const Seat& seat : seats) {
+            if (seat.IsRemote() && !IsAccountAddress(seat.address)) {
+                Tell(QStringLiteral("Écrivez l'adresse de votre ami, comme alice@example.org."),
+                     QStringLiteral("Write your friend's address, such as alice@example.org."));
+                return;
+            }
+        }
+        if (games_.playAcrossMachines) {
+            Tell(QStringLiteral("Connexion..."), QStringLiteral("Connecting..."));
+            const Bilingual problem = games_.playAcrossMachines(seats);
+            notice_->hide();
+            if (!problem.french.isEmpty()) {
+                Tell(problem.french, problem.english);
+            }
+        }
+        return;
+    }
     if (games_.showLayout) {
         games_.showLayout(players);
     }
@@ -303,6 +370,12 @@ std::vector<KeyHelpLine> GameOptionsWindow::KeyHelp() const {
          {QStringLiteral("le choix précédent"), QStringLiteral("the choice before")}},
         {{QStringLiteral("R"), QStringLiteral("R")},
          {QStringLiteral("reprendre la partie enregistrée"), QStringLiteral("resume the saved game")}},
+        {{QStringLiteral("L"), QStringLiteral("L")},
+         {QStringLiteral("se connecter pour jouer à distance : les invitations arrivent alors"),
+          QStringLiteral("log in to play with friends afar: their invitations then reach you")}},
+        {{QStringLiteral("Tab"), QStringLiteral("Tab")},
+         {QStringLiteral("l'adresse d'un ami à distance (À distance vient après Ordinateur 5)"),
+          QStringLiteral("a remote friend's address (Remote comes after Computer 5)")}},
         {{QStringLiteral("Entrée"), QStringLiteral("Enter")},
          {QStringLiteral("GO : une nouvelle partie"), QStringLiteral("GO: a new game")}},
         {{QStringLiteral("Échap"), QStringLiteral("Escape")},
@@ -326,6 +399,11 @@ void GameOptionsWindow::keyPressEvent(QKeyEvent* event) {
         background_->PressCentreOf(kMenu);
     } else if (key == Qt::Key_R) {
         background_->PressCentreOf(kResumeZone);
+    } else if (key == Qt::Key_L && games_.logIn) {
+        const Bilingual said = games_.logIn();
+        if (!said.french.isEmpty()) {
+            Tell(said.french, said.english);
+        }
     } else if (const std::optional<SeatKey> seat = SeatKeyOf(*event)) {
         StepSeat(seat->colour, !seat->backwards);
     } else {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/arrow_pair.h"
+#include "platform/bilingual.h"
 #include "platform/form.h"
 #include "platform/zoned_background.h"
 #include "session/game_record.h"
@@ -20,6 +21,7 @@ class QLabel;
 
 namespace orbellis {
 
+class EntryField;
 class Picture;
 
 class GameOptionsWindow : public Form {
@@ -35,6 +37,11 @@ public:
         std::function<std::optional<RecordReading>()> findSaved;
         // Whether the file still holds the game last found.
         std::function<bool()> savedUnchanged;
+        // A game with friends on other machines: logs in, invites them and plays it on the board. Why it did
+        // not start, when it did not (empty when the player went back).
+        std::function<Bilingual(std::vector<Seat> seats)> playAcrossMachines;
+        // Logs in (asking for the account), so that friends' invitations reach this player; what to say.
+        std::function<Bilingual()> logIn;
     };
 
     GameOptionsWindow(WindowSystem& system, Form& board, Games games = {});
@@ -43,8 +50,11 @@ public:
     // The seat of colour 1..4: its ball; a press on it or on its label changes it to the next choice, a right
     // press to the one before.
     static HotZone SeatZone(int colour) { return {152, 213 + 33 * (colour - 1), 14}; }
-    // What the seat's label says: "Joueur" / "Player", "Ordinateur 1" .. "Computer 5".
+    // What the seat's label says: "Joueur" / "Player", "Ordinateur 1" .. "Computer 5", "À distance" /
+    // "Remote".
     static QString SeatCaption(const Seat& seat, bool french);
+    // Where a remote seat's friend's address is written, right of its caption.
+    static QRect AddressPlace(int colour) { return {264, 213 + 33 * (colour - 1) - 11, 150, 22}; }
     // The game the resume ball goes on with, as it was found when the window opened.
     const std::optional<RecordReading>& SavedGame() const { return saved_; }
 
@@ -52,8 +62,8 @@ public:
 
 protected:
     void FormActivate() override;
-    // Up and Down: the arrows; 1 to 4: the seats (Shift: backwards); R: resume; Enter: GO; Escape: back
-    // to the menu.
+    // Up and Down: the arrows; 1 to 4: the seats (Shift: backwards); R: resume; L: log in to play with
+    // friends afar; Enter: GO; Escape: back to the menu.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -67,6 +77,9 @@ private:
     void StepSeat(int colour, bool forwards);
     // The resume ball and what it says, while a saved game is offered.
     void ShowResume();
+    // Shows the address fields of the remote seats that play; `focus` puts the keyboard in the colour's.
+    void ShowAddressFields(int focus = 0);
+    void Tell(const QString& french, const QString& english);
     void Go();
     void Resume();
     std::vector<Seat> SeatsOf(int players) const;
@@ -82,6 +95,7 @@ private:
     std::array<Picture*, 5> seatBalls_{};
     std::array<QLabel*, 5> seatLabels_{};
     std::array<SeatRow*, 5> seatRows_{};
+    std::array<EntryField*, 5> addressFields_{};
     Picture* resumeBall_;
     QLabel* resumeLabel_;
     QLabel* notice_;

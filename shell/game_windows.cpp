@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/game_windows.h"
 
+#include <QTimer>
 #include <random>
 
 #include "ai/computer_player.h"
+#include "online/online_games.h"
 
 namespace orbellis {
 
@@ -25,7 +27,9 @@ GameWindows::GameWindows(WindowSystem& system, const std::filesystem::path& data
                }
                return saved;
            },
-           [this] { return archive_.CurrentUnchanged(); }}),
+           [this] { return archive_.CurrentUnchanged(); },
+           [this](std::vector<Seat> seats) { return Online().PlayAcrossMachines(seats); },
+           [this] { return Online().LogIn(); }}),
       tutorial_(system),
       mainMenu_(system, tutorial_, demo_, gameOptions_, endMenu_),
       backdrop_(system),
@@ -34,10 +38,11 @@ GameWindows::GameWindows(WindowSystem& system, const std::filesystem::path& data
       system_(system) {
     board_.SetArchive(&archive_);
     // Each run draws its own seed, so that the computers do not play the same game every time.
-    board_.SetMoveChooser([seed = std::uint64_t{std::random_device{}()}](const Game& game, int level,
-                                                                         const std::atomic<bool>& stop) {
+    chooser_ = [seed = std::uint64_t{std::random_device{}()}](const Game& game, int level,
+                                                              const std::atomic<bool>& stop) {
         return ai::ChooseMove(game, level, stop, seed).path;
-    });
+    };
+    board_.SetMoveChooser(chooser_);
     // Watch again: the game just played, in the demonstration's viewer over the board.
     board_.SetWatchAgain([this](const GameRecord& record) {
         demo_.OpenOnRecord(record);
@@ -64,7 +69,20 @@ int GameWindows::RunReplay(const GameRecord& record) {
     return 0;
 }
 
+GameWindows::~GameWindows() = default;
+
+OnlineGames& GameWindows::Online() {
+    if (!online_) {
+        online_ = std::make_unique<OnlineGames>(system_, board_, chooser_);
+    }
+    return *online_;
+}
+
 int GameWindows::RunSession() {
+    // A player whose account is kept is logged in once the game shows, so that invitations reach them.
+    if (!system_.GetSettings().accountAddress.empty()) {
+        QTimer::singleShot(1000, [this] { Online().LogInQuietly(); });
+    }
     resolutionNotice_.emplace(system_, pictureBox_);
     return RunMainLoopAfterStartChain(system_, *resolutionNotice_, endMenu_);
 }

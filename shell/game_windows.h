@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "board/board_window.h"
@@ -19,12 +20,17 @@
 #include "shell/resolution_notice.h"
 
 namespace orbellis {
+class OnlineGames;
+}
+
+namespace orbellis {
 
 class GameWindows {
 public:
     // Creates the first nine windows; the backdrop shows at once. The player's games are kept in
     // `dataFolder`.
     GameWindows(WindowSystem& system, const std::filesystem::path& dataFolder);
+    ~GameWindows();
     GameWindows(const GameWindows&) = delete;
     GameWindows& operator=(const GameWindows&) = delete;
 
@@ -52,6 +58,11 @@ private:
     // The tenth window exists only once the session runs.
     std::optional<ResolutionNotice> resolutionNotice_;
     WindowSystem& system_;
+    ComputerThinking::MoveChooser chooser_;
+    // Games with friends afar, and their two windows: made the first time a player asks for one, or at start
+    // for a player whose account is kept.
+    std::unique_ptr<OnlineGames> online_;
+    OnlineGames& Online();
 };
 
 }  // namespace orbellis

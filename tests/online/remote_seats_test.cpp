@@ -70,7 +70,8 @@ TEST_F(FriendAfar, TheFriendIsNamedAndTheGameHasNoCancel) {
     EXPECT_EQ(seats.TurnLine(session, 2), board_messages::RemoteTurn(2, QStringLiteral("bob@example.org")));
     EXPECT_EQ(seats.TurnLine(session, 2).french, QStringLiteral("Tour de bob@example.org (Noir)"));
     EXPECT_EQ(seats.TurnLine(session, 2).english, QStringLiteral("bob@example.org (Black) to play"));
-    EXPECT_EQ(seats.VictoryLine(session, 2), board_messages::RemoteVictory(2, QStringLiteral("bob@example.org")));
+    EXPECT_EQ(seats.VictoryLine(session, 2),
+              board_messages::RemoteVictory(2, QStringLiteral("bob@example.org")));
     EXPECT_FALSE(seats.AllowsCancel());
     EXPECT_FALSE(seats.AllowsPlayAgain());
 }

@@ -165,7 +165,9 @@ TEST(GameOptions, SeatsStepBothWaysByPressesAndKeysAndAreRemembered) {
             PressAt(&w.gameOptions, whiteLabel, Qt::RightButton);
             PressAt(&w.gameOptions, whiteLabel, Qt::RightButton);
             EXPECT_EQ(SeatShown(w.gameOptions, 1), QStringLiteral("Player"));
-            // From a person back to the strongest computer in one step.
+            // From a person back to a friend afar, then to the strongest computer.
+            PressAt(&w.gameOptions, whiteLabel, Qt::RightButton);
+            EXPECT_EQ(SeatShown(w.gameOptions, 1), QStringLiteral("Remote"));
             PressAt(&w.gameOptions, whiteLabel, Qt::RightButton);
             EXPECT_EQ(SeatShown(w.gameOptions, 1), QStringLiteral("Computer 5"));
             // Keys: 2 steps Black forwards, Shift+2 (as the keyboard sends it) backwards; 3 is no seat yet.
