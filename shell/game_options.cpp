@@ -344,6 +344,12 @@ void GameOptionsWindow::Resume() {
     const int players = record.start.players;
     // Who plays each colour is what the window shows, changed or not.
     record.seats = SeatsOf(players);
+    // The friends of a game across machines are not here: someone here plays their colours from now on.
+    if (std::any_of(record.seats.begin(), record.seats.end(), [](const Seat& seat) { return seat.IsRemote(); })) {
+        Tell(QStringLiteral("Cette partie se jouait à distance : choisissez qui joue chaque couleur ici."),
+             QStringLiteral("This game was played across machines: choose who plays each colour here."));
+        return;
+    }
     System().GetSettings().playerCount = players;
     System().SettingsChanged();
     if (games_.showLayout) {
