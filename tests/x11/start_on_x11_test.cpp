@@ -16,7 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "tests/net/local_xmpp_server.h"
+
 // Last: Xlib's macros (None, Status...) would clash with the other headers.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -197,6 +200,26 @@ public:
         XTestFakeKeyEvent(display_, code, True, CurrentTime);
         XTestFakeKeyEvent(display_, code, False, CurrentTime);
         XSync(display_, False);
+    }
+
+    // Types text as a keyboard would, with Shift where the character needs it ('@', ':').
+    void Type(const std::string& text) const {
+        const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+        for (const char c : text) {
+            const KeySym sym = c == '@' ? XK_at : c == ':' ? XK_colon : c == '.' ? XK_period : KeySym(c);
+            const KeyCode code = XKeysymToKeycode(display_, sym);
+            const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != sym;
+            if (shifted) {
+                XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+            }
+            XTestFakeKeyEvent(display_, code, True, CurrentTime);
+            XTestFakeKeyEvent(display_, code, False, CurrentTime);
+            if (shifted) {
+                XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+            }
+            XSync(display_, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     // A window property as bytes (8-bit formats) or as 32-bit items; empty when it is not set.
@@ -664,3 +687,101 @@ TEST(StartOnX11, ARecordThatCannotBeReadIsSaidInAWindowBeforeTheProgramEnds) {
 }
 
 }  // namespace
+
+namespace orbellis {
+namespace {
+
+// Two games on two screens, one XMPP server of the test's own: Alice makes a game with a remote seat, Bob,
+// logged in, accepts the invitation in a window, and they play three moves by presses, typing everything
+// else.
+TEST(PlayAcrossMachines, TwoGamesOnOneServerPlayThreeMovesByPressesAndKeys) {
+    testing::LocalXmppServer server("alice:wonder bob:builder");
+    ASSERT_NE(server.Port(), 0) << server.Problem();
+    ::setenv("ORBELLIS_XMPP_CA", server.Authority().c_str(), 1);
+    PrivateDisplay alice;
+    PrivateDisplay bob;
+    ASSERT_NE(alice.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    ASSERT_NE(bob.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    alice.StartGame();
+    bob.StartGame();
+    const std::string options = "    Jouer \xC3\xA0 ORBELLIS";
+    const std::string board = "Jouer \xC3\xA0 ORBELLIS";
+    auto shown = [](const PrivateDisplay& display, const std::string& name) {
+        const Window window = display.Named(name);
+        return window != 0 && display.Viewable(window);
+    };
+    // The box, the language (English) and the main menu, then the options window.
+    for (PrivateDisplay* display : {&alice, &bob}) {
+        ASSERT_FALSE(WaitForTheBox(*display, 30).empty()) << "the box picture never showed";
+        display->MovePointer(5, 5);
+        for (const KeySym key : {XK_a, XK_e}) {
+            display->PressKey(key);
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        }
+        ASSERT_TRUE(WaitFor([&] { return shown(*display, options); }, 10));
+        display->PressKey(XK_p);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    }
+    const std::string where = server.Where();
+    auto logIn = [&](PrivateDisplay& display, const std::string& address, const std::string& password) {
+        ASSERT_TRUE(WaitFor([&] { return shown(display, "Compte Orbellis"); }, 10)) << "no account window";
+        for (const std::string& field : {address, password, where}) {
+            display.Type(field);
+            display.PressKey(XK_Return);
+        }
+        ASSERT_TRUE(WaitFor([&] { return !shown(display, "Compte Orbellis"); }, 15)) << "the login failed";
+    };
+    // Bob logs in to hear invitations (L); Alice steps Black to Remote (six times 2), writes Bob's address,
+    // GO.
+    bob.PressKey(XK_l);
+    logIn(bob, "bob@localhost", "builder");
+    for (int step = 0; step < 6; ++step) {
+        alice.PressKey(XK_2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    alice.Type("bob@localhost");
+    alice.PressKey(XK_Return);
+    logIn(alice, "alice@localhost", "wonder");
+    ASSERT_TRUE(WaitFor([&] { return shown(alice, board); }, 15)) << "Alice's board never opened";
+    ASSERT_TRUE(WaitFor([&] { return shown(bob, "Invitation"); }, 15)) << "Bob was never invited";
+    bob.PressKey(XK_a);
+    ASSERT_TRUE(WaitFor([&] { return shown(bob, board); }, 15)) << "Bob's board never opened";
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // A point of the board in screen pixels: rows and columns from 1, the window where its place says.
+    auto point = [&](const PrivateDisplay& display, int row, int column) {
+        const std::vector<int> place = display.Geometry(display.Named(board));
+        return std::pair{place[0] + 32 + (column - 1) * 55, place[1] + 63 + (row - 1) * 55};
+    };
+    auto play = [&](PrivateDisplay& display, int fromRow, int fromColumn, int toRow, int toColumn) {
+        const auto [fromX, fromY] = point(display, fromRow, fromColumn);
+        display.Click(fromX, fromY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto [toX, toY] = point(display, toRow, toColumn);
+        display.Click(toX, toY);
+    };
+    // A planet of that shade on the point, on that screen, soon.
+    Rgb seen{};
+    auto planetOn = [&](PrivateDisplay& display, int row, int column, bool white) {
+        return WaitFor(
+            [&] {
+                const auto [x, y] = point(display, row, column);
+                seen = At(display.Screen(), x, y);
+                // A black planet is grey to black, never the board's blue.
+                return white ? seen.r > 200 && seen.g > 200 && seen.b > 200
+                             : seen.r + seen.g + seen.b < 3 * 110 && seen.b < seen.r + 40;
+            },
+            15);
+    };
+    play(alice, 1, 5, 2, 6);  // White 4 around (1, 6)
+    EXPECT_TRUE(planetOn(bob, 2, 6, true)) << "White's first move did not reach Bob";
+    play(bob, 5, 1, 4, 2);  // Black 4 around (4, 1)
+    EXPECT_TRUE(planetOn(alice, 4, 2, false))
+        << "Black's move did not reach Alice: " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    play(alice, 1, 4, 2, 3);  // White 3 around (1, 3)
+    EXPECT_TRUE(planetOn(bob, 2, 3, true)) << "White's second move did not reach Bob";
+    ::unsetenv("ORBELLIS_XMPP_CA");
+}
+
+}  // namespace
+}  // namespace orbellis
