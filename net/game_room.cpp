@@ -166,6 +166,32 @@ std::string GameRoom::ClaimSeat(int colour, RoomOutput& out) {
     return {};
 }
 
+std::string GameRoom::HandOver(int colour, RoomOutput& out) {
+    if (stage_ != Stage::Playing || !maker_) {
+        return "only the room's maker hands a seat over";
+    }
+    if (colour < 1 || colour > game_.Players()) {
+        return "colour " + ColourText(colour) + " does not play";
+    }
+    const std::string& holder = Holder(colour);
+    if (holder.empty() || holder == selfBare_ || Present(holder)) {
+        return "colour " + ColourText(colour) + " has nobody who left";
+    }
+    XmlElement handOver = Element("handover", std::string(kGameNamespace));
+    handOver.Set("colour", ColourText(colour));
+    out.send.push_back(RoomMessage(room_, std::move(handOver)));
+    return {};
+}
+
+bool GameRoom::Present(const std::string& address) const {
+    for (const auto& [nick, occupant] : occupants_) {
+        if (occupant.address == address) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string GameRoom::PlayOwn(std::string_view path, RoomOutput& out) {
     if (stage_ != Stage::Playing) {
         return "not in a game room";
@@ -425,6 +451,8 @@ void GameRoom::OnRoomMessage(const Occupant& sender, const XmlElement& payload, 
         ApplyMove(sender, payload, out);
     } else if (payload.name == "seat") {
         ApplyClaim(sender, payload, out);
+    } else if (payload.name == "handover") {
+        ApplyHandOver(sender, payload, out);
     } else {
         Refuse(sender.address, "an unknown game message", out);
     }
@@ -536,6 +564,29 @@ void GameRoom::ApplyClaim(const Occupant& sender, const XmlElement& claim, RoomO
     const std::string& kept = reserved_.at(static_cast<std::size_t>(colour));
     if (!holder.empty() || (!kept.empty() && kept != sender.address)) {
         Refuse(sender.address, "a seat that is not free", out);
+        return;
+    }
+    holder = sender.address;
+    out.events.push_back({RoomEvent::Kind::Seat, {}, sender.address, colour});
+}
+
+void GameRoom::ApplyHandOver(const Occupant& sender, const XmlElement& handOver, RoomOutput& out) {
+    int colour = 0;
+    if (sender.affiliation != "owner") {
+        Refuse(sender.address, "a seat handed over by someone other than the room's maker", out);
+        return;
+    }
+    if (!ReadNumber(handOver.Attribute("colour"), colour, 1, game_.Players())) {
+        Refuse(sender.address, "a seat that does not play", out);
+        return;
+    }
+    std::string& holder = holders_.at(static_cast<std::size_t>(colour));
+    if (holder == sender.address) {
+        return;
+    }
+    // Never the seat of someone still in the room.
+    if (holder.empty() || Present(holder)) {
+        Refuse(sender.address, "a seat handed over while its player is here", out);
         return;
     }
     holder = sender.address;

@@ -69,6 +69,9 @@ public:
     void Invite(const std::string& address, RoomOutput& out);
     // Asks for a colour; granted when the room's order of messages reaches the claim and the seat is free.
     std::string ClaimSeat(int colour, RoomOutput& out);
+    // The room's maker gives the colour of a player who has left to this machine (its computer plays it from
+    // then on); why not, when this machine is not the maker or the player is in the room.
+    std::string HandOver(int colour, RoomOutput& out);
     // Plays this machine's move and sends it; why not, when its colour is not this machine's or the move
     // is not legal.
     std::string PlayOwn(std::string_view path, RoomOutput& out);
@@ -77,6 +80,8 @@ public:
     void Receive(const XmlElement& stanza, RoomOutput& out);
 
     bool InRoom() const { return stage_ == Stage::Playing; }
+    // This machine made the room: it sends the record to whoever enters.
+    bool Maker() const { return maker_; }
     const std::string& Room() const { return room_; }
     const Game& CurrentGame() const { return game_; }
     // The game as the maker's record brought it, before the moves the room said meanwhile.
@@ -103,6 +108,8 @@ private:
     void OnRoomMessage(const Occupant& sender, const XmlElement& payload, RoomOutput& out);
     void ApplyMove(const Occupant& sender, const XmlElement& move, RoomOutput& out);
     void ApplyClaim(const Occupant& sender, const XmlElement& claim, RoomOutput& out);
+    void ApplyHandOver(const Occupant& sender, const XmlElement& handOver, RoomOutput& out);
+    bool Present(const std::string& address) const;
     void Refuse(const std::string& sender, const std::string& reason, RoomOutput& out);
     void SendGameTo(const std::string& nick, RoomOutput& out) const;
     XmlElement GameElement() const;

@@ -229,6 +229,31 @@ std::string RoomLink::ClaimSeat(int colour, std::chrono::milliseconds patience) 
     });
 }
 
+std::string RoomLink::HandOver(int colour, std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex_);
+    if (!room_) {
+        return "not logged in";
+    }
+    replies_.clear();
+    RoomOutput out;
+    if (std::string refused = room_->HandOver(colour, out); !refused.empty()) {
+        return refused;
+    }
+    Dispatch(out);
+    return AwaitReply(lock, patience, [colour](const RoomEvent& event) -> std::optional<std::string> {
+        if (event.kind == RoomEvent::Kind::Seat && event.colour == colour) {
+            return std::string();
+        }
+        if (event.kind == RoomEvent::Kind::Refused) {
+            return "colour " + std::to_string(colour) + " was not handed over";
+        }
+        if (event.kind == RoomEvent::Kind::Failed || event.kind == RoomEvent::Kind::Closed) {
+            return event.text.empty() ? std::string("left the room") : event.text;
+        }
+        return std::nullopt;
+    });
+}
+
 std::string RoomLink::Play(const std::string& path) {
     std::lock_guard lock(mutex_);
     if (!room_) {
@@ -284,6 +309,11 @@ bool RoomLink::LoggedIn() const {
 bool RoomLink::InRoom() const {
     std::lock_guard lock(mutex_);
     return room_ && room_->InRoom();
+}
+
+bool RoomLink::Maker() const {
+    std::lock_guard lock(mutex_);
+    return room_ && room_->InRoom() && room_->Maker();
 }
 
 Game RoomLink::CurrentGame() const {

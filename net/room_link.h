@@ -40,6 +40,8 @@ public:
     std::string Invite(const std::string& address);
     std::string Join(const std::string& room, std::chrono::milliseconds patience = kAnswerTime);
     std::string ClaimSeat(int colour, std::chrono::milliseconds patience = kAnswerTime);
+    // See GameRoom::HandOver; done once the room has said it.
+    std::string HandOver(int colour, std::chrono::milliseconds patience = kAnswerTime);
     // This machine's move, played on the room's game and sent; refused while a move that arrived has not
     // been taken by `NextEvent` (the caller's game would be behind the room's).
     std::string Play(const std::string& path);
@@ -52,6 +54,7 @@ public:
 
     bool LoggedIn() const;
     bool InRoom() const;
+    bool Maker() const;
     // The room's game as it stands, with the position its moves start from.
     Game CurrentGame() const;
     Position Start() const;

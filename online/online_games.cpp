@@ -223,13 +223,21 @@ void OnlineGames::OnEvent(const net::RoomEvent& event) {
         case Kind::Invited:
             AcceptInvitation(event.text, event.address);
             return;
-        case Kind::Left:
+        case Kind::Left: {
+            bool seated = false;
             for (int colour = 1; colour <= kColourCount; ++colour) {
                 if (online_.Link().Holder(colour) == event.address) {
                     board_.Tell(board_messages::RemoteLeft(colour));
+                    seated = true;
                 }
             }
+            // The way back to the seat: an invitation, which the friend's server keeps for them if they are
+            // gone.
+            if (seated && online_.Link().Maker()) {
+                online_.Link().Invite(event.address);
+            }
             return;
+        }
         case Kind::Refused:
             std::fprintf(stderr, "orbellis: refused from %s: %s\n", event.address.c_str(),
                          event.text.c_str());

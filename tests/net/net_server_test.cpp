@@ -151,8 +151,30 @@ TEST_F(NetGame, APlayerWhoDropsIsAwaitedAndTakesTheSeatAgainOnReturn) {
     ASSERT_EQ(bob->Ask("net join " + room), "ok");
     EXPECT_EQ(bob->Ask("position"), alice->Ask("position"));
     EXPECT_EQ(alice->Ask("net wait 5000"), "joined bob@localhost");
+    // Back in the room, his seat is his: nobody may hand it over.
+    EXPECT_EQ(alice->Ask("net handover 2"), "error: colour 2 has nobody who left");
     PlayOneMove(*bob, {alice.get()});
     PlayOneMove(*alice, {bob.get()});
+    EXPECT_EQ(bob->Ask("history"), alice->Ask("history"));
+}
+
+TEST_F(NetGame, TheMakerHandsTheSeatOfAPlayerWhoLeftToItsOwnComputer) {
+    auto alice = LoggedIn("alice", "wonder");
+    auto bob = LoggedIn("bob", "builder");
+    const std::string room = RoomName();
+    SetUpTwoPlayers(*alice, *bob, room);
+    PlayOneMove(*alice, {bob.get()});
+    EXPECT_EQ(bob->Ask("net handover 1"), "error: only the room's maker hands a seat over");
+    bob.reset();
+    ASSERT_EQ(alice->Ask("net wait 5000"), "left bob@localhost");
+    ASSERT_EQ(alice->Ask("net handover 2"), "ok");
+    // Alice's machine plays Black now; Bob, back, watches and may not play it.
+    bob = LoggedIn("bob", "builder");
+    ASSERT_EQ(bob->Ask("net join " + room), "ok");
+    ASSERT_EQ(alice->Ask("net wait 5000"), "joined bob@localhost");
+    PlayOneMove(*alice, {bob.get()});
+    PlayOneMove(*alice, {bob.get()});
+    EXPECT_EQ(bob->Ask("net seat 2"), "error: colour 2 is held by alice@localhost");
     EXPECT_EQ(bob->Ask("history"), alice->Ask("history"));
 }
 

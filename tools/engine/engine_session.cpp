@@ -100,6 +100,9 @@ const std::vector<EngineSession::Command>& EngineSession::Commands() {
          "waits up to MS milliseconds (10000) for what happens in the room: move PATH, joined ADDRESS, left "
          "ADDRESS, seat C ADDRESS, refused REASON, invited ROOM ADDRESS, closed REASON or timeout",
          &EngineSession::OnNet},
+        {"net", "handover C",
+         "the room's maker takes colour C, whose player has left the room, for this engine",
+         &EngineSession::OnNet},
         {"net", "leave", "leaves the room", &EngineSession::OnNet},
     };
     return commands;
@@ -575,7 +578,7 @@ bool EngineSession::SharedGameRefuses(std::string_view command) {
 
 void EngineSession::OnNet(const Args& args) {
     if (args.empty()) {
-        Error("net takes login, host, invite, join, seat, wait or leave");
+        Error("net takes login, host, invite, join, seat, handover, wait or leave");
         return;
     }
     const std::string_view what = args[0];
@@ -624,6 +627,13 @@ void EngineSession::OnNet(const Args& args) {
             return;
         }
         refused = link_->ClaimSeat(*colour);
+    } else if (what == "handover") {
+        const auto colour = rest.size() == 1 ? Number(rest[0], 1, 4) : std::nullopt;
+        if (!colour) {
+            Error("net handover takes a colour from 1 to 4");
+            return;
+        }
+        refused = link_->HandOver(*colour);
     } else if (what == "wait") {
         NetWait(rest);
         return;
