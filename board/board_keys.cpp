@@ -24,6 +24,9 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const bool plain = IsPlainKey(*event);
+    if (plain && !event->isAutoRepeat() && seatPlayers_->KeyPressed(key)) {
+        return;
+    }
     int rows = 0;
     int cols = 0;
     switch (key) {
@@ -75,6 +78,14 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 std::vector<KeyHelpLine> BoardWindow::KeyHelp() const {
+    std::vector<KeyHelpLine> keys = BoardKeys();
+    for (KeyHelpLine& line : seatPlayers_->Keys()) {
+        keys.push_back(std::move(line));
+    }
+    return keys;
+}
+
+std::vector<KeyHelpLine> BoardWindow::BoardKeys() {
     return {
         {{QStringLiteral("Flèches"), QStringLiteral("Arrows")},
          {QStringLiteral("déplacer l'anneau doré de point en point"),

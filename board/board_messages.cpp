@@ -186,6 +186,11 @@ Bilingual NoCancelAcrossMachines() {
             QStringLiteral("A game across machines has no Cancel.")};
 }
 
+Bilingual HandOverHint(int player) {
+    return {QStringLiteral("C : l'ordinateur joue pour ") + ColourNamesFr[player] + QStringLiteral("."),
+            QStringLiteral("C: the computer plays for ") + ColourNamesEn[player] + QStringLiteral(".")};
+}
+
 std::vector<Bilingual> All() {
     std::vector<Bilingual> all{CannotBeMoved(),         PlanetSelected(),
                                CentresShown(),          DestinationsShown(),
@@ -200,6 +205,7 @@ std::vector<Bilingual> All() {
         all.push_back(RemoteTurn(player, QStringLiteral("someone.with.a.long.name@example.org")));
         all.push_back(RemoteVictory(player, QStringLiteral("someone.with.a.long.name@example.org")));
         all.push_back(RemoteLeft(player));
+        all.push_back(HandOverHint(player));
         all.push_back(Victory(player));
         all.push_back(ComputerVictory(player, 5));
         all.push_back(PlayAgain(player));

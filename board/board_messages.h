@@ -48,6 +48,8 @@ Bilingual RemoteTurn(int player, const QString& address);
 Bilingual RemoteVictory(int winner, const QString& address);
 Bilingual RemoteLeft(int player);
 Bilingual NoCancelAcrossMachines();
+// Said to the room's maker when a friend has left: the key that gives the colour to this machine's computer.
+Bilingual HandOverHint(int player);
 
 // Every message the panel can show, for every colour and every way players can be passed over.
 std::vector<Bilingual> All();

@@ -204,6 +204,14 @@ void BoardWindow::SwitchGame() {
     Begin(opening);
 }
 
+void BoardWindow::SeatsChanged() {
+    if (!IsModalOpen() || session_.Ended()) {
+        return;
+    }
+    controller_->ShowTurnPrompt(session_.GetGame().CurrentPlayer());
+    NextTurn();
+}
+
 void BoardWindow::Tell(const Bilingual& line) {
     if (IsModalOpen()) {
         controller_->AddToMessage(line);

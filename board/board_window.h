@@ -104,6 +104,9 @@ public:
     bool Leaving() const { return leaving_; }
 
     std::vector<KeyHelpLine> KeyHelp() const override;
+    // The seats of the game shown have changed (a friend's colour handed to a computer): its turn is asked
+    // again.
+    void SeatsChanged();
 
 protected:
     void FormActivate() override;
@@ -121,6 +124,7 @@ private:
     // (tests/support/board_test_access.h).
     friend struct TestAccess;
 
+    static std::vector<KeyHelpLine> BoardKeys();
     // A new game: the ring hidden, no Escape under way.
     void ForgetKeys();
     void MoveRing(int rows, int cols);

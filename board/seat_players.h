@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/bilingual.h"
+#include "platform/form.h"
 #include "session/game_session.h"
 
 namespace orbellis {
@@ -45,6 +46,9 @@ public:
     // share the game.
     virtual bool AllowsCancel() const { return true; }
     virtual bool AllowsPlayAgain() const { return true; }
+    // Keys of their own on the board (F1 lists them after the board's), and a key pressed: true when taken.
+    virtual std::vector<KeyHelpLine> Keys() const { return {}; }
+    virtual bool KeyPressed(int /*key*/) { return false; }
 };
 
 }  // namespace orbellis

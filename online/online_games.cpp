@@ -149,7 +149,7 @@ Bilingual OnlineGames::PlayAcrossMachines(const std::vector<Seat>& seats) {
         }
     }
     online_.Inbox()->Clear();
-    board_.SetSeatPlayers(std::make_unique<RemoteSeats>(link, online_.Inbox(), chooser_));
+    UseRemoteSeats();
     friendsOnBoard_ = true;
     board_.OpenNewGame(seats);
     ShowOnBoard();
@@ -192,10 +192,34 @@ void OnlineGames::AcceptInvitation(const std::string& room, const std::string& i
     const GameRecord record =
         RecordOf(entry, link.Start(), seats, system_.French() ? "fr" : "en", UniversalTimeNow());
     online_.Inbox()->Clear();
-    board_.SetSeatPlayers(std::make_unique<RemoteSeats>(link, online_.Inbox(), chooser_));
+    UseRemoteSeats();
     friendsOnBoard_ = true;
     board_.OpenSavedGame(record, entry);
     ShowOnBoard();
+}
+
+void OnlineGames::UseRemoteSeats() {
+    auto seats = std::make_unique<RemoteSeats>(online_.Link(), online_.Inbox(), chooser_);
+    seats->SetOnKey([this](int key) { return key == Qt::Key_C && HandOverToComputer(); });
+    away_.clear();
+    board_.SetSeatPlayers(std::move(seats));
+}
+
+bool OnlineGames::HandOverToComputer() {
+    net::RoomLink& link = online_.Link();
+    if (away_.empty() || !link.Maker() || online_.Busy()) {
+        return false;
+    }
+    const int colour = *away_.begin();
+    const std::string refused = online_.Await([&link, colour] { return link.HandOver(colour); });
+    if (!refused.empty()) {
+        std::fprintf(stderr, "orbellis: colour %d not handed over: %s\n", colour, refused.c_str());
+        return true;
+    }
+    away_.erase(colour);
+    board_.Session().SetSeat(colour, Seat::Computer(kHandOverLevel));
+    board_.SeatsChanged();
+    return true;
 }
 
 void OnlineGames::ShowOnBoard() {
@@ -226,8 +250,12 @@ void OnlineGames::OnEvent(const net::RoomEvent& event) {
         case Kind::Left: {
             bool seated = false;
             for (int colour = 1; colour <= kColourCount; ++colour) {
-                if (online_.Link().Holder(colour) == event.address) {
+                if (online_.Link().Holder(colour) == event.address && friendsOnBoard_) {
                     board_.Tell(board_messages::RemoteLeft(colour));
+                    if (online_.Link().Maker()) {
+                        board_.Tell(board_messages::HandOverHint(colour));
+                    }
+                    away_.insert(colour);
                     seated = true;
                 }
             }
@@ -238,6 +266,22 @@ void OnlineGames::OnEvent(const net::RoomEvent& event) {
             }
             return;
         }
+        case Kind::Joined:
+            for (int colour = 1; colour <= kColourCount; ++colour) {
+                if (online_.Link().Holder(colour) == event.address) {
+                    away_.erase(colour);
+                }
+            }
+            return;
+        case Kind::Seat:
+            // Another machine plays this colour now: the maker's, when it took a friend's seat.
+            if (friendsOnBoard_ && event.address != online_.Link().Self() && event.colour >= 1 &&
+                event.colour <= board_.Session().Players()) {
+                away_.erase(event.colour);
+                board_.Session().SetSeat(event.colour, Seat::Remote(event.address));
+                board_.SeatsChanged();
+            }
+            return;
         case Kind::Refused:
             std::fprintf(stderr, "orbellis: refused from %s: %s\n", event.address.c_str(),
                          event.text.c_str());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ private:
     // The seats of the room's game as this machine sees them: its own colours played here, the others from
     // afar.
     std::vector<Seat> SeatsSeenHere(int players);
+    // The board's seats for a game across machines, with their key C.
+    void UseRemoteSeats();
+    // C: the colour of the first friend who left goes to this machine's computer; false when there is none.
+    bool HandOverToComputer();
     // Opens the board on the game shown, or switches the open board to it.
     void ShowOnBoard();
 
@@ -57,6 +62,9 @@ private:
     InvitationWindow invitation_;
     // The board's seat players are this object's, for a game across machines.
     bool friendsOnBoard_ = false;
+    // The colours whose friends have left the room.
+    std::set<int> away_;
+    static constexpr int kHandOverLevel = 3;
     OnlinePlay online_;
 };
 

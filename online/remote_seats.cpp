@@ -66,8 +66,8 @@ void RemoteSeats::Deliver() {
         return;
     }
     deliveryPosted_ = true;
-    // Handed over from the event loop, as a computer's move is: never inside the board's own question. The move
-    // stays in the inbox until then, so that a question dropped meanwhile loses nothing.
+    // Handed over from the event loop, as a computer's move is: never inside the board's own question. The
+    // move stays in the inbox until then, so that a question dropped meanwhile loses nothing.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [this, alive = std::weak_ptr<bool>(alive_)] {
@@ -81,6 +81,12 @@ void RemoteSeats::Deliver() {
             }
         },
         Qt::QueuedConnection);
+}
+
+std::vector<KeyHelpLine> RemoteSeats::Keys() const {
+    return {{{QStringLiteral("C"), QStringLiteral("C")},
+             {QStringLiteral("partie à distance : l'ordinateur joue pour un ami parti"),
+              QStringLiteral("game across machines: the computer plays for a friend who left")}}};
 }
 
 Bilingual RemoteSeats::TurnLine(const GameSession& session, int colour) const {

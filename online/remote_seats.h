@@ -49,6 +49,10 @@ public:
     void Played(const GameSession& session, std::string_view move) override;
     bool AllowsCancel() const override { return false; }
     bool AllowsPlayAgain() const override { return false; }
+    std::vector<KeyHelpLine> Keys() const override;
+    bool KeyPressed(int key) override { return onKey_ && onKey_(key); }
+    // What this game's own keys do (C: a friend's seat to the computer); true when one was taken.
+    void SetOnKey(std::function<bool(int key)> onKey) { onKey_ = std::move(onKey); }
 
 private:
     // Hands the friend's move to the board, once it is both asked for and arrived.
@@ -62,6 +66,7 @@ private:
     int computerRequest_ = -1;
     bool waitingForFriend_ = false;
     bool deliveryPosted_ = false;
+    std::function<bool(int)> onKey_;
     // Expires with this object: a hand-over still queued then does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

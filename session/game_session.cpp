@@ -32,6 +32,12 @@ const Seat& GameSession::SeatOf(int colour) const {
                : kNobody;
 }
 
+void GameSession::SetSeat(int colour, Seat seat) {
+    if (colour >= 1 && colour <= static_cast<int>(seats_.size())) {
+        seats_[static_cast<std::size_t>(colour - 1)] = std::move(seat);
+    }
+}
+
 bool GameSession::SomeonePresses() const {
     return std::any_of(seats_.begin(), seats_.end(), [](const Seat& seat) { return seat.PlaysByPresses(); });
 }

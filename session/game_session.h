@@ -33,6 +33,8 @@ public:
     const Seat& SeatOf(int colour) const;
     // Some colour is played by presses on this screen.
     bool SomeonePresses() const;
+    // Another plays a colour from now on (a friend's seat handed to a computer); saved with the next move.
+    void SetSeat(int colour, Seat seat);
     // "fr" or "en"; a game resumed in the other language is saved in that one from then on.
     const std::string& Language() const { return language_; }
     void SetLanguage(std::string language) { language_ = std::move(language); }

@@ -10,36 +10,36 @@ namespace orbellis {
 
 Seat Seat::Next() const {
     switch (kind) {
-    case Kind::Person:
-        return Computer(ai::kLowestLevel);
-    case Kind::Computer:
-        return level >= ai::kHighestLevel ? Remote(address) : Computer(level + 1);
-    case Kind::Remote:
-        break;
+        case Kind::Person:
+            return Computer(ai::kLowestLevel);
+        case Kind::Computer:
+            return level >= ai::kHighestLevel ? Remote(address) : Computer(level + 1);
+        case Kind::Remote:
+            break;
     }
     return Person();
 }
 
 Seat Seat::Previous() const {
     switch (kind) {
-    case Kind::Person:
-        return Remote(address);
-    case Kind::Computer:
-        return level <= ai::kLowestLevel ? Person() : Computer(level - 1);
-    case Kind::Remote:
-        break;
+        case Kind::Person:
+            return Remote(address);
+        case Kind::Computer:
+            return level <= ai::kLowestLevel ? Person() : Computer(level - 1);
+        case Kind::Remote:
+            break;
     }
     return Computer(ai::kHighestLevel);
 }
 
 std::string SeatText(const Seat& seat) {
     switch (seat.kind) {
-    case Seat::Kind::Computer:
-        return "computer " + std::to_string(seat.level);
-    case Seat::Kind::Remote:
-        return seat.address.empty() ? std::string("remote") : "remote " + seat.address;
-    case Seat::Kind::Person:
-        break;
+        case Seat::Kind::Computer:
+            return "computer " + std::to_string(seat.level);
+        case Seat::Kind::Remote:
+            return seat.address.empty() ? std::string("remote") : "remote " + seat.address;
+        case Seat::Kind::Person:
+            break;
     }
     return "person";
 }
@@ -54,7 +54,8 @@ std::optional<Seat> ReadSeat(std::string_view text) {
     constexpr std::string_view kRemote = "remote ";
     if (text.substr(0, kRemote.size()) == kRemote) {
         const std::string_view address = text.substr(kRemote.size());
-        return IsAccountAddress(address) ? std::optional<Seat>(Seat::Remote(std::string(address))) : std::nullopt;
+        return IsAccountAddress(address) ? std::optional<Seat>(Seat::Remote(std::string(address)))
+                                         : std::nullopt;
     }
     constexpr std::string_view kComputer = "computer ";
     if (text.substr(0, kComputer.size()) != kComputer) {
@@ -82,7 +83,8 @@ bool IsAccountAddress(std::string_view address) {
     }
     const auto at = address.find('@');
     return at != std::string_view::npos && at > 0 && at + 1 < address.size() &&
-           address.find('@', at + 1) == std::string_view::npos && address.back() != '.' && address[at + 1] != '.';
+           address.find('@', at + 1) == std::string_view::npos && address.back() != '.' &&
+           address[at + 1] != '.';
 }
 
 bool IsServerPlace(std::string_view place) {
