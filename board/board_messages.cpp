@@ -181,6 +181,11 @@ Bilingual RemoteLeft(int player) {
             ColourNamesEn[player] + QStringLiteral(" has left: waiting")};
 }
 
+Bilingual RemoteBack(int player) {
+    return {CapitalisedFr(player) + QStringLiteral(" est revenu."),
+            ColourNamesEn[player] + QStringLiteral(" is back.")};
+}
+
 Bilingual NoCancelAcrossMachines() {
     return {QStringLiteral("Une partie à distance ne s'annule pas."),
             QStringLiteral("A game across machines has no Cancel.")};
@@ -206,6 +211,7 @@ std::vector<Bilingual> All() {
         all.push_back(RemoteVictory(player, QStringLiteral("someone.with.a.long.name@example.org")));
         all.push_back(RemoteLeft(player));
         all.push_back(HandOverHint(player));
+        all.push_back(RemoteBack(player));
         all.push_back(Victory(player));
         all.push_back(ComputerVictory(player, 5));
         all.push_back(PlayAgain(player));

@@ -47,6 +47,7 @@ Bilingual PressEscapeAgain();
 Bilingual RemoteTurn(int player, const QString& address);
 Bilingual RemoteVictory(int winner, const QString& address);
 Bilingual RemoteLeft(int player);
+Bilingual RemoteBack(int player);
 Bilingual NoCancelAcrossMachines();
 // Said to the room's maker when a friend has left: the key that gives the colour to this machine's computer.
 Bilingual HandOverHint(int player);

@@ -268,8 +268,8 @@ void OnlineGames::OnEvent(const net::RoomEvent& event) {
         }
         case Kind::Joined:
             for (int colour = 1; colour <= kColourCount; ++colour) {
-                if (online_.Link().Holder(colour) == event.address) {
-                    away_.erase(colour);
+                if (online_.Link().Holder(colour) == event.address && away_.erase(colour) != 0) {
+                    board_.Tell(board_messages::RemoteBack(colour));
                 }
             }
             return;
