@@ -253,7 +253,7 @@ TEST_F(NetGame, AHostileOccupantChangesNobodysGameAndIsToldOnceForEachFault) {
     const std::string start = alice->Ask("position");
     const std::string whiteMove = alice->Ask("go level 2").substr(9);
     // White's move, White being Alice's; one out of order; unreadable, oversized, unknown; a claim of a held
-    // seat; a forged record sent to Bob as if from the maker.
+    // seat and the taking of one; a forged record sent to Bob as if from the maker.
     mallory.SayToRoom(room, Move("1", whiteMove));
     mallory.SayToRoom(room, Move("2", whiteMove));
     mallory.SayToRoom(room, Move("one", whiteMove));
@@ -263,6 +263,9 @@ TEST_F(NetGame, AHostileOccupantChangesNobodysGameAndIsToldOnceForEachFault) {
     mallory.SayToRoom(room, net::Element("resign", std::string(net::kGameNamespace)));
     claim.Set("colour", "1");
     mallory.SayToRoom(room, claim);
+    net::XmlElement handOver = net::Element("handover", std::string(net::kGameNamespace));
+    handOver.Set("colour", "1");
+    mallory.SayToRoom(room, handOver);
     net::XmlElement forged = net::Element("game", std::string(net::kGameNamespace));
     net::XmlElement record = net::Element("record");
     record.text = "Orbellis game record 1\n";
@@ -276,6 +279,7 @@ TEST_F(NetGame, AHostileOccupantChangesNobodysGameAndIsToldOnceForEachFault) {
         "refused a message too large (from mallory@localhost)",
         "refused an unknown game message (from mallory@localhost)",
         "refused a seat that is not free (from mallory@localhost)",
+        "refused a seat handed over by someone other than the room's maker (from mallory@localhost)",
     };
     for (const std::string& fault : firstFaults) {
         ASSERT_EQ(alice->Ask("net wait 5000"), fault);

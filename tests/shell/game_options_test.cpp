@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 
 #include "platform/arrow_pair.h"
+#include "platform/entry_field.h"
 #include "platform/picture.h"
 #include "tests/shell/shell_windows.h"
 #include "tests/support/ui_script.h"
@@ -259,6 +260,49 @@ TEST(GameOptions, ASavedGameGoneBeforeResumeIsSaidAndNothingStarts) {
     });
     script.Run([&] { w.gameOptions.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
+}
+
+// A seat past Computer 5 is a friend afar: its field takes the address, GO asks for a game across machines
+// only with an address that reads, and what went wrong is said in the window.
+TEST(GameOptions, ARemoteSeatTakesItsFriendsAddressAndGoesAcrossMachines) {
+    ShellWindows w;
+    UiScript script(w.system);
+    auto field = [&](int colour) {
+        return w.gameOptions.findChild<EntryField*>(QStringLiteral("AddressField%1").arg(colour));
+    };
+    script.Then([&] {
+        ASSERT_NE(field(2), nullptr);
+        EXPECT_FALSE(field(2)->isVisible());
+        for (int step = 0; step < 6; ++step) {
+            PressKey(&w.gameOptions, Qt::Key_2);
+        }
+        EXPECT_EQ(SeatShown(w.gameOptions, 2), QStringLiteral("Remote"));
+        EXPECT_TRUE(field(2)->isVisible());
+        // No address yet: nothing starts, and the window says why.
+        PressKey(&w.gameOptions, Qt::Key_Return);
+        EXPECT_TRUE(w.gamesAcrossMachines.empty());
+        EXPECT_TRUE(w.newGames.empty());
+        const auto* notice = w.gameOptions.findChild<QLabel*>(QStringLiteral("OptionsNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("alice@example.org")));
+        field(2)->SetText(QStringLiteral(" bob@example.org "));
+        w.acrossMachinesAnswer = {QStringLiteral("La partie n'a pas pu être créée"),
+                                  QStringLiteral("The game could not be made")};
+        PressKey(&w.gameOptions, Qt::Key_Return);
+        ASSERT_EQ(w.gamesAcrossMachines.size(), 1u);
+        EXPECT_EQ(w.gamesAcrossMachines[0],
+                  (std::vector<Seat>{Seat::Person(), Seat::Remote("bob@example.org")}));
+        EXPECT_TRUE(w.newGames.empty());
+        EXPECT_EQ(notice->text(), QStringLiteral("The game could not be made"));
+        // Kept with the seats, and gone with the seat.
+        EXPECT_EQ(w.settings.SeatOf(2), Seat::Remote("bob@example.org"));
+        PressKey(&w.gameOptions, Qt::Key_2);
+        EXPECT_FALSE(field(2)->isVisible());
+        EXPECT_EQ(SeatShown(w.gameOptions, 2), QStringLiteral("Player"));
+        w.system.RequestQuit();
+    });
+    script.Run([&] { w.gameOptions.ShowModal(); });
 }
 
 }  // namespace

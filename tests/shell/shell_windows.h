@@ -56,6 +56,9 @@ struct ShellWindows {
     // The games the options window started: the seats of each new one, the record of each resumed one.
     std::vector<std::vector<Seat>> newGames;
     std::vector<GameRecord> resumedGames;
+    // The games with friends afar asked for, and what the window is then told.
+    std::vector<std::vector<Seat>> gamesAcrossMachines;
+    Bilingual acrossMachinesAnswer;
     // The saved game the options window finds when it opens, and whether its file still holds it.
     std::optional<RecordReading> savedGame;
     bool savedStillThere = true;
@@ -77,6 +80,10 @@ struct ShellWindows {
         games.openSaved = [this](const GameRecord& record, const Game&) { resumedGames.push_back(record); };
         games.findSaved = [this] { return savedGame; };
         games.savedUnchanged = [this] { return savedStillThere; };
+        games.playAcrossMachines = [this](std::vector<Seat> seats) {
+            gamesAcrossMachines.push_back(std::move(seats));
+            return acrossMachinesAnswer;
+        };
         return games;
     }
     std::optional<ResolutionNotice> resolutionNotice;
