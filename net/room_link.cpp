@@ -20,7 +20,8 @@ RoomLink::RoomLink() {
 }
 
 RoomLink::~RoomLink() {
-    client_.reset();
+    // The network thread ends first: what it says while it closes still finds everything here.
+    client_->Shutdown();
 }
 
 void RoomLink::OnClientEvent(XmppClient::Event event) {
@@ -41,6 +42,7 @@ void RoomLink::OnClientEvent(XmppClient::Event event) {
                 const bool wasInRoom = room_ && room_->InRoom();
                 loggedIn_ = false;
                 room_.reset();
+                client_->SetLively(false);
                 replies_.push_back({RoomEvent::Kind::Failed, "the connection ended: " + event.text, {}, 0});
                 if (wasInRoom || events_.size() < kMostWaitingEvents) {
                     events_.push_back({RoomEvent::Kind::Closed,
@@ -71,6 +73,7 @@ void RoomLink::Dispatch(RoomOutput& out) {
     for (XmlElement& stanza : out.send) {
         client_->Send(std::move(stanza));
     }
+    client_->SetLively(room_ && room_->InRoom());
     const std::string self = room_ ? room_->Self() : std::string();
     for (RoomEvent& event : out.events) {
         using Kind = RoomEvent::Kind;

@@ -3,7 +3,13 @@
 
 #include "session/seat.h"
 
+#include <poll.h>
 #include <strophe.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
 
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +20,12 @@ namespace orbellis::net {
 
 namespace {
 
-// How long the network thread sleeps in the library between looks at what the game asks of it.
+// While something goes on (a game in a room, a request just made, a stanza just in), the network thread looks
+// at what the game asks of it this often. Idle, it sleeps until the server or the game says something, waking
+// at most once a second for the library's own timers.
 constexpr unsigned long kPollMilliseconds = 25;
+constexpr int kIdleMilliseconds = 1000;
+constexpr auto kBusyFor = std::chrono::seconds(2);
 constexpr int kDeepestStanza = 24;
 constexpr std::size_t kMostChildren = 4096;
 
@@ -102,6 +112,8 @@ struct XmppClient::Connection {
     bool ended = false;
     // Why the server's certificate was refused, said when the connection fails.
     std::string certificateProblem;
+    // The connection's socket, once the library has made it: idle, the thread waits on it.
+    int socket = -1;
     // The library's last error, to tell a refused password from a server without TLS.
     std::string libraryProblem;
     xmpp_log_t logger{};
@@ -123,6 +135,8 @@ namespace {
 
 // The certificate handler has no user data: the connection being verified is the network thread's own.
 thread_local std::string* certificateProblem = nullptr;
+// Where the socket the library makes is noted (the socket handler has no user data either).
+thread_local int* socketSlot = nullptr;
 
 int OnCertificateFailure(const xmpp_tlscert_t* /*cert*/, const char* const message) {
     if (certificateProblem) {
@@ -157,18 +171,41 @@ std::string DisconnectReason(int error, const xmpp_stream_error_t* streamError) 
 
 }  // namespace
 
-XmppClient::XmppClient(Sink sink) : sink_(std::move(sink)) {
+XmppClient::XmppClient(Sink sink)
+    : sink_(std::move(sink)), wakeUp_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     std::call_once(libraryReady, [] { xmpp_initialize(); });
     thread_ = std::thread([this] { Run(); });
 }
 
+void XmppClient::WakeUp() const {
+    const std::uint64_t one = 1;
+    if (wakeUp_ >= 0 && ::write(wakeUp_, &one, sizeof one) < 0) {
+        // Full: the thread has more than enough reasons to wake already.
+    }
+}
+
+void XmppClient::SetLively(bool lively) {
+    lively_ = lively;
+    WakeUp();
+}
+
 XmppClient::~XmppClient() {
+    Shutdown();
+    if (wakeUp_ >= 0) {
+        ::close(wakeUp_);
+    }
+}
+
+void XmppClient::Shutdown() {
     {
         std::lock_guard lock(mutex_);
         quit_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    WakeUp();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
 }
 
 void XmppClient::Connect(Account account) {
@@ -177,6 +214,7 @@ void XmppClient::Connect(Account account) {
         commands_.push_back({Command::Kind::Connect, std::move(account), {}});
     }
     wake_.notify_all();
+    WakeUp();
 }
 
 void XmppClient::Send(XmlElement stanza) {
@@ -185,6 +223,7 @@ void XmppClient::Send(XmlElement stanza) {
         commands_.push_back({Command::Kind::Send, {}, std::move(stanza)});
     }
     wake_.notify_all();
+    WakeUp();
 }
 
 void XmppClient::Disconnect() {
@@ -193,6 +232,7 @@ void XmppClient::Disconnect() {
         commands_.push_back({Command::Kind::Disconnect, {}, {}});
     }
     wake_.notify_all();
+    WakeUp();
 }
 
 void XmppClient::Run() {
@@ -209,16 +249,33 @@ void XmppClient::Run() {
             }
             commands.swap(commands_);
         }
+        if (!commands.empty()) {
+            busyUntil_ = std::chrono::steady_clock::now() + kBusyFor;
+        }
         for (Command& command : commands) {
             Execute(std::move(command));
         }
-        if (connection_) {
-            certificateProblem = &connection_->certificateProblem;
+        if (!connection_) {
+            continue;
+        }
+        certificateProblem = &connection_->certificateProblem;
+        const bool busy = lively_ || !connection_->loggedIn || connection_->socket < 0 ||
+                          std::chrono::steady_clock::now() < busyUntil_;
+        if (busy) {
             xmpp_run_once(connection_->ctx, kPollMilliseconds);
-            certificateProblem = nullptr;
-            if (connection_->ended) {
-                connection_.reset();
+        } else {
+            // Everything the library had was read while busy: waiting on its socket misses nothing.
+            pollfd waits[2] = {{connection_->socket, POLLIN, 0}, {wakeUp_, POLLIN, 0}};
+            ::poll(waits, 2, kIdleMilliseconds);
+            std::uint64_t count = 0;
+            while (::read(wakeUp_, &count, sizeof count) > 0) {
             }
+            xmpp_run_once(connection_->ctx, 0);
+        }
+        certificateProblem = nullptr;
+        if (connection_->ended) {
+            socketSlot = nullptr;
+            connection_.reset();
         }
     }
     if (connection_ && connection_->loggedIn) {
@@ -261,6 +318,15 @@ void XmppClient::Execute(Command command) {
                 xmpp_conn_set_cafile(connection->conn, authority);
             }
             xmpp_conn_set_certfail_handler(connection->conn, OnCertificateFailure);
+            // Keep-alive probes find a line that dropped without a word; the socket is kept for the idle
+            // wait.
+            socketSlot = &connection->socket;
+            xmpp_conn_set_sockopt_callback(connection->conn, [](xmpp_conn_t* conn, void* socket) {
+                if (socketSlot) {
+                    *socketSlot = *static_cast<int*>(socket);
+                }
+                return xmpp_sockopt_cb_keepalive(conn, socket);
+            });
             xmpp_conn_set_jid(connection->conn, command.account.address.c_str());
             xmpp_conn_set_pass(connection->conn, command.account.password.c_str());
             xmpp_handler_add(
@@ -332,6 +398,7 @@ void XmppClient::OnConnection(xmpp_conn_t* conn, int, int, Connection* connectio
 }
 
 int XmppClient::OnStanza(xmpp_stanza_t* stanza, Connection* connection) {
+    connection->owner->busyUntil_ = std::chrono::steady_clock::now() + kBusyFor;
     Event event;
     event.kind = Event::Kind::Stanza;
     std::size_t budget = kLargestStanza;

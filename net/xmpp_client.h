@@ -4,6 +4,8 @@
 // certificate always verified, against the system's authorities and the one named by ORBELLIS_XMPP_CA.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -55,12 +57,16 @@ public:
     explicit XmppClient(Sink sink);
     // Disconnects and ends the thread.
     ~XmppClient();
+    // The same, earlier: the object stays, and says nothing more.
+    void Shutdown();
     XmppClient(const XmppClient&) = delete;
     XmppClient& operator=(const XmppClient&) = delete;
 
     void Connect(Account account);
     void Send(XmlElement stanza);
     void Disconnect();
+    // In a game, the thread answers at once; otherwise, idle, it sleeps until something happens.
+    void SetLively(bool lively);
 
 private:
     struct Connection;
@@ -73,6 +79,8 @@ private:
     void Run();
     void Execute(Command command);
     void Deliver(Event event) const { sink_(std::move(event)); }
+    // Breaks the idle wait of the network thread.
+    void WakeUp() const;
     // The library's callbacks, on the network thread.
     static void OnConnection(xmpp_conn_t* conn, int status, int error, Connection* connection);
     static int OnStanza(xmpp_stanza_t* stanza, Connection* connection);
@@ -82,8 +90,12 @@ private:
     std::condition_variable wake_;
     std::deque<Command> commands_;
     bool quit_ = false;
+    std::atomic<bool> lively_{false};
+    // Written by commands, read by the idle wait.
+    int wakeUp_ = -1;
     // Touched only by the network thread.
     std::unique_ptr<Connection> connection_;
+    std::chrono::steady_clock::time_point busyUntil_{};
     std::thread thread_;
 };
 
