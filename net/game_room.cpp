@@ -328,7 +328,8 @@ void GameRoom::OnPresence(const XmlElement& stanza, RoomOutput& out) {
             form.Add(Field("muc#roomconfig_publicroom", "0"));
             // Everyone sees who is who: a seat belongs to an address, not to a nickname.
             form.Add(Field("muc#roomconfig_whois", "anyone"));
-            form.Add(Field("muc#roomconfig_persistentroom", "1"));
+            // Gone once its last player leaves: a server is not left with a room for every game ever played.
+            form.Add(Field("muc#roomconfig_persistentroom", "0"));
             form.Add(Field("muc#roomconfig_historylength", "0"));
             XmlElement query = Element("query", std::string(kMucOwner));
             query.Add(std::move(form));
