@@ -19,6 +19,12 @@ constexpr std::string_view kConference = "jabber:x:conference";
 constexpr std::string_view kStanzas = "urn:ietf:params:xml:ns:xmpp-stanzas";
 constexpr std::string_view kPing = "urn:xmpp:ping";
 constexpr std::string_view kConfigureId = "orbellis-configure";
+constexpr std::string_view kDiscoItems = "http://jabber.org/protocol/disco#items";
+constexpr std::string_view kDiscoInfo = "http://jabber.org/protocol/disco#info";
+constexpr std::string_view kItemsId = "orbellis-items";
+constexpr std::string_view kInfoId = "orbellis-info-";
+// A domain with more services than this is asked about the first ones only.
+constexpr std::size_t kMostServicesAsked = 16;
 // The longest path a move can take: far more quarter turns than any move makes.
 constexpr std::size_t kLongestPath = 900;
 
@@ -109,6 +115,82 @@ void GameRoom::Host(const std::string& room, const Game& game, const Position& s
     presence.Set("to", room_ + "/" + selfBare_);
     presence.Add(Element("x", std::string(kMuc)));
     out.send.push_back(std::move(presence));
+}
+
+void GameRoom::FindConference(const std::string& domain, RoomOutput& out) {
+    discoDomain_ = domain;
+    discoItems_.clear();
+    discoAnswers_ = 0;
+    discoDone_ = false;
+    XmlElement iq = Element("iq");
+    iq.Set("type", "get").Set("to", domain).Set("id", std::string(kItemsId));
+    iq.Add(Element("query", std::string(kDiscoItems)));
+    out.send.push_back(std::move(iq));
+}
+
+bool GameRoom::OnDiscovery(const XmlElement& stanza, RoomOutput& out) {
+    const std::string id = stanza.Attribute("id");
+    const std::string from = stanza.Attribute("from");
+    const std::string type = stanza.Attribute("type");
+    if (discoDone_ || (type != "result" && type != "error")) {
+        return false;
+    }
+    auto finish = [&](const std::string& service) {
+        discoDone_ = true;
+        out.events.push_back({RoomEvent::Kind::Service, service, {}, 0});
+    };
+    if (id == kItemsId && from == discoDomain_) {
+        const XmlElement* query = stanza.Child("query", kDiscoItems);
+        if (type == "result" && query) {
+            for (const XmlElement& item : query->children) {
+                const std::string jid = item.Attribute("jid");
+                // A service is a domain: no name before an @, no resource.
+                if (item.name == "item" && !jid.empty() && jid.size() < 300 &&
+                    jid.find_first_of("@/ <>&\"'") == std::string::npos &&
+                    discoItems_.size() < kMostServicesAsked) {
+                    discoItems_.push_back(jid);
+                }
+            }
+        }
+        if (discoItems_.empty()) {
+            finish({});
+            return true;
+        }
+        for (std::size_t k = 0; k < discoItems_.size(); ++k) {
+            XmlElement iq = Element("iq");
+            iq.Set("type", "get")
+                .Set("to", discoItems_[k])
+                .Set("id", std::string(kInfoId) + std::to_string(k));
+            iq.Add(Element("query", std::string(kDiscoInfo)));
+            out.send.push_back(std::move(iq));
+        }
+        return true;
+    }
+    if (id.rfind(kInfoId, 0) != 0) {
+        return false;
+    }
+    const std::string number = id.substr(kInfoId.size());
+    if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos) {
+        return true;
+    }
+    const std::size_t index = std::stoul(number);
+    if (index >= discoItems_.size() || discoItems_[index] != from) {
+        return true;
+    }
+    ++discoAnswers_;
+    if (const XmlElement* query = stanza.Child("query", kDiscoInfo); type == "result" && query) {
+        for (const XmlElement& identity : query->children) {
+            if (identity.name == "identity" && identity.Attribute("category") == "conference" &&
+                identity.Attribute("type") == "text") {
+                finish(from);
+                return true;
+            }
+        }
+    }
+    if (discoAnswers_ >= discoItems_.size()) {
+        finish({});
+    }
+    return true;
 }
 
 void GameRoom::Join(const std::string& room, RoomOutput& out) {
@@ -357,6 +439,9 @@ void GameRoom::OnPresence(const XmlElement& stanza, RoomOutput& out) {
 }
 
 void GameRoom::OnIq(const XmlElement& stanza, RoomOutput& out) {
+    if (OnDiscovery(stanza, out)) {
+        return;
+    }
     const std::string type = stanza.Attribute("type");
     const std::string id = stanza.Attribute("id");
     if (stage_ == Stage::Configuring && id == kConfigureId &&

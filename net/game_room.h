@@ -39,6 +39,7 @@ struct RoomEvent {
         Invited,  // `address` invites this player to the room `text`
         Failed,   // `text`: the room could not be made or entered
         Closed,   // this machine is out of the room
+        Service,  // `text`: the domain's conference service, empty when it has none that answers
     };
     Kind kind;
     std::string text;
@@ -63,6 +64,8 @@ public:
     // each remote seat is kept for the address it names; otherwise every seat waits for a claim.
     void Host(const std::string& room, const Game& game, const Position& start, std::vector<Seat> seats,
               std::string started, bool holdsLocalSeats, RoomOutput& out);
+    // Asks the account's domain which of its services holds chat rooms (the answer comes as a Service event).
+    void FindConference(const std::string& domain, RoomOutput& out);
     // Enters a room to follow its game; its maker sends the record.
     void Join(const std::string& room, RoomOutput& out);
     // Lets a friend into the room and invites them.
@@ -104,6 +107,8 @@ private:
     void OnPresence(const XmlElement& stanza, RoomOutput& out);
     void OnMessage(const XmlElement& stanza, RoomOutput& out);
     void OnIq(const XmlElement& stanza, RoomOutput& out);
+    // An answer about the domain's services; true when it was one.
+    bool OnDiscovery(const XmlElement& stanza, RoomOutput& out);
     void OnGame(const Occupant& sender, const XmlElement& game, RoomOutput& out);
     void OnRoomMessage(const Occupant& sender, const XmlElement& payload, RoomOutput& out);
     void ApplyMove(const Occupant& sender, const XmlElement& move, RoomOutput& out);
@@ -132,6 +137,11 @@ private:
     // Room messages that came before the game they belong to, played once it arrives.
     std::vector<std::pair<Occupant, XmlElement>> early_;
     std::set<std::pair<std::string, std::string>> refusalsSaid_;
+    // The services of the domain asked about, while their answers are awaited.
+    std::string discoDomain_;
+    std::vector<std::string> discoItems_;
+    std::size_t discoAnswers_ = 0;
+    bool discoDone_ = true;
 };
 
 }  // namespace orbellis::net

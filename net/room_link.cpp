@@ -79,7 +79,7 @@ void RoomLink::Dispatch(RoomOutput& out) {
         using Kind = RoomEvent::Kind;
         const bool answer =
             event.kind == Kind::Hosted || event.kind == Kind::Entered || event.kind == Kind::Failed ||
-            event.kind == Kind::Closed ||
+            event.kind == Kind::Closed || event.kind == Kind::Service ||
             ((event.kind == Kind::Seat || event.kind == Kind::Refused) && event.address == self);
         if (answer) {
             replies_.push_back(event);
@@ -155,6 +155,26 @@ std::string RoomLink::Host(const std::string& room, const Game& game, const Posi
         }
         return std::nullopt;
     });
+}
+
+std::string RoomLink::FindConference(std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex_);
+    if (!room_) {
+        return {};
+    }
+    const std::string self = room_->Self();
+    replies_.clear();
+    RoomOutput out;
+    room_->FindConference(self.substr(self.find('@') + 1), out);
+    Dispatch(out);
+    std::string service =
+        AwaitReply(lock, patience, [](const RoomEvent& event) -> std::optional<std::string> {
+            if (event.kind == RoomEvent::Kind::Service) {
+                return event.text;
+            }
+            return std::nullopt;
+        });
+    return service == "no answer from the server" ? std::string() : service;
 }
 
 std::string RoomLink::Invite(const std::string& address) {

@@ -38,6 +38,8 @@ public:
                      std::vector<Seat> seats, std::string started, bool holdsLocalSeats,
                      std::chrono::milliseconds patience = kAnswerTime);
     std::string Invite(const std::string& address);
+    // The conference service of this account's domain ("conference.example.org"), empty when none answers.
+    std::string FindConference(std::chrono::milliseconds patience = kAnswerTime);
     std::string Join(const std::string& room, std::chrono::milliseconds patience = kAnswerTime);
     std::string ClaimSeat(int colour, std::chrono::milliseconds patience = kAnswerTime);
     // See GameRoom::HandOver; done once the room has said it.

@@ -28,13 +28,12 @@ void ReadServer(const std::string& server, net::Account& account) {
     }
 }
 
-// A room of this game's own on the account's conference service: "orbellis-3f9c01d2@conference.example.org".
-std::string NewRoomName(const std::string& self) {
+// A room of this game's own on the conference service: "orbellis-3f9c01d2@conference.example.org".
+std::string NewRoomName(const std::string& service) {
     std::random_device random;
-    const std::string domain = self.substr(self.find('@') + 1);
     char name[32];
     std::snprintf(name, sizeof name, "orbellis-%08x", static_cast<unsigned>(random()));
-    return std::string(name) + "@conference." + domain.substr(0, domain.find('/'));
+    return std::string(name) + "@" + service;
 }
 
 }  // namespace
@@ -133,7 +132,13 @@ Bilingual OnlineGames::PlayAcrossMachines(const std::vector<Seat>& seats) {
     Game game;
     game.Start(static_cast<int>(seats.size()));
     const Position start = game.GetPosition();
-    const std::string room = NewRoomName(link.Self());
+    // The domain's own conference service; where none answers, the name most servers give it.
+    std::string service = online_.Await([&link] { return link.FindConference(); });
+    if (service.empty()) {
+        const std::string self = link.Self();
+        service = "conference." + self.substr(self.find('@') + 1);
+    }
+    const std::string room = NewRoomName(service);
     const std::string refused = online_.Await([&link, &game, &start, &seats, &room] {
         return link.Host(room, game, start, seats, UniversalTimeNow(), true);
     });

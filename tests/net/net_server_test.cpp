@@ -350,6 +350,11 @@ TEST_F(NetGame, ALoginOrAnEntryThatCannotSucceedSaysWhy) {
 
     // Nobody enters a game room without an invitation, and nobody takes over a room that exists.
     auto alice = LoggedIn("alice", "wonder");
+    net::RoomLink finder;
+    ASSERT_EQ(
+        finder.Login({"dave@localhost", "late", "127.0.0.1", static_cast<unsigned short>(server_->Port())}),
+        "");
+    EXPECT_EQ(finder.FindConference(), "conference.localhost");
     auto dave = LoggedIn("dave", "late");
     ASSERT_EQ(alice->Ask("start"), "ok");
     ASSERT_EQ(alice->Ask("net host " + RoomName()), "ok");

@@ -726,6 +726,7 @@ void EngineSession::NetWait(const Args& args) {
         case Kind::Hosted:
         case Kind::Entered:
         case Kind::Failed:
+        case Kind::Service:
             out_ << "timeout\n";
             return;
     }
