@@ -191,19 +191,30 @@ Bilingual NoCancelAcrossMachines() {
             QStringLiteral("A game across machines has no Cancel.")};
 }
 
+Bilingual YouPlay(const std::vector<int>& players) {
+    if (players.empty()) {
+        return {QStringLiteral("Vous regardez la partie."), QStringLiteral("You are watching the game.")};
+    }
+    return {QStringLiteral("Vous jouez ") + NameList(players, ColourNamesFr, QStringLiteral(" et ")) +
+                QStringLiteral("."),
+            QStringLiteral("You play ") + NameList(players, ColourNamesEn, QStringLiteral(" and ")) +
+                QStringLiteral(".")};
+}
+
 Bilingual HandOverHint(int player) {
     return {QStringLiteral("C : l'ordinateur joue pour ") + ColourNamesFr[player] + QStringLiteral("."),
             QStringLiteral("C: the computer plays for ") + ColourNamesEn[player] + QStringLiteral(".")};
 }
 
 std::vector<Bilingual> All() {
-    std::vector<Bilingual> all{CannotBeMoved(),         PlanetSelected(),
-                               CentresShown(),          DestinationsShown(),
-                               RefusedDestination(),    ChooseEjectionPoint(),
-                               RefusedEjectionPoint(),  Draw(),
-                               SelectFirstForCentres(), SelectFirstForDestinations(),
-                               PressEscapeAgain(),      ComputersWaiting(),
-                               NoCancelAcrossMachines()};
+    std::vector<Bilingual> all{CannotBeMoved(),          PlanetSelected(),
+                               CentresShown(),           DestinationsShown(),
+                               RefusedDestination(),     ChooseEjectionPoint(),
+                               RefusedEjectionPoint(),   Draw(),
+                               SelectFirstForCentres(),  SelectFirstForDestinations(),
+                               PressEscapeAgain(),       ComputersWaiting(),
+                               NoCancelAcrossMachines(), YouPlay({}),
+                               YouPlay({1, 3, 4})};
     for (int player = 1; player <= kColourCount; ++player) {
         all.push_back(TurnPrompt(player));
         all.push_back(ComputerThinking(player));
@@ -212,6 +223,7 @@ std::vector<Bilingual> All() {
         all.push_back(RemoteLeft(player));
         all.push_back(HandOverHint(player));
         all.push_back(RemoteBack(player));
+        all.push_back(YouPlay({player}));
         all.push_back(Victory(player));
         all.push_back(ComputerVictory(player, 5));
         all.push_back(PlayAgain(player));

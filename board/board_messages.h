@@ -51,6 +51,8 @@ Bilingual RemoteBack(int player);
 Bilingual NoCancelAcrossMachines();
 // Said to the room's maker when a friend has left: the key that gives the colour to this machine's computer.
 Bilingual HandOverHint(int player);
+// Said when a game across machines opens here: the colours this player plays, or that they watch.
+Bilingual YouPlay(const std::vector<int>& players);
 
 // Every message the panel can show, for every colour and every way players can be passed over.
 std::vector<Bilingual> All();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/online_games.h"
 
+#include <QTimer>
 #include <random>
 
 #include "board/board_messages.h"
@@ -228,10 +229,23 @@ bool OnlineGames::HandOverToComputer() {
 }
 
 void OnlineGames::ShowOnBoard() {
+    // This player's own colours, said under the first turn's line.
+    auto tellMine = [this] {
+        std::vector<int> colours;
+        const std::vector<Seat>& shown = board_.Session().Seats();
+        for (std::size_t k = 0; k < shown.size(); ++k) {
+            if (!shown[k].IsRemote()) {
+                colours.push_back(static_cast<int>(k) + 1);
+            }
+        }
+        board_.Tell(board_messages::YouPlay(colours));
+    };
     if (board_.IsModalOpen()) {
         board_.SwitchGame();
+        tellMine();
         return;
     }
+    QTimer::singleShot(0, &online_, tellMine);
     board_.ShowModal();
 }
 
