@@ -292,6 +292,10 @@ void BoardWindow::Begin(Opening opening) {
         saveFailureSaid_ = true;
         controller_->AddToMessage(board_messages::SavedByAnother());
     }
+    if (sayWhenBegun_) {
+        controller_->AddToMessage(*sayWhenBegun_);
+        sayWhenBegun_.reset();
+    }
     ShowWhatNext();
     NextTurn();
 }

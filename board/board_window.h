@@ -61,6 +61,8 @@ public:
     void SwitchGame();
     // Told each time the window closes, once its game has been left.
     void SetOnClose(std::function<void()> closed) { onClose_ = std::move(closed); }
+    // A line the panel adds once the next game asked for has begun (which colours are this player's).
+    void SayWhenBegun(const Bilingual& line) { sayWhenBegun_ = line; }
     // Adds a line to what the panel says (a friend who left, a refused message), while a game shows.
     void Tell(const Bilingual& line);
     // Where games are saved as they go; none: nowhere.
@@ -201,6 +203,7 @@ private:
     std::unique_ptr<ComputerThinking> hintThinking_;
     int computerPaceMs_ = 500;
     std::function<void()> onClose_;
+    std::optional<Bilingual> sayWhenBegun_;
     // The moves of the history the seat players have been told of.
     std::size_t movesSeen_ = 0;
     bool computersWaiting_ = false;

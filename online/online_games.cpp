@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/online_games.h"
 
-#include <QTimer>
 #include <random>
 
 #include "board/board_messages.h"
@@ -158,7 +157,7 @@ Bilingual OnlineGames::PlayAcrossMachines(const std::vector<Seat>& seats) {
     UseRemoteSeats();
     friendsOnBoard_ = true;
     board_.OpenNewGame(seats);
-    ShowOnBoard();
+    ShowOnBoard(seats);
     return {};
 }
 
@@ -201,7 +200,7 @@ void OnlineGames::AcceptInvitation(const std::string& room, const std::string& i
     UseRemoteSeats();
     friendsOnBoard_ = true;
     board_.OpenSavedGame(record, entry);
-    ShowOnBoard();
+    ShowOnBoard(seats);
 }
 
 void OnlineGames::UseRemoteSeats() {
@@ -228,24 +227,19 @@ bool OnlineGames::HandOverToComputer() {
     return true;
 }
 
-void OnlineGames::ShowOnBoard() {
+void OnlineGames::ShowOnBoard(const std::vector<Seat>& seats) {
     // This player's own colours, said under the first turn's line.
-    auto tellMine = [this] {
-        std::vector<int> colours;
-        const std::vector<Seat>& shown = board_.Session().Seats();
-        for (std::size_t k = 0; k < shown.size(); ++k) {
-            if (!shown[k].IsRemote()) {
-                colours.push_back(static_cast<int>(k) + 1);
-            }
+    std::vector<int> mine;
+    for (std::size_t k = 0; k < seats.size(); ++k) {
+        if (!seats[k].IsRemote()) {
+            mine.push_back(static_cast<int>(k) + 1);
         }
-        board_.Tell(board_messages::YouPlay(colours));
-    };
+    }
+    board_.SayWhenBegun(board_messages::YouPlay(mine));
     if (board_.IsModalOpen()) {
         board_.SwitchGame();
-        tellMine();
         return;
     }
-    QTimer::singleShot(0, &online_, tellMine);
     board_.ShowModal();
 }
 
@@ -295,7 +289,8 @@ void OnlineGames::OnEvent(const net::RoomEvent& event) {
         case Kind::Seat:
             // Another machine plays this colour now: the maker's, when it took a friend's seat.
             if (friendsOnBoard_ && event.address != online_.Link().Self() && event.colour >= 1 &&
-                event.colour <= board_.Session().Players()) {
+                event.colour <= board_.Session().Players() &&
+                !(board_.Session().SeatOf(event.colour) == Seat::Remote(event.address))) {
                 away_.erase(event.colour);
                 board_.Session().SetSeat(event.colour, Seat::Remote(event.address));
                 board_.SeatsChanged();

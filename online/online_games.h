@@ -53,7 +53,7 @@ private:
     // C: the colour of the first friend who left goes to this machine's computer; false when there is none.
     bool HandOverToComputer();
     // Opens the board on the game shown, or switches the open board to it.
-    void ShowOnBoard();
+    void ShowOnBoard(const std::vector<Seat>& seats);
 
     WindowSystem& system_;
     BoardWindow& board_;
