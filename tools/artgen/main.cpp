@@ -56,6 +56,8 @@ std::vector<Picture> everyPicture() {
         {"champ.png", artgen::entryFieldFrame, QSize(48, 36)},
         {"invitation_fr.jpg", [](double s) { return artgen::invitationWindow(s, Language::French); }},
         {"invitation_en.jpg", [](double s) { return artgen::invitationWindow(s, Language::English); }},
+        {"inviter_fr.jpg", [](double s) { return artgen::inviteWindow(s, Language::French); }},
+        {"inviter_en.jpg", [](double s) { return artgen::inviteWindow(s, Language::English); }},
         {"plateau_fond_fr.jpg", [](double s) { return artgen::boardWindowBackground(s, Language::French); }},
         {"plateau_fond_en.jpg", [](double s) { return artgen::boardWindowBackground(s, Language::English); }},
         {"plateau_bleu.jpg", artgen::blueBoard, QSize(450, 450)},

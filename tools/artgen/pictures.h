@@ -37,10 +37,12 @@ QImage resumeBall(double scale);
 QImage endMenu(double scale, Language language);
 
 // Playing across machines: the account window, the frame of an entry field (stretched to any width by its
-// corners and edges, on a transparent ground) and the invitation window.
+// corners and edges, on a transparent ground), the invitation window, and the window that invites a
+// spectator.
 QImage accountWindow(double scale, Language language);
 QImage entryFieldFrame(double scale);
 QImage invitationWindow(double scale, Language language);
+QImage inviteWindow(double scale, Language language);
 
 // Board window.
 QImage boardWindowBackground(double scale, Language language);

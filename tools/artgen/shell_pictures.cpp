@@ -18,6 +18,8 @@ const QColor kTan(214, 184, 136);
 
 // The tops of the account window's three fields, as the window places them.
 constexpr double kAccountFieldTop[] = {165, 220, 275};
+// The top of the invite window's one field, as the window places it.
+constexpr double kInviteFieldTop = 190;
 
 void paintFur(QImage& image) {
     const double scale = image.devicePixelRatio();
@@ -507,6 +509,32 @@ QImage invitationWindow(double scale, Language language) {
     keys.outlineWidth = 1.0;
     paintLabel(p, QPointF(220, 425), pick(language, "A ou Entrée", "A or Enter"), keys);
     paintLabel(p, QPointF(420, 425), pick(language, "D ou Échap", "D or Escape"), keys);
+    return image;
+}
+
+QImage inviteWindow(double scale, Language language) {
+    // The account window's sky, lettering, panel and balls: the two windows ask alike.
+    SkyStyle sky = nightSky(71);
+    sky.calm = {QRectF(40, 100, 560, 240), QRectF(270, 360, 100, 100), QRectF(560, 400, 80, 80)};
+    QImage image = skyPicture(640, 480, scale, sky);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintLabel(p, QPointF(320, 48), pick(language, "Inviter un spectateur", "Invite a spectator"),
+               titleStyle(language == Language::French ? 40 : 46));
+    paintLabel(
+        p, QPointF(320, 96),
+        pick(language, "Il regardera la partie sans y jouer.", "They will watch the game without playing."),
+        lightLines(19));
+    paintCalmFrame(p, QRectF(40, 130, 560, 190));
+    paintLabel(p, QPointF(140, kInviteFieldTop + 17), pick(language, "Adresse", "Address"), lightLines(20));
+    LabelStyle hint = lightLines(13);
+    hint.font = plainFont(12, false);
+    hint.outlineWidth = 1.0;
+    paintLabel(p, QPointF(395, kInviteFieldTop + 50),
+               pick(language, "par exemple bob@example.org", "for example bob@example.org"), hint);
+    paintBall(p, QPointF(320, 410), 40, QColor(40, 175, 95), "OK", 28);
+    paintBall(p, QPointF(600, 440), 33, QColor(245, 130, 20), pick(language, "Retour", "Back"), 17);
+    paintRingedPlanet(p, QPointF(80, 420), 22, QColor(200, 120, 180), -15);
     return image;
 }
 
