@@ -191,6 +191,16 @@ Bilingual NoCancelAcrossMachines() {
             QStringLiteral("A game across machines has no Cancel.")};
 }
 
+Bilingual SpectatorInvited(const QString& address) {
+    return {ShortAddress(address) + QStringLiteral(" est invité à regarder."),
+            ShortAddress(address) + QStringLiteral(" is invited to watch.")};
+}
+
+Bilingual OnlyTheMakerInvites() {
+    return {QStringLiteral("Seul le créateur de la partie invite."),
+            QStringLiteral("Only the game's maker invites.")};
+}
+
 Bilingual YouPlay(const std::vector<int>& players) {
     if (players.empty()) {
         return {QStringLiteral("Vous regardez la partie."), QStringLiteral("You are watching the game.")};
@@ -207,14 +217,16 @@ Bilingual HandOverHint(int player) {
 }
 
 std::vector<Bilingual> All() {
-    std::vector<Bilingual> all{CannotBeMoved(),          PlanetSelected(),
-                               CentresShown(),           DestinationsShown(),
-                               RefusedDestination(),     ChooseEjectionPoint(),
-                               RefusedEjectionPoint(),   Draw(),
-                               SelectFirstForCentres(),  SelectFirstForDestinations(),
-                               PressEscapeAgain(),       ComputersWaiting(),
-                               NoCancelAcrossMachines(), YouPlay({}),
-                               YouPlay({1, 3, 4})};
+    std::vector<Bilingual> all{
+        CannotBeMoved(),          PlanetSelected(),
+        CentresShown(),           DestinationsShown(),
+        RefusedDestination(),     ChooseEjectionPoint(),
+        RefusedEjectionPoint(),   Draw(),
+        SelectFirstForCentres(),  SelectFirstForDestinations(),
+        PressEscapeAgain(),       ComputersWaiting(),
+        NoCancelAcrossMachines(), YouPlay({}),
+        YouPlay({1, 3, 4}),       SpectatorInvited(QStringLiteral("someone.with.a.long.name@example.org")),
+        OnlyTheMakerInvites()};
     for (int player = 1; player <= kColourCount; ++player) {
         all.push_back(TurnPrompt(player));
         all.push_back(ComputerThinking(player));

@@ -51,6 +51,9 @@ Bilingual RemoteBack(int player);
 Bilingual NoCancelAcrossMachines();
 // Said to the room's maker when a friend has left: the key that gives the colour to this machine's computer.
 Bilingual HandOverHint(int player);
+// A spectator invited from the board, and the answer to anyone but the game's maker, who alone invites.
+Bilingual SpectatorInvited(const QString& address);
+Bilingual OnlyTheMakerInvites();
 // Said when a game across machines opens here: the colours this player plays, or that they watch.
 Bilingual YouPlay(const std::vector<int>& players);
 

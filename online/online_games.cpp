@@ -39,7 +39,12 @@ std::string NewRoomName(const std::string& service) {
 }  // namespace
 
 OnlineGames::OnlineGames(WindowSystem& system, BoardWindow& board, ComputerThinking::MoveChooser chooser)
-    : system_(system), board_(board), chooser_(std::move(chooser)), account_(system), invitation_(system) {
+    : system_(system),
+      board_(board),
+      chooser_(std::move(chooser)),
+      account_(system),
+      invitation_(system),
+      invite_(system) {
     online_.SetOnEvent([this](const net::RoomEvent& event) { OnEvent(event); });
     // Whatever game the board showed, once it closes the room is left and the next game is this machine's
     // own.
@@ -205,7 +210,13 @@ void OnlineGames::AcceptInvitation(const std::string& room, const std::string& i
 
 void OnlineGames::UseRemoteSeats() {
     auto seats = std::make_unique<RemoteSeats>(online_.Link(), online_.Inbox(), chooser_);
-    seats->SetOnKey([this](int key) { return key == Qt::Key_C && HandOverToComputer(); });
+    seats->SetOnKey([this](int key) {
+        if (key == Qt::Key_I) {
+            InviteSpectator();
+            return true;
+        }
+        return key == Qt::Key_C && HandOverToComputer();
+    });
     away_.clear();
     board_.SetSeatPlayers(std::move(seats));
 }
@@ -225,6 +236,22 @@ bool OnlineGames::HandOverToComputer() {
     board_.Session().SetSeat(colour, Seat::Computer(kHandOverLevel));
     board_.SeatsChanged();
     return true;
+}
+
+void OnlineGames::InviteSpectator() {
+    net::RoomLink& link = online_.Link();
+    if (online_.Busy() || !link.InRoom()) {
+        return;
+    }
+    if (!link.Maker()) {
+        board_.Tell(board_messages::OnlyTheMakerInvites());
+        return;
+    }
+    const std::optional<std::string> address = invite_.Ask();
+    if (!address || link.Invite(*address) != "") {
+        return;
+    }
+    board_.Tell(board_messages::SpectatorInvited(QString::fromStdString(*address)));
 }
 
 void OnlineGames::ShowOnBoard(const std::vector<Seat>& seats) {

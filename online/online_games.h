@@ -13,6 +13,7 @@
 #include "board/board_window.h"
 #include "online/account_window.h"
 #include "online/invitation_window.h"
+#include "online/invite_window.h"
 #include "online/online_play.h"
 #include "platform/bilingual.h"
 #include "session/seat.h"
@@ -52,6 +53,8 @@ private:
     void UseRemoteSeats();
     // C: the colour of the first friend who left goes to this machine's computer; false when there is none.
     bool HandOverToComputer();
+    // I: someone invited to watch, asked in a window; only the room's maker may let them in.
+    void InviteSpectator();
     // Opens the board on the game shown, or switches the open board to it.
     void ShowOnBoard(const std::vector<Seat>& seats);
 
@@ -60,6 +63,7 @@ private:
     ComputerThinking::MoveChooser chooser_;
     AccountWindow account_;
     InvitationWindow invitation_;
+    InviteWindow invite_;
     // The board's seat players are this object's, for a game across machines.
     bool friendsOnBoard_ = false;
     // The colours whose friends have left the room.

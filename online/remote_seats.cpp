@@ -86,7 +86,10 @@ void RemoteSeats::Deliver() {
 std::vector<KeyHelpLine> RemoteSeats::Keys() const {
     return {{{QStringLiteral("C"), QStringLiteral("C")},
              {QStringLiteral("partie à distance : l'ordinateur joue pour un ami parti"),
-              QStringLiteral("game across machines: the computer plays for a friend who left")}}};
+              QStringLiteral("game across machines: the computer plays for a friend who left")}},
+            {{QStringLiteral("I"), QStringLiteral("I")},
+             {QStringLiteral("partie à distance : inviter quelqu'un à la regarder"),
+              QStringLiteral("game across machines: invite someone to watch it")}}};
 }
 
 Bilingual RemoteSeats::TurnLine(const GameSession& session, int colour) const {
