@@ -8,6 +8,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 
@@ -406,6 +407,30 @@ int XmppClient::OnStanza(xmpp_stanza_t* stanza, Connection* connection) {
         connection->owner->Deliver(std::move(event));
     }
     return 1;
+}
+
+bool ReadServerPlace(std::string_view place, Account& account) {
+    if (!IsServerPlace(place)) {
+        return false;
+    }
+    std::string_view host = place;
+    std::string_view port;
+    if (place.front() == '[') {
+        const auto close = place.find(']');
+        host = place.substr(1, close - 1);
+        port = place.substr(close + 1);
+    } else if (const auto colon = place.rfind(':'); colon != std::string_view::npos) {
+        host = place.substr(0, colon);
+        port = place.substr(colon);
+    }
+    unsigned number = 0;
+    if (!port.empty()) {
+        port.remove_prefix(1);
+        std::from_chars(port.data(), port.data() + port.size(), number);
+    }
+    account.host = std::string(host);
+    account.port = static_cast<unsigned short>(number);
+    return true;
 }
 
 std::string BareAddress(const std::string& address) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "net/xml_element.h"
@@ -99,6 +100,9 @@ private:
     std::thread thread_;
 };
 
+// Where a server listens, "HOST", "HOST:PORT" or "[IPv6]:PORT" (see IsServerPlace), into the account's host
+// and port (0: the default); false, and nothing changed, for anything else.
+bool ReadServerPlace(std::string_view place, Account& account);
 // "alice@example.org" for "alice@example.org/desk": the address without its resource.
 std::string BareAddress(const std::string& address);
 // An address of the form local@domain (a resource allowed), of sensible length and without blanks or

@@ -11,23 +11,6 @@ namespace orbellis {
 
 namespace {
 
-// "127.0.0.1:5222" into a host and a port; the port 0 when none is written.
-void ReadServer(const std::string& server, net::Account& account) {
-    const auto colon = server.rfind(':');
-    account.host = server.substr(0, colon);
-    account.port = 0;
-    if (colon != std::string::npos) {
-        try {
-            const int port = std::stoi(server.substr(colon + 1));
-            if (port > 0 && port < 65536) {
-                account.port = static_cast<unsigned short>(port);
-            }
-        } catch (const std::exception&) {
-            account.port = 0;
-        }
-    }
-}
-
 // A room of this game's own on the conference service: "orbellis-3f9c01d2@conference.example.org".
 std::string NewRoomName(const std::string& service) {
     std::random_device random;
@@ -78,7 +61,7 @@ bool OnlineGames::EnsureLoggedIn() {
             details = *asked;
         }
         net::Account account{details.address, details.password, {}, 0};
-        ReadServer(details.server, account);
+        net::ReadServerPlace(details.server, account);
         const std::string refused = online_.Await([&link, account] { return link.Login(account); });
         if (refused.empty()) {
             break;
@@ -115,7 +98,7 @@ void OnlineGames::LogInQuietly() {
         return;
     }
     net::Account account{settings.accountAddress, *password, {}, 0};
-    ReadServer(settings.accountServer, account);
+    net::ReadServerPlace(settings.accountServer, account);
     net::RoomLink& link = online_.Link();
     const std::string refused = online_.Await([&link, account] { return link.Login(account); });
     if (!refused.empty()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/game_room.h"
+#include "net/xmpp_client.h"
 #include "session/game_record.h"
 
 namespace orbellis::net {
@@ -137,6 +138,37 @@ TEST_F(Joiner, TakesTheRecordOnlyFromTheRoomsMakerAndOnlyOnce) {
     carol.Receive(GameMessage("alice@localhost", {kFirst}), out);
     EXPECT_EQ(out.events.back().text, "a game record sent after the game began");
     EXPECT_TRUE(carol.CurrentGame().History().empty());
+}
+
+}  // namespace
+}  // namespace orbellis::net
+
+namespace orbellis::net {
+namespace {
+
+TEST(ServerPlace, ReadsAHostAndAPortAsPlayersWriteThem) {
+    struct Case {
+        const char* place;
+        bool reads;
+        const char* host;
+        unsigned short port;
+    };
+    const Case cases[] = {
+        {"127.0.0.1:5222", true, "127.0.0.1", 5222},
+        {"xmpp.example.org", true, "xmpp.example.org", 0},
+        {"[::1]:5223", true, "::1", 5223},
+        {"[::1]", true, "::1", 0},
+        {"example.org:99999", false, "", 0},
+        {"two words", false, "", 0},
+        {"", false, "", 0},
+        {"host:", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        Account account{"a@b", "p", "unchanged", 7};
+        EXPECT_EQ(ReadServerPlace(c.place, account), c.reads) << c.place;
+        EXPECT_EQ(account.host, c.reads ? c.host : "unchanged") << c.place;
+        EXPECT_EQ(account.port, c.reads ? c.port : 7) << c.place;
+    }
 }
 
 }  // namespace

@@ -662,18 +662,9 @@ void EngineSession::NetLogin(const Args& args) {
     net::Account account;
     account.address = std::string(args[0]);
     account.password = std::string(args[1]);
-    if (args.size() == 3) {
-        const std::string_view where = args[2];
-        const auto colon = where.rfind(':');
-        account.host = std::string(where.substr(0, colon));
-        if (colon != std::string_view::npos) {
-            const auto port = Number(where.substr(colon + 1), 1, 65535);
-            if (!port || account.host.empty()) {
-                Error("not a HOST[:PORT]: " + std::string(where));
-                return;
-            }
-            account.port = static_cast<unsigned short>(*port);
-        }
+    if (args.size() == 3 && !net::ReadServerPlace(args[2], account)) {
+        Error("not a HOST[:PORT]: " + std::string(args[2]));
+        return;
     }
     if (!link_) {
         link_ = std::make_unique<net::RoomLink>();
