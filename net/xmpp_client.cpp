@@ -3,6 +3,7 @@
 
 #include "session/seat.h"
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <strophe.h>
 #include <sys/eventfd.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -20,6 +22,76 @@
 namespace orbellis::net {
 
 namespace {
+
+// The XMPP library is loaded the first time a player asks for the network, not at start: it brings TLS with
+// it, megabytes that a game played on one screen never needs.
+#define ORBELLIS_STROPHE_FUNCTIONS(X)  \
+    X(xmpp_conn_get_bound_jid)         \
+    X(xmpp_conn_new)                   \
+    X(xmpp_conn_release)               \
+    X(xmpp_conn_set_cafile)            \
+    X(xmpp_conn_set_certfail_handler)  \
+    X(xmpp_conn_set_flags)             \
+    X(xmpp_conn_set_jid)               \
+    X(xmpp_conn_set_pass)              \
+    X(xmpp_conn_set_sockopt_callback)  \
+    X(xmpp_connect_client)             \
+    X(xmpp_ctx_free)                   \
+    X(xmpp_ctx_new)                    \
+    X(xmpp_disconnect)                 \
+    X(xmpp_handler_add)                \
+    X(xmpp_initialize)                 \
+    X(xmpp_presence_new)               \
+    X(xmpp_run_once)                   \
+    X(xmpp_send)                       \
+    X(xmpp_sockopt_cb_keepalive)       \
+    X(xmpp_stanza_add_child)           \
+    X(xmpp_stanza_get_attribute_count) \
+    X(xmpp_stanza_get_attributes)      \
+    X(xmpp_stanza_get_children)        \
+    X(xmpp_stanza_get_name)            \
+    X(xmpp_stanza_get_next)            \
+    X(xmpp_stanza_get_ns)              \
+    X(xmpp_stanza_get_text_ptr)        \
+    X(xmpp_stanza_is_text)             \
+    X(xmpp_stanza_new)                 \
+    X(xmpp_stanza_release)             \
+    X(xmpp_stanza_set_attribute)       \
+    X(xmpp_stanza_set_name)            \
+    X(xmpp_stanza_set_ns)              \
+    X(xmpp_stanza_set_text)
+
+struct Strophe {
+#define ORBELLIS_STROPHE_MEMBER(name) decltype(&::name) name = nullptr;
+    ORBELLIS_STROPHE_FUNCTIONS(ORBELLIS_STROPHE_MEMBER)
+#undef ORBELLIS_STROPHE_MEMBER
+};
+
+// The library's functions, or null when it cannot be loaded (said once on standard error).
+const Strophe* LoadStrophe() {
+    static const Strophe* const loaded = []() -> const Strophe* {
+        void* handle = ::dlopen("libstrophe.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            std::fprintf(stderr, "orbellis: the XMPP library cannot be loaded: %s\n", ::dlerror());
+            return nullptr;
+        }
+        static Strophe functions;
+#define ORBELLIS_STROPHE_LOAD(name)                                               \
+    functions.name = reinterpret_cast<decltype(&::name)>(::dlsym(handle, #name)); \
+    if (functions.name == nullptr) {                                              \
+        std::fprintf(stderr, "orbellis: the XMPP library lacks %s\n", #name);     \
+        return nullptr;                                                           \
+    }
+        ORBELLIS_STROPHE_FUNCTIONS(ORBELLIS_STROPHE_LOAD)
+#undef ORBELLIS_STROPHE_LOAD
+        functions.xmpp_initialize();
+        return &functions;
+    }();
+    return loaded;
+}
+
+// Set once, before the network thread starts: every call below goes through it.
+const Strophe* lib = nullptr;
 
 // While something goes on (a game in a room, a request just made, a stanza just in), the network thread looks
 // at what the game asks of it this often. Idle, it sleeps until the server or the game says something, waking
@@ -37,15 +109,15 @@ bool Copy(xmpp_stanza_t* from, XmlElement& to, int depth, std::size_t& budget) {
     if (depth > kDeepestStanza) {
         return false;
     }
-    const char* name = xmpp_stanza_get_name(from);
+    const char* name = lib->xmpp_stanza_get_name(from);
     to.name = name ? name : "";
-    if (const char* ns = xmpp_stanza_get_ns(from)) {
+    if (const char* ns = lib->xmpp_stanza_get_ns(from)) {
         to.ns = ns;
     }
-    const int count = xmpp_stanza_get_attribute_count(from);
+    const int count = lib->xmpp_stanza_get_attribute_count(from);
     if (count > 0) {
         std::vector<const char*> pairs(static_cast<std::size_t>(count) * 2);
-        const int filled = xmpp_stanza_get_attributes(from, pairs.data(), count * 2);
+        const int filled = lib->xmpp_stanza_get_attributes(from, pairs.data(), count * 2);
         for (int i = 0; i + 1 < filled; i += 2) {
             if (std::strcmp(pairs[i], "xmlns") == 0) {
                 continue;
@@ -54,12 +126,13 @@ bool Copy(xmpp_stanza_t* from, XmlElement& to, int depth, std::size_t& budget) {
         }
     }
     std::size_t children = 0;
-    for (xmpp_stanza_t* child = xmpp_stanza_get_children(from); child; child = xmpp_stanza_get_next(child)) {
+    for (xmpp_stanza_t* child = lib->xmpp_stanza_get_children(from); child;
+         child = lib->xmpp_stanza_get_next(child)) {
         if (++children > kMostChildren) {
             return false;
         }
-        if (xmpp_stanza_is_text(child)) {
-            const char* text = xmpp_stanza_get_text_ptr(child);
+        if (lib->xmpp_stanza_is_text(child)) {
+            const char* text = lib->xmpp_stanza_get_text_ptr(child);
             to.text += text ? text : "";
         } else {
             XmlElement element;
@@ -81,24 +154,24 @@ bool Copy(xmpp_stanza_t* from, XmlElement& to, int depth, std::size_t& budget) {
 }
 
 xmpp_stanza_t* Build(xmpp_ctx_t* ctx, const XmlElement& from) {
-    xmpp_stanza_t* stanza = xmpp_stanza_new(ctx);
-    xmpp_stanza_set_name(stanza, from.name.c_str());
+    xmpp_stanza_t* stanza = lib->xmpp_stanza_new(ctx);
+    lib->xmpp_stanza_set_name(stanza, from.name.c_str());
     if (!from.ns.empty()) {
-        xmpp_stanza_set_ns(stanza, from.ns.c_str());
+        lib->xmpp_stanza_set_ns(stanza, from.ns.c_str());
     }
     for (const auto& [key, value] : from.attributes) {
-        xmpp_stanza_set_attribute(stanza, key.c_str(), value.c_str());
+        lib->xmpp_stanza_set_attribute(stanza, key.c_str(), value.c_str());
     }
     if (!from.text.empty()) {
-        xmpp_stanza_t* text = xmpp_stanza_new(ctx);
-        xmpp_stanza_set_text(text, from.text.c_str());
-        xmpp_stanza_add_child(stanza, text);
-        xmpp_stanza_release(text);
+        xmpp_stanza_t* text = lib->xmpp_stanza_new(ctx);
+        lib->xmpp_stanza_set_text(text, from.text.c_str());
+        lib->xmpp_stanza_add_child(stanza, text);
+        lib->xmpp_stanza_release(text);
     }
     for (const XmlElement& child : from.children) {
         xmpp_stanza_t* built = Build(ctx, child);
-        xmpp_stanza_add_child(stanza, built);
-        xmpp_stanza_release(built);
+        lib->xmpp_stanza_add_child(stanza, built);
+        lib->xmpp_stanza_release(built);
     }
     return stanza;
 }
@@ -124,10 +197,10 @@ struct XmppClient::Connection {
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
         if (conn) {
-            xmpp_conn_release(conn);
+            lib->xmpp_conn_release(conn);
         }
         if (ctx) {
-            xmpp_ctx_free(ctx);
+            lib->xmpp_ctx_free(ctx);
         }
     }
 };
@@ -174,7 +247,7 @@ std::string DisconnectReason(int error, const xmpp_stream_error_t* streamError) 
 
 XmppClient::XmppClient(Sink sink)
     : sink_(std::move(sink)), wakeUp_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-    std::call_once(libraryReady, [] { xmpp_initialize(); });
+    std::call_once(libraryReady, [] { lib = LoadStrophe(); });
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -263,7 +336,7 @@ void XmppClient::Run() {
         const bool busy = lively_ || !connection_->loggedIn || connection_->socket < 0 ||
                           std::chrono::steady_clock::now() < busyUntil_;
         if (busy) {
-            xmpp_run_once(connection_->ctx, kPollMilliseconds);
+            lib->xmpp_run_once(connection_->ctx, kPollMilliseconds);
         } else {
             // Everything the library had was read while busy: waiting on its socket misses nothing.
             pollfd waits[2] = {{connection_->socket, POLLIN, 0}, {wakeUp_, POLLIN, 0}};
@@ -271,7 +344,7 @@ void XmppClient::Run() {
             std::uint64_t count = 0;
             while (::read(wakeUp_, &count, sizeof count) > 0) {
             }
-            xmpp_run_once(connection_->ctx, 0);
+            lib->xmpp_run_once(connection_->ctx, 0);
         }
         certificateProblem = nullptr;
         if (connection_->ended) {
@@ -280,10 +353,10 @@ void XmppClient::Run() {
         }
     }
     if (connection_ && connection_->loggedIn) {
-        xmpp_disconnect(connection_->conn);
+        lib->xmpp_disconnect(connection_->conn);
         // Lets the end of the stream go out, briefly.
         for (int i = 0; i < 20 && !connection_->ended; ++i) {
-            xmpp_run_once(connection_->ctx, kPollMilliseconds);
+            lib->xmpp_run_once(connection_->ctx, kPollMilliseconds);
         }
     }
     connection_.reset();
@@ -292,6 +365,10 @@ void XmppClient::Run() {
 void XmppClient::Execute(Command command) {
     switch (command.kind) {
         case Command::Kind::Connect: {
+            if (lib == nullptr) {
+                Deliver({Event::Kind::Failed, "the XMPP library (libstrophe) cannot be loaded", {}});
+                return;
+            }
             if (connection_) {
                 Deliver({Event::Kind::Failed, "already connected", {}});
                 return;
@@ -312,31 +389,31 @@ void XmppClient::Execute(Command command) {
                 }
             };
             connection->logger.userdata = connection.get();
-            connection->ctx = xmpp_ctx_new(nullptr, &connection->logger);
-            connection->conn = xmpp_conn_new(connection->ctx);
-            xmpp_conn_set_flags(connection->conn, XMPP_CONN_FLAG_MANDATORY_TLS);
+            connection->ctx = lib->xmpp_ctx_new(nullptr, &connection->logger);
+            connection->conn = lib->xmpp_conn_new(connection->ctx);
+            lib->xmpp_conn_set_flags(connection->conn, XMPP_CONN_FLAG_MANDATORY_TLS);
             if (const char* authority = std::getenv("ORBELLIS_XMPP_CA"); authority && *authority) {
-                xmpp_conn_set_cafile(connection->conn, authority);
+                lib->xmpp_conn_set_cafile(connection->conn, authority);
             }
-            xmpp_conn_set_certfail_handler(connection->conn, OnCertificateFailure);
+            lib->xmpp_conn_set_certfail_handler(connection->conn, OnCertificateFailure);
             // Keep-alive probes find a line that dropped without a word; the socket is kept for the idle
             // wait.
             socketSlot = &connection->socket;
-            xmpp_conn_set_sockopt_callback(connection->conn, [](xmpp_conn_t* conn, void* socket) {
+            lib->xmpp_conn_set_sockopt_callback(connection->conn, [](xmpp_conn_t* conn, void* socket) {
                 if (socketSlot) {
                     *socketSlot = *static_cast<int*>(socket);
                 }
-                return xmpp_sockopt_cb_keepalive(conn, socket);
+                return lib->xmpp_sockopt_cb_keepalive(conn, socket);
             });
-            xmpp_conn_set_jid(connection->conn, command.account.address.c_str());
-            xmpp_conn_set_pass(connection->conn, command.account.password.c_str());
-            xmpp_handler_add(
+            lib->xmpp_conn_set_jid(connection->conn, command.account.address.c_str());
+            lib->xmpp_conn_set_pass(connection->conn, command.account.password.c_str());
+            lib->xmpp_handler_add(
                 connection->conn,
                 [](xmpp_conn_t*, xmpp_stanza_t* stanza, void* userdata) {
                     return OnStanza(stanza, static_cast<Connection*>(userdata));
                 },
                 nullptr, nullptr, nullptr, connection.get());
-            const int started = xmpp_connect_client(
+            const int started = lib->xmpp_connect_client(
                 connection->conn, command.account.host.empty() ? nullptr : command.account.host.c_str(),
                 command.account.port,
                 [](xmpp_conn_t* conn, xmpp_conn_event_t status, int error, xmpp_stream_error_t* streamError,
@@ -376,13 +453,13 @@ void XmppClient::Execute(Command command) {
         case Command::Kind::Send:
             if (connection_ && connection_->loggedIn) {
                 xmpp_stanza_t* stanza = Build(connection_->ctx, command.stanza);
-                xmpp_send(connection_->conn, stanza);
-                xmpp_stanza_release(stanza);
+                lib->xmpp_send(connection_->conn, stanza);
+                lib->xmpp_stanza_release(stanza);
             }
             return;
         case Command::Kind::Disconnect:
             if (connection_) {
-                xmpp_disconnect(connection_->conn);
+                lib->xmpp_disconnect(connection_->conn);
             }
             return;
     }
@@ -391,10 +468,10 @@ void XmppClient::Execute(Command command) {
 void XmppClient::OnConnection(xmpp_conn_t* conn, int, int, Connection* connection) {
     connection->loggedIn = true;
     // Available, so that invitations sent to the bare address reach this machine.
-    xmpp_stanza_t* presence = xmpp_presence_new(connection->ctx);
-    xmpp_send(conn, presence);
-    xmpp_stanza_release(presence);
-    const char* bound = xmpp_conn_get_bound_jid(conn);
+    xmpp_stanza_t* presence = lib->xmpp_presence_new(connection->ctx);
+    lib->xmpp_send(conn, presence);
+    lib->xmpp_stanza_release(presence);
+    const char* bound = lib->xmpp_conn_get_bound_jid(conn);
     connection->owner->Deliver({Event::Kind::Connected, bound ? bound : "", {}});
 }
 
