@@ -228,53 +228,38 @@ std::string RoomLink::Join(const std::string& room, std::chrono::milliseconds pa
 }
 
 std::string RoomLink::ClaimSeat(int colour, std::chrono::milliseconds patience) {
-    std::unique_lock lock(mutex_);
-    if (!room_) {
-        return "not logged in";
-    }
-    replies_.clear();
-    RoomOutput out;
-    if (std::string refused = room_->ClaimSeat(colour, out); !refused.empty()) {
-        return refused;
-    }
-    Dispatch(out);
-    return AwaitReply(lock, patience, [colour](const RoomEvent& event) -> std::optional<std::string> {
-        if (event.kind == RoomEvent::Kind::Seat && event.colour == colour) {
-            return std::string();
-        }
-        if (event.kind == RoomEvent::Kind::Refused) {
-            return "colour " + std::to_string(colour) + " was taken first";
-        }
-        if (event.kind == RoomEvent::Kind::Failed || event.kind == RoomEvent::Kind::Closed) {
-            return event.text.empty() ? std::string("left the room") : event.text;
-        }
-        return std::nullopt;
-    });
+    return AwaitSeat(colour, &GameRoom::ClaimSeat, "was taken first", patience);
 }
 
 std::string RoomLink::HandOver(int colour, std::chrono::milliseconds patience) {
+    return AwaitSeat(colour, &GameRoom::HandOver, "was not handed over", patience);
+}
+
+std::string RoomLink::AwaitSeat(int colour, std::string (GameRoom::*ask)(int, RoomOutput&),
+                                const char* refusal, std::chrono::milliseconds patience) {
     std::unique_lock lock(mutex_);
     if (!room_) {
         return "not logged in";
     }
     replies_.clear();
     RoomOutput out;
-    if (std::string refused = room_->HandOver(colour, out); !refused.empty()) {
+    if (std::string refused = (room_.get()->*ask)(colour, out); !refused.empty()) {
         return refused;
     }
     Dispatch(out);
-    return AwaitReply(lock, patience, [colour](const RoomEvent& event) -> std::optional<std::string> {
-        if (event.kind == RoomEvent::Kind::Seat && event.colour == colour) {
-            return std::string();
-        }
-        if (event.kind == RoomEvent::Kind::Refused) {
-            return "colour " + std::to_string(colour) + " was not handed over";
-        }
-        if (event.kind == RoomEvent::Kind::Failed || event.kind == RoomEvent::Kind::Closed) {
-            return event.text.empty() ? std::string("left the room") : event.text;
-        }
-        return std::nullopt;
-    });
+    return AwaitReply(
+        lock, patience, [colour, refusal](const RoomEvent& event) -> std::optional<std::string> {
+            if (event.kind == RoomEvent::Kind::Seat && event.colour == colour) {
+                return std::string();
+            }
+            if (event.kind == RoomEvent::Kind::Refused) {
+                return "colour " + std::to_string(colour) + " " + refusal;
+            }
+            if (event.kind == RoomEvent::Kind::Failed || event.kind == RoomEvent::Kind::Closed) {
+                return event.text.empty() ? std::string("left the room") : event.text;
+            }
+            return std::nullopt;
+        });
 }
 
 std::string RoomLink::Play(const std::string& path) {

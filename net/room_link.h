@@ -69,6 +69,10 @@ public:
 private:
     void OnClientEvent(XmppClient::Event event);
     void Dispatch(RoomOutput& out);
+    // Asks the room for a seat (a claim, a hand-over) and waits until the room's order of messages grants or
+    // refuses it.
+    std::string AwaitSeat(int colour, std::string (GameRoom::*ask)(int, RoomOutput&), const char* refusal,
+                          std::chrono::milliseconds patience);
     // Waits for an answer the `taken` test accepts among the replies; its text, or the reason of the wait's
     // end.
     std::string AwaitReply(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds patience,
