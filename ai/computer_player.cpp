@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 namespace orbellis::ai {
 
@@ -39,6 +40,9 @@ constexpr std::array<Level, kHighestLevel + 1> kLevels{{
 
 // The search stops this much before a cap: answering takes a little after the stop.
 constexpr std::chrono::milliseconds kCapMargin{20};
+// The strongest level searches on every core up to this many: past it, the threads' work overlaps more
+// than it adds.
+constexpr int kMostThreads = 4;
 
 const Level& LevelOf(int level) {
     return kLevels[static_cast<std::size_t>(std::clamp(level, kLowestLevel, kHighestLevel))];
@@ -58,6 +62,12 @@ SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
     settings.hardCap = chosen.cap - kCapMargin;
     settings.tableEntries = chosen.tableEntries;
     settings.seed = seed;
+    if (level >= kHighestLevel) {
+        settings.threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+        // With three or four players the next round deeper takes some twenty times the last: once the
+        // best move has settled, thinking on to the cap would keep a person waiting for the same move.
+        settings.stopOnceSettled = players > 2;
+    }
     // With two or three players, holding another back by a step counts half a step of one's own. Counted
     // whole, a level that meets a player who does not race for the goal sits in its way instead of
     // finishing: against orbellis-match's reference player, level 4 with two players drew half its games
@@ -76,14 +86,20 @@ SearchResult ChooseMove(const Game& game, int level, const std::atomic<bool>& st
     return Search(game, LevelSettings(level, game.Players(), seed), stop);
 }
 
-SearchResult ChooseMoveWithin(const Game& game, std::chrono::milliseconds time, const std::atomic<bool>& stop,
-                              std::uint64_t seed) {
-    SearchSettings settings = LevelSettings(kHighestLevel, game.Players(), seed);
+SearchSettings WithinSettings(std::chrono::milliseconds time, int players, std::uint64_t seed) {
+    SearchSettings settings = LevelSettings(kHighestLevel, players, seed);
     settings.hardCap = std::max(std::chrono::milliseconds{1}, time - std::min(time / 10, kCapMargin));
     // A deeper search takes several times the one before: one that starts past a third of the time
     // would seldom end.
     settings.softTime = settings.hardCap / 3;
-    return Search(game, settings, stop);
+    // It was given the time: it uses it.
+    settings.stopOnceSettled = false;
+    return settings;
+}
+
+SearchResult ChooseMoveWithin(const Game& game, std::chrono::milliseconds time, const std::atomic<bool>& stop,
+                              std::uint64_t seed) {
+    return Search(game, WithinSettings(time, game.Players(), seed), stop);
 }
 
 std::optional<std::string> HintMove(const Game& game, const std::atomic<bool>& stop) {

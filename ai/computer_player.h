@@ -15,8 +15,9 @@
 //   if (choice.path && game.IsLegal(*choice.path)) game.Play(*choice.path);
 //
 // The search only reads the game it is given, and shares nothing with any other search: several can run
-// at once on different copies. A stopped search still answers with the best move it has found (a legal
-// path whenever the player to move can move).
+// at once on different copies. Level 5 starts helper threads of its own and has ended them when it answers. A
+// stopped search still answers with the best move it has found (a legal path whenever the player to move can
+// move).
 #pragma once
 
 #include <atomic>
@@ -45,11 +46,13 @@ std::chrono::milliseconds LevelCap(int level);
 // The move `level` plays for the player to move of `game`: a candidate path of that player, or nothing
 // when that player cannot move (or nobody can). The game is only read, and must not change meanwhile.
 // Levels 1 to 4 give the same answer for the same game and seed unless stopped; level 5 searches as deep
-// as its time allows, so its answer may depend on the machine's speed.
+// as its time allows, on every core (up to four), so its answer may depend on the machine's speed.
 SearchResult ChooseMove(const Game& game, int level, const std::atomic<bool>& stop,
                         std::uint64_t seed = kDefaultSeed);
 
-// The strongest search that ends within `time` (deepening until the time is up).
+// What the strongest search that ends within `time` searches (deepening until the time is up).
+SearchSettings WithinSettings(std::chrono::milliseconds time, int players, std::uint64_t seed = kDefaultSeed);
+// The strongest search that ends within `time`.
 SearchResult ChooseMoveWithin(const Game& game, std::chrono::milliseconds time, const std::atomic<bool>& stop,
                               std::uint64_t seed = kDefaultSeed);
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <numeric>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxPly = 64;
+// More threads than this gain little: the helpers' work overlaps more and more.
+constexpr int kMaxThreads = 8;
 
 std::uint64_t NextRandom(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
@@ -49,13 +53,17 @@ struct RootMove {
 
 class Searcher {
 public:
-    Searcher(const Game& game, const SearchSettings& settings, const std::atomic<bool>& stop)
+    // `table` may be shared with the searchers helping this one. `ended`, when given, stops a helper once
+    // the search it helps has answered.
+    Searcher(const Game& game, const SearchSettings& settings, const std::atomic<bool>& stop,
+             TranspositionTable& table, const std::atomic<bool>* ended = nullptr)
         : settings_(settings),
           stop_(stop),
+          ended_(ended),
           start_(Clock::now()),
           position_(game.GetPosition()),
           root_(game.CurrentPlayer()),
-          table_(settings.tableEntries),
+          table_(table),
           game_(game) {
         moves_.resize(kMaxPly + 1);
         order_.resize(kMaxPly + 1);
@@ -64,6 +72,10 @@ public:
     SearchResult Run();
 
 private:
+    // Deepens alongside helpers on other threads, which share the table and start a layer or more deeper
+    // each, so that their findings lie ahead of this search; keeps the deepest search completed.
+    void DeepenWithHelpers(const std::vector<RootMove>& sorted, std::vector<RootMove>& moves,
+                           SearchResult& result);
     // The moves of the player to move, in the seed's order, each with its bonus.
     std::vector<RootMove> RootMoves();
     // Judges each root move one move ahead and keeps the ones to search, best first; a move that wins at
@@ -71,7 +83,20 @@ private:
     std::optional<std::string> SortRootMoves(std::vector<RootMove>& moves);
     // Searches the root moves a layer deeper at a time until the depth, the time or a win ends it, keeping
     // the best move of the deepest search completed in `result`.
-    void Deepen(std::vector<RootMove>& moves, SearchResult& result);
+    // Whether the best move has settled: the same at the last two depths completed, from the depth of a
+    // whole round of the others' replies on, while the next depth would not end before the cap.
+    struct Settling {
+        static constexpr int kSettledDepth = 5;
+        std::string lastBest;
+        bool sameBest = false;
+        Clock::time_point lastEnded;
+        Clock::duration lastTook{0};
+        Clock::duration previousTook{0};
+        void Completed(int depth, const std::string& best, Clock::time_point now);
+        bool Settled(Clock::time_point deadline) const;
+    };
+    // `skip` depths are passed over first: a helper's head start.
+    void Deepen(std::vector<RootMove>& moves, SearchResult& result, int skip = 0);
     // One search of every root move to `depth`: where the best stands in `moves`, or nothing when the search
     // stopped before the first was done.
     std::optional<std::size_t> SearchRoot(int depth, std::vector<RootMove>& moves);
@@ -92,6 +117,7 @@ private:
         ++nodes_;
         if ((nodes_ & 15) == 0 && !aborted_) {
             aborted_ = stop_.load(std::memory_order_relaxed) ||
+                       (ended_ != nullptr && ended_->load(std::memory_order_relaxed)) ||
                        (settings_.hardCap.count() > 0 && Clock::now() >= deadline_);
         }
     }
@@ -102,13 +128,14 @@ private:
 
     const SearchSettings& settings_;
     const std::atomic<bool>& stop_;
+    const std::atomic<bool>* ended_;
     Clock::time_point start_;
     Clock::time_point deadline_;
     // Mutable: evaluating a position takes note of what changed since the last evaluation.
     mutable SearchPosition position_;
     mutable std::array<int, kColourCount + 1> progress_{};
     int root_;
-    TranspositionTable table_;
+    TranspositionTable& table_;
     const Game& game_;
     std::uint64_t nodes_ = 0;
     bool aborted_ = false;
@@ -218,7 +245,7 @@ int Searcher::SearchMoves(int depth, int alpha, int beta, int ply, bool maximisi
                           PositionKey key) {
     const MovePathList& moves = moves_[static_cast<std::size_t>(ply)];
     int ttMove = -1;
-    if (const TableEntry* entry = table_.Find(key)) {
+    if (const std::optional<TableEntry> entry = table_.Find(key)) {
         ttMove = entry->move < static_cast<int>(moves.size()) ? entry->move : -1;
         if (entry->depth >= depth) {
             const int stored = FromTable(entry->score, ply);
@@ -310,9 +337,46 @@ SearchResult Searcher::Run() {
     result.score = moves.front().score;
     result.depth = 1;
     if (moves.size() > 1) {
-        Deepen(moves, result);
+        if (settings_.threads > 1) {
+            DeepenWithHelpers(std::vector<RootMove>(moves), moves, result);
+        } else {
+            Deepen(moves, result);
+        }
     }
     return Finished(result);
+}
+
+void Searcher::DeepenWithHelpers(const std::vector<RootMove>& sorted, std::vector<RootMove>& moves,
+                                 SearchResult& result) {
+    std::atomic<bool> ended{false};
+    const int helperCount = std::min(settings_.threads, kMaxThreads) - 1;
+    std::vector<std::unique_ptr<Searcher>> helpers;
+    std::vector<SearchResult> found(static_cast<std::size_t>(helperCount), result);
+    for (int k = 0; k < helperCount; ++k) {
+        helpers.push_back(std::make_unique<Searcher>(game_, settings_, stop_, table_, &ended));
+        helpers.back()->start_ = start_;
+        helpers.back()->deadline_ = deadline_;
+        helpers.back()->position_.SetToMove(root_);
+    }
+    std::vector<std::jthread> threads;
+    for (int k = 0; k < helperCount; ++k) {
+        threads.emplace_back([&, k] {
+            std::vector<RootMove> own = sorted;
+            helpers[static_cast<std::size_t>(k)]->Deepen(own, found[static_cast<std::size_t>(k)], k % 2 + 1);
+        });
+    }
+    Deepen(moves, result);
+    ended = true;
+    threads.clear();
+    for (int k = 0; k < helperCount; ++k) {
+        const SearchResult& helped = found[static_cast<std::size_t>(k)];
+        nodes_ += helpers[static_cast<std::size_t>(k)]->nodes_;
+        if (helped.depth > result.depth) {
+            result.path = helped.path;
+            result.score = helped.score;
+            result.depth = helped.depth;
+        }
+    }
 }
 
 SearchResult& Searcher::Finished(SearchResult& result) const {
@@ -384,11 +448,17 @@ std::optional<std::string> Searcher::SortRootMoves(std::vector<RootMove>& all) {
     return std::nullopt;
 }
 
-void Searcher::Deepen(std::vector<RootMove>& moves, SearchResult& result) {
+void Searcher::Deepen(std::vector<RootMove>& moves, SearchResult& result, int skip) {
     // With three or four players a search that ends on the opponents' reply judges each move by the worst
     // the others can do to it, and plays timidly: past three layers it deepens by a whole round.
     const auto deeper = [this](int depth) { return MultiPlayer() && depth >= 3 ? depth + 2 : depth + 1; };
-    for (int depth = 2; depth <= std::min(settings_.maxDepth, kMaxPly - 1) && !aborted_;
+    int first = 2;
+    for (int k = 0; k < skip; ++k) {
+        first = deeper(first);
+    }
+    Settling settled;
+    settled.lastEnded = Clock::now();
+    for (int depth = first; depth <= std::min(settings_.maxDepth, kMaxPly - 1) && !aborted_;
          depth = deeper(depth)) {
         const std::optional<std::size_t> bestAt = SearchRoot(depth, moves);
         if (aborted_) {
@@ -409,10 +479,34 @@ void Searcher::Deepen(std::vector<RootMove>& moves, SearchResult& result) {
         if (IsWinScore(result.score)) {
             return;
         }
-        if (settings_.softTime.count() > 0 && Clock::now() - start_ >= settings_.softTime) {
+        const auto now = Clock::now();
+        if (settings_.softTime.count() > 0 && now - start_ >= settings_.softTime) {
+            return;
+        }
+        settled.Completed(depth, *result.path, now);
+        if (settings_.stopOnceSettled && settled.Settled(deadline_)) {
             return;
         }
     }
+}
+
+void Searcher::Settling::Completed(int depth, const std::string& best, Clock::time_point now) {
+    sameBest = depth >= kSettledDepth && best == lastBest;
+    lastBest = best;
+    previousTook = lastTook;
+    lastTook = now - lastEnded;
+    lastEnded = now;
+}
+
+bool Searcher::Settling::Settled(Clock::time_point deadline) const {
+    if (!sameBest || previousTook.count() <= 0) {
+        return false;
+    }
+    // The next depth is assumed to grow on the last as the last grew on the one before, and at least
+    // fourfold (a round deeper grows twentyfold or more).
+    const double growth = std::max(4.0, static_cast<double>(lastTook.count()) / previousTook.count());
+    const auto next = std::chrono::duration_cast<Clock::duration>(lastTook * growth);
+    return lastEnded + next > deadline;
 }
 
 std::optional<std::size_t> Searcher::SearchRoot(int depth, std::vector<RootMove>& moves) {
@@ -441,7 +535,8 @@ std::optional<std::size_t> Searcher::SearchRoot(int depth, std::vector<RootMove>
 }  // namespace
 
 SearchResult Search(const Game& game, const SearchSettings& settings, const std::atomic<bool>& stop) {
-    Searcher searcher(game, settings, stop);
+    TranspositionTable table(settings.tableEntries);
+    Searcher searcher(game, settings, stop, table);
     return searcher.Run();
 }
 

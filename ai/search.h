@@ -25,6 +25,10 @@ struct SearchSettings {
     // The search ends when this much time has gone, with the best move of the deepest search completed
     // (zero: no cap).
     std::chrono::milliseconds hardCap{0};
+    // Ends before the cap once the best move has stood through the last two depths completed (the later
+    // at least five moves or layers deep) and the next depth would not end in time: searching part of it
+    // seldom changes the move.
+    bool stopOnceSettled = false;
     // Each move of the player to move gets a fixed random bonus within [-noise, +noise]: a gentle player
     // errs, but never by missing a win in one or throwing away a big advantage.
     int noise = 0;
@@ -32,6 +36,10 @@ struct SearchSettings {
     bool avoidStranding = false;
     // Seeds the bonuses and the order in which moves of equal worth are tried, hence the choice among them.
     std::uint64_t seed = 1;
+    // Threads searching at once (up to eight), sharing one table: the others start a layer or two deeper
+    // than the first, and the deepest search completed answers. More than one makes the answer depend on
+    // the threads' timing, as a time limit does.
+    int threads = 1;
     // Number of entries in the transposition table (rounded down to a power of two; 16 bytes each).
     std::size_t tableEntries = std::size_t{1} << 16;
     EvaluationWeights weights;
@@ -52,7 +60,8 @@ struct SearchResult {
 };
 
 // Searches the position of `game` for its player to move. The game is only read. The result is the same
-// for the same game and settings whenever neither the flag nor the time cap stops the search.
+// for the same game and settings whenever neither the flag nor the time cap stops the search and one
+// thread searches.
 SearchResult Search(const Game& game, const SearchSettings& settings, const std::atomic<bool>& stop);
 
 }  // namespace orbellis::ai

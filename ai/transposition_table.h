@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the search has learnt of positions it met before, found again by their key: the same position is
-// reached by many orders of the same moves.
+// reached by many orders of the same moves. Several threads of one search share it without a lock: each
+// slot holds its entry packed in one word and the key mixed with that word in another, so an entry torn
+// by two threads writing at once reads as no entry at all.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <optional>
 
 #include "ai/evaluation.h"
 #include "ai/search_position.h"
@@ -26,15 +30,17 @@ public:
     // `entries` is rounded down to a power of two, at least one.
     explicit TranspositionTable(std::size_t entries);
 
-    const TableEntry* Find(PositionKey key) const {
-        const TableEntry& entry = entries_[key & mask_];
-        return entry.depth >= 0 && entry.key == key ? &entry : nullptr;
-    }
+    std::optional<TableEntry> Find(PositionKey key) const;
     // Keeps the deeper of an entry of the same position, else the newer.
     void Store(PositionKey key, int score, int depth, Bound bound, int move);
 
 private:
-    std::vector<TableEntry> entries_;
+    struct Slot {
+        // The key exclusive-or the entry: a slot never written holds zeros, which read as depth -1.
+        std::atomic<std::uint64_t> check{0};
+        std::atomic<std::uint64_t> entry{0};
+    };
+    std::unique_ptr<Slot[]> slots_;
     std::size_t mask_;
 };
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <thread>
+#include <tuple>
 
 #include "ai/computer_player.h"
 #include "ai/evaluation.h"
@@ -91,6 +92,95 @@ TEST_P(LevelsThatLookAhead, SeeTheOneMoveThatBlocksAWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelsThatLookAhead, ::testing::Range(2, kHighestLevel));
+
+// True when the player to move of `game` wins on its next move after `path`, whatever the others reply.
+bool ForcesAWinNextMove(Game game, const std::string& path) {
+    const int mover = game.CurrentPlayer();
+    const auto winsNow = [mover](Game& now) {
+        for (const std::string& move : now.LegalMoves()) {
+            if (Wins(now, move) && now.CurrentPlayer() == mover) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!game.Play(path).played || game.Winner() != 0 || game.CurrentPlayer() == 0) {
+        return false;
+    }
+    if (game.CurrentPlayer() == mover) {
+        return winsNow(game);
+    }
+    for (const std::string& reply : game.LegalMoves()) {
+        game.Play(reply);
+        const bool forced = game.Winner() == 0 && winsNow(game);
+        game.TakeBack();
+        if (!forced) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct WinInTwo {
+    const char* name;
+    fixture::Rows rows;
+    int toMove;
+};
+
+// Positions met in games of level 1 against itself, where no move wins at once and one move alone wins
+// on the next, whatever the other replies.
+const WinInTwo kWinsInTwo[] = {
+    {"WhiteTurnsIntoTheCorner",
+     {
+         ".. .. .. .. .. .. .. B1",  //
+         ".. .. .. .. .. .. .. B2",  //
+         ".. .. .. .. .. .. .. B3",  //
+         ".. .. .. .. .. .. .. B4",  //
+         ".. .. .. .. .. .. .. B7",  //
+         ".. W2 .. .. B5 B6 .. ..",  //
+         ".. W1 .. .. .. .. .. ..",  //
+         ".. .. .. W3 W5 W4 W6 W7",  //
+     },
+     1},
+    {"BlackClimbsTheLastColumn",
+     {
+         ".. .. .. .. .. .. .. B2",  //
+         ".. .. .. .. .. .. .. B3",  //
+         ".. .. .. .. .. .. .. B1",  //
+         ".. .. .. .. .. .. .. ..",  //
+         ".. .. .. .. .. .. B4 B6",  //
+         ".. .. .. .. .. .. B7 ..",  //
+         ".. .. W2 W5 .. .. .. B5",  //
+         "W1 W6 .. W4 .. .. W3 W7",  //
+     },
+     2},
+};
+
+class WinsInTwo : public ::testing::TestWithParam<std::tuple<int, WinInTwo>> {};
+
+TEST_P(WinsInTwo, AreFoundFromLevelThreeUp) {
+    const auto& [level, position] = GetParam();
+    Game game;
+    DrawPosition(game, position.rows, 2, position.toMove);
+    // The fixture holds what it claims: no win at once, one move alone that forces one.
+    int forcing = 0;
+    for (const std::string& path : game.LegalMoves()) {
+        ASSERT_FALSE(Wins(game, path)) << path;
+        forcing += ForcesAWinNextMove(game, path) ? 1 : 0;
+    }
+    ASSERT_EQ(forcing, 1);
+    const SearchResult choice = ChooseMove(game, level, kNever);
+    ASSERT_TRUE(choice.path);
+    EXPECT_TRUE(ForcesAWinNextMove(game, *choice.path)) << *choice.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WinsInTwo,
+                         ::testing::Combine(::testing::Range(3, kHighestLevel + 1),
+                                            ::testing::ValuesIn(kWinsInTwo)),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).name) + "Level" +
+                                    std::to_string(std::get<0>(info.param));
+                         });
 
 // Two lone pairs: every move is a plain quarter turn or two or three around the other planet of the pair,
 // and a planet that moved can always be brought back.
@@ -201,13 +291,17 @@ TEST(Stop, ASearchStoppedBeforeItStartsStillAnswersALegalMove) {
     EXPECT_TRUE(choice.stopped);
 }
 
-TEST(Stop, ASearchOnAnotherThreadEndsSoonAfterTheFlag) {
+class StopThreads : public ::testing::TestWithParam<int> {};
+
+TEST_P(StopThreads, ASearchOnAnotherThreadEndsSoonAfterTheFlag) {
     Game game;
     game.Start(4);
     std::atomic<bool> stop{false};
     // Left alone it would think for a minute.
-    auto search = std::async(std::launch::async, [copy = Game(game, {}), &stop] {
-        return ChooseMoveWithin(copy, std::chrono::minutes{1}, stop);
+    SearchSettings settings = WithinSettings(std::chrono::minutes{1}, game.Players());
+    settings.threads = GetParam();
+    auto search = std::async(std::launch::async, [copy = Game(game, {}), &stop, settings] {
+        return Search(copy, settings, stop);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds{50});
     const auto asked = std::chrono::steady_clock::now();
@@ -222,6 +316,9 @@ TEST(Stop, ASearchOnAnotherThreadEndsSoonAfterTheFlag) {
     EXPECT_LT(waited, std::chrono::seconds{1});
 }
 
+// One thread, and helpers (more of them than this machine may have cores).
+INSTANTIATE_TEST_SUITE_P(Threads, StopThreads, ::testing::Values(1, 2, 3));
+
 TEST(Threads, SearchesOnCopiesRunAtOnceAndAgreeWithOneAlone) {
     Game game;
     game.Start(3);
@@ -232,6 +329,21 @@ TEST(Threads, SearchesOnCopiesRunAtOnceAndAgreeWithOneAlone) {
         std::async(std::launch::async, [copy = Game(game, {})] { return ChooseMove(copy, 2, kNever, 7); });
     EXPECT_EQ(first.get().path, alone.path);
     EXPECT_EQ(second.get().path, alone.path);
+}
+
+TEST(Threads, HelpersShareTheTableAndTheAnswerStaysSound) {
+    for (const WinInTwo& position : kWinsInTwo) {
+        Game game;
+        DrawPosition(game, position.rows, 2, position.toMove);
+        for (const int threads : {2, 4}) {
+            SearchSettings settings = LevelSettings(kHighestLevel, 2);
+            settings.threads = threads;
+            const SearchResult choice = Search(game, settings, kNever);
+            ASSERT_TRUE(choice.path);
+            EXPECT_TRUE(ForcesAWinNextMove(game, *choice.path)) << position.name << ", " << threads;
+            EXPECT_GT(choice.score, kWinScore - 1000) << position.name << ", " << threads;
+        }
+    }
 }
 
 TEST(Hint, IsLevelThreesMove) {
