@@ -38,19 +38,29 @@ struct Options {
     std::uint64_t seed = 1;
     int maxMoves = 600;
     int openingMoves = 2;
+    // Threads for level A's and level B's searches; zero: the level's own (every core for level 5).
+    int threadsA = 0;
+    int threadsB = 0;
+    // Level 5 thinks this long a move, as `go movetime` does, in place of its own time (zero: its own).
+    int moveTime = 0;
     bool header = true;
     bool quiet = false;
 };
 
 void Usage(std::ostream& out) {
     out << "usage: orbellis-match [--players P] [--levels A,B] [--games N] [--seed S] [--max-moves M]\n"
-           "                      [--opening K] [--no-header] [--quiet]\n"
+           "                      [--opening K] [--threads TA,TB] [--time MS]\n"
+           "                      [--no-header] [--quiet]\n"
            "One seat plays level A and every other seat level B, for N games (rounded up to a whole\n"
            "number of rounds, one game per seat of A); each round opens with K random moves drawn from the\n"
            "seed. Games reaching M moves count as draws. Prints one table row: A's score with its 95%\n"
            "interval, the games' lengths (and how many reached 300 moves) and each level's median and "
            "slowest\n"
            "time for one move.\n"
+           "--threads sets how many threads each side's searches use (1 to 8), in place of the level's own\n"
+           "(level 5 searches on every core, up to four; the others on one). --time gives level 5\n"
+           "MS milliseconds a move (10 to 60000) in place of its own 1.5 s, as the engine's go movetime "
+           "does.\n"
            "B may be ref: the reference player, none of the levels, which looks one move ahead by distance\n"
            "to the goal and to a free goal point and picks at random among the moves near the best.\n"
            "Defaults: --players 2 --levels 2,1 --games 10 --seed 1 --max-moves 600 --opening 2.\n";
@@ -108,6 +118,24 @@ std::optional<Options> Parse(int argc, char** argv) {
             }
             options.levelA = *a;
             options.levelB = *b;
+        } else if (arg == "--threads") {
+            const std::size_t comma = text->find(',');
+            if (comma == std::string_view::npos) {
+                return std::nullopt;
+            }
+            const auto a = Number<int>(text->substr(0, comma));
+            const auto b = Number<int>(text->substr(comma + 1));
+            if (!a || !b || *a < 1 || *a > 8 || *b < 1 || *b > 8) {
+                return std::nullopt;
+            }
+            options.threadsA = *a;
+            options.threadsB = *b;
+        } else if (arg == "--time") {
+            const auto n = Number<int>(*text);
+            if (!n || *n < 10 || *n > 60000) {
+                return std::nullopt;
+            }
+            options.moveTime = *n;
         } else if (arg == "--games") {
             const auto n = Number<int>(*text);
             if (!n || *n < 1) {
@@ -159,6 +187,20 @@ struct Times {
     double Slowest() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
 };
 
+// The level's move, on `threads` threads (zero: the level's own), level 5 within `moveTime` ms when given.
+std::optional<std::string> Think(const orbellis::Game& game, int level, int threads, int moveTime,
+                                 std::uint64_t seed) {
+    const std::atomic<bool> never{false};
+    orbellis::ai::SearchSettings settings =
+        level == orbellis::ai::kHighestLevel && moveTime > 0
+            ? orbellis::ai::WithinSettings(std::chrono::milliseconds{moveTime}, game.Players(), seed)
+            : orbellis::ai::LevelSettings(level, game.Players(), seed);
+    if (threads > 0) {
+        settings.threads = threads;
+    }
+    return orbellis::ai::Search(game, settings, never).path;
+}
+
 struct GameRecord {
     int winner = 0;  // 0: a draw
     int moves = 0;
@@ -184,9 +226,9 @@ int main(int argc, char** argv) {
     const Options options = *parsed;
     const int players = options.players;
     const int rounds = (options.games + players - 1) / players;
-    const std::atomic<bool> never{false};
 
-    std::map<int, Times> times;  // by level; a level playing itself is counted once
+    // By level and threads; a level playing itself alike is counted once.
+    std::map<std::pair<int, int>, Times> times;
     double score = 0;
     double scoreSquares = 0;
     int wins = 0;
@@ -212,14 +254,15 @@ int main(int argc, char** argv) {
                    static_cast<int>(game.History().size()) < options.maxMoves) {
                 const int colour = game.CurrentPlayer();
                 const int level = colour == seat ? options.levelA : options.levelB;
+                const int threads = colour == seat ? options.threadsA : options.threadsB;
                 const std::uint64_t moveSeed =
                     Mix(roundSeed ^ (static_cast<std::uint64_t>(seat) << 56) ^ game.History().size());
                 const auto begin = std::chrono::steady_clock::now();
                 const std::optional<std::string> path =
                     level == kReference ? match::ReferenceMove(game, moveSeed)
-                                        : ai::ChooseMove(game, level, never, moveSeed).path;
+                                        : Think(game, level, threads, options.moveTime, moveSeed);
                 const auto end = std::chrono::steady_clock::now();
-                times[level].Add(std::chrono::duration<double, std::milli>(end - begin).count());
+                times[{level, threads}].Add(std::chrono::duration<double, std::milli>(end - begin).count());
                 if (!path || !game.Play(*path).played) {
                     std::cerr << "orbellis-match: "
                               << (level == kReference ? std::string("the reference")
@@ -266,13 +309,15 @@ int main(int argc, char** argv) {
     // Strong games that do not end are a fault of their own: how many ran long.
     const auto longGames =
         std::count_if(lengths.begin(), lengths.end(), [](int moves) { return moves >= 300; });
-    auto timeCell = [&](int level) {
-        Times& t = times[level];
+    auto timeCell = [&](int level, int threads) {
+        Times& t = times[{level, threads}];
         if (level == kReference) {
             return Fixed(t.Median(), 1) + " / " + Fixed(t.Slowest(), 0);
         }
-        return Fixed(t.Median(), 1) + " / " + Fixed(t.Slowest(), 0) + " (cap " +
-               std::to_string(ai::LevelCap(level).count()) + ")";
+        const long long cap = level == ai::kHighestLevel && options.moveTime > 0
+                                  ? options.moveTime
+                                  : static_cast<long long>(ai::LevelCap(level).count());
+        return Fixed(t.Median(), 1) + " / " + Fixed(t.Slowest(), 0) + " (cap " + std::to_string(cap) + ")";
     };
     if (options.header) {
         std::cout << "| players | A | B | games | A won-drew-lost | A's score | 95% interval | fair share "
@@ -280,14 +325,23 @@ int main(int argc, char** argv) {
                      "median / slowest (cap) |\n"
                   << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     }
-    const std::string levelB = options.levelB == kReference ? "ref" : std::to_string(options.levelB);
-    std::cout << "| " << players << " | " << options.levelA << " | " << levelB << " | " << played << " | "
-              << wins << "-" << draws << "-" << losses << " | " << Fixed(100 * mean, 1) << "% | "
+    const auto threadNote = [](int threads) {
+        return threads == 0 ? std::string()
+                            : " (" + std::to_string(threads) + (threads == 1 ? " thread)" : " threads)");
+    };
+    const std::string levelA = std::to_string(options.levelA) + threadNote(options.threadsA);
+    const std::string levelB =
+        (options.levelB == kReference ? std::string("ref") : std::to_string(options.levelB)) +
+        threadNote(options.threadsB);
+    std::cout << "| " << players << " | " << levelA << " | " << levelB << " | " << played << " | " << wins
+              << "-" << draws << "-" << losses << " | " << Fixed(100 * mean, 1) << "% | "
               << Fixed(100 * (mean - half), 1) << "–" << Fixed(100 * (mean + half), 1) << "% | "
               << Fixed(100.0 / players, 1) << "% | " << lengths[lengths.size() / 2] << " (" << lengths.front()
               << "–" << lengths.back() << ", mean " << Fixed(lengthMean, 0) << "; " << longGames
-              << " of 300 or more) | " << timeCell(options.levelA) << " | "
-              << (options.levelB == options.levelA ? std::string("same") : timeCell(options.levelB))
+              << " of 300 or more) | " << timeCell(options.levelA, options.threadsA) << " | "
+              << (options.levelB == options.levelA && options.threadsB == options.threadsA
+                      ? std::string("same")
+                      : timeCell(options.levelB, options.threadsB))
               << " |\n";
     return 0;
 }
