@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the computer players: positions searched per second by each level, on the two-player start and
-// on the dense four-player position, and how soon a search ends once it is told to stop.
+// on the dense four-player position, level 5 on one thread and on two, and how soon a search ends once it
+// is told to stop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,6 +56,34 @@ BENCHMARK(LevelSearch)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// Level 5 on one thread and on more, sharing one table: positions per second over all its threads, and the
+// depth it completes in its time. Arguments: the threads, and the position as above.
+void LevelFiveThreads(benchmark::State& state) {
+    const Game game = Position(static_cast<int>(state.range(1)));
+    ai::SearchSettings settings = ai::LevelSettings(ai::kHighestLevel, game.Players());
+    settings.threads = static_cast<int>(state.range(0));
+    // The whole time on both positions, so that the rates compare.
+    settings.stopOnceSettled = false;
+    const std::atomic<bool> never{false};
+    std::uint64_t nodes = 0;
+    int depth = 0;
+    for (auto _ : state) {
+        const ai::SearchResult result = ai::Search(game, settings, never);
+        nodes += result.nodes;
+        depth = result.depth;
+        benchmark::DoNotOptimize(result.path);
+    }
+    state.counters["positions/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["depth"] = depth;
+}
+BENCHMARK(LevelFiveThreads)
+    ->ArgNames({"threads", "dense"})
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
 
 // A game of `length` moves (fewer only if nobody can move), each picked at random among the moves that do
 // not win at once: a long game, with every kind of position for the analysis to judge.
