@@ -9,10 +9,12 @@ namespace orbellis::ai {
 
 namespace {
 
-// How far a level looks ahead, and how much it errs.
+// How far a level looks ahead, how much it errs, and how much holding the others back counts (percent of
+// its own progress; four players always count the others whole, see LevelSettings).
 struct Look {
     int depth;
     int noise;
+    int against;
 };
 
 struct Level {
@@ -26,16 +28,22 @@ struct Level {
     std::size_t tableEntries;
 };
 
+using Ms = std::chrono::milliseconds;
+
 // The cap is the hard limit; the search aims to end well before it.
 constexpr std::array<Level, kHighestLevel + 1> kLevels{{
-    {{1, 0}, {1, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{0}, 1},
-    {{1, 15}, {1, 15}, std::chrono::milliseconds{0}, std::chrono::milliseconds{100}, std::size_t{1} << 10},
-    {{2, 0}, {1, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{250}, std::size_t{1} << 14},
-    {{3, 0}, {2, 0}, std::chrono::milliseconds{0}, std::chrono::milliseconds{500}, std::size_t{1} << 16},
+    {{1, 0, 50}, {1, 0, 50}, Ms{0}, Ms{0}, 1},
+    {{1, 15, 50}, {1, 15, 50}, Ms{0}, Ms{100}, std::size_t{1} << 10},
+    {{2, 0, 50}, {1, 0, 50}, Ms{0}, Ms{250}, std::size_t{1} << 14},
+    {{3, 0, 50}, {2, 0, 50}, Ms{0}, Ms{500}, std::size_t{1} << 16},
+    // With two players a search of four moves ends on the other's reply and, counting the other's
+    // progress at half, it kept sitting in the way of a player who does not race: against orbellis-match's
+    // reference player it scored below level 3 (89% to 96%, 26 of 120 games drawn at the move limit). Five
+    // moves, counting the other at a quarter, score 97% there and beat level 3 more often than four did.
     // With three or four players, five layers are only a little stronger than three: level 4 errs a little
     // there, so that level 5 stands clearly above it.
-    {{4, 0}, {3, 3}, std::chrono::milliseconds{0}, std::chrono::milliseconds{1000}, std::size_t{1} << 17},
-    {{64, 0}, {64, 0}, std::chrono::milliseconds{500}, std::chrono::milliseconds{1500}, std::size_t{1} << 19},
+    {{5, 0, 25}, {3, 3, 50}, Ms{0}, Ms{1000}, std::size_t{1} << 17},
+    {{64, 0, 50}, {64, 0, 50}, Ms{500}, Ms{1500}, std::size_t{1} << 19},
 }};
 
 // The search stops this much before a cap: answering takes a little after the stop.
@@ -74,7 +82,7 @@ SearchSettings LevelSettings(int level, int players, std::uint64_t seed) {
     // at the move limit; at half it wins nearly all, and it is no weaker against a level that counts the
     // others whole. With four players, three others each a step nearer their goal are the danger, and
     // counting them whole keeps each level clearly above the one below.
-    settings.weights.against = players >= 4 ? 100 : 50;
+    settings.weights.against = players >= 4 ? 100 : look.against;
     return settings;
 }
 
