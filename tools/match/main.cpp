@@ -23,6 +23,7 @@
 
 #include "ai/computer_player.h"
 #include "rules/game.h"
+#include "tools/match/mix.h"
 #include "tools/match/reference_player.h"
 
 namespace {
@@ -167,13 +168,6 @@ std::optional<Options> Parse(int argc, char** argv) {
     return options;
 }
 
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
 struct Times {
     std::vector<double> ms;
     void Add(double t) { ms.push_back(t); }
@@ -238,7 +232,8 @@ int main(int argc, char** argv) {
     int played = 0;
 
     for (int round = 0; round < rounds; ++round) {
-        const std::uint64_t roundSeed = Mix(options.seed * 1000003 + static_cast<std::uint64_t>(round));
+        const std::uint64_t roundSeed =
+            match::Mix(options.seed * 1000003 + static_cast<std::uint64_t>(round));
         for (int seat = 1; seat <= players; ++seat) {
             Game game;
             game.Start(players);
@@ -247,7 +242,7 @@ int main(int argc, char** argv) {
             for (int k = 0; k < options.openingMoves && game.CurrentPlayer() != 0 && game.Winner() == 0;
                  ++k) {
                 const MovePathList moves = game.LegalMoves();
-                random = Mix(random);
+                random = match::Mix(random);
                 game.Play(moves[random % moves.size()]);
             }
             while (game.Winner() == 0 && game.CurrentPlayer() != 0 &&
@@ -256,7 +251,7 @@ int main(int argc, char** argv) {
                 const int level = colour == seat ? options.levelA : options.levelB;
                 const int threads = colour == seat ? options.threadsA : options.threadsB;
                 const std::uint64_t moveSeed =
-                    Mix(roundSeed ^ (static_cast<std::uint64_t>(seat) << 56) ^ game.History().size());
+                    match::Mix(roundSeed ^ (static_cast<std::uint64_t>(seat) << 56) ^ game.History().size());
                 const auto begin = std::chrono::steady_clock::now();
                 const std::optional<std::string> path =
                     level == kReference ? match::ReferenceMove(game, moveSeed)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/search_position.h"
+#include "tools/match/mix.h"
 
 namespace orbellis::match {
 
@@ -55,13 +56,6 @@ int Score(const Position& position, int colour) {
         score -= 10 * border + 10 * (nearestFree == INT_MAX ? 0 : nearestFree - border);
     }
     return score;
-}
-
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
 }
 
 }  // namespace
