@@ -81,8 +81,6 @@ private:
     // Judges each root move one move ahead and keeps the ones to search, best first; a move that wins at
     // once is returned instead.
     std::optional<std::string> SortRootMoves(std::vector<RootMove>& moves);
-    // Searches the root moves a layer deeper at a time until the depth, the time or a win ends it, keeping
-    // the best move of the deepest search completed in `result`.
     // Whether the best move has settled: the same at the last two depths completed, from the depth of a
     // whole round of the others' replies on, while the next depth would not end before the cap.
     struct Settling {
@@ -95,6 +93,8 @@ private:
         void Completed(int depth, const std::string& best, Clock::time_point now);
         bool Settled(Clock::time_point deadline) const;
     };
+    // Searches the root moves a layer deeper at a time until the depth, the time or a win ends it, keeping
+    // the best move of the deepest search completed in `result`.
     // `skip` depths are passed over first: a helper's head start.
     void Deepen(std::vector<RootMove>& moves, SearchResult& result, int skip = 0);
     // One search of every root move to `depth`: where the best stands in `moves`, or nothing when the search
