@@ -33,15 +33,14 @@ Game Position(int which) {
     return game;
 }
 
-// Arguments: the level, and the position (0 the two-player start, 1 the dense four-player position).
-void LevelSearch(benchmark::State& state) {
-    const int level = static_cast<int>(state.range(0));
-    const Game game = Position(static_cast<int>(state.range(1)));
+// Runs the whole search of `settings` on `game` again and again: positions per second over all its threads,
+// and the depth it completes.
+void MeasureSearch(benchmark::State& state, const Game& game, const ai::SearchSettings& settings) {
     const std::atomic<bool> never{false};
     std::uint64_t nodes = 0;
     int depth = 0;
     for (auto _ : state) {
-        const ai::SearchResult result = ai::ChooseMove(game, level, never);
+        const ai::SearchResult result = ai::Search(game, settings, never);
         nodes += result.nodes;
         depth = result.depth;
         benchmark::DoNotOptimize(result.path);
@@ -49,6 +48,12 @@ void LevelSearch(benchmark::State& state) {
     state.counters["positions/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["depth"] = depth;
+}
+
+// Arguments: the level, and the position (0 the two-player start, 1 the dense four-player position).
+void LevelSearch(benchmark::State& state) {
+    const Game game = Position(static_cast<int>(state.range(1)));
+    MeasureSearch(state, game, ai::LevelSettings(static_cast<int>(state.range(0)), game.Players()));
 }
 BENCHMARK(LevelSearch)
     ->ArgNames({"level", "dense"})
@@ -65,18 +70,7 @@ void LevelFiveThreads(benchmark::State& state) {
     settings.threads = static_cast<int>(state.range(0));
     // The whole time on both positions, so that the rates compare.
     settings.stopOnceSettled = false;
-    const std::atomic<bool> never{false};
-    std::uint64_t nodes = 0;
-    int depth = 0;
-    for (auto _ : state) {
-        const ai::SearchResult result = ai::Search(game, settings, never);
-        nodes += result.nodes;
-        depth = result.depth;
-        benchmark::DoNotOptimize(result.path);
-    }
-    state.counters["positions/s"] =
-        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-    state.counters["depth"] = depth;
+    MeasureSearch(state, game, settings);
 }
 BENCHMARK(LevelFiveThreads)
     ->ArgNames({"threads", "dense"})
