@@ -53,13 +53,11 @@ struct RootMove {
 
 class Searcher {
 public:
-    // `table` may be shared with the searchers helping this one. `ended`, when given, stops a helper once
-    // the search it helps has answered.
+    // `table` may be shared with the searchers helping this one.
     Searcher(const Game& game, const SearchSettings& settings, const std::atomic<bool>& stop,
-             TranspositionTable& table, const std::atomic<bool>* ended = nullptr)
+             TranspositionTable& table)
         : settings_(settings),
           stop_(stop),
-          ended_(ended),
           start_(Clock::now()),
           position_(game.GetPosition()),
           root_(game.CurrentPlayer()),
@@ -72,10 +70,9 @@ public:
     SearchResult Run();
 
 private:
-    // Deepens alongside helpers on other threads, which share the table and start a layer or more deeper
-    // each, so that their findings lie ahead of this search; keeps the deepest search completed.
-    void DeepenWithHelpers(const std::vector<RootMove>& sorted, std::vector<RootMove>& moves,
-                           SearchResult& result);
+    // Searchers of their own for the other threads, which share the table and search root moves
+    // alongside this one.
+    void MakeHelpers();
     // The moves of the player to move, in the seed's order, each with its bonus.
     std::vector<RootMove> RootMoves();
     // Judges each root move one move ahead and keeps the ones to search, best first; a move that wins at
@@ -95,11 +92,17 @@ private:
     };
     // Searches the root moves a layer deeper at a time until the depth, the time or a win ends it, keeping
     // the best move of the deepest search completed in `result`.
-    // `skip` depths are passed over first: a helper's head start.
-    void Deepen(std::vector<RootMove>& moves, SearchResult& result, int skip = 0);
+    void Deepen(std::vector<RootMove>& moves, SearchResult& result);
     // One search of every root move to `depth`: where the best stands in `moves`, or nothing when the search
-    // stopped before the first was done.
+    // stopped before the first was done. After a stop, the best stands among the moves searched whole.
     std::optional<std::size_t> SearchRoot(int depth, std::vector<RootMove>& moves);
+    // The moves after the first, shared out between this thread and the helpers: each takes the next move
+    // not yet taken, bounded by the best score any has found so far. Marks in `searched` the moves whose
+    // search ended.
+    void SearchRestTogether(int depth, std::vector<RootMove>& moves, int firstBest,
+                            std::vector<char>& searched);
+    // Searches root move `move` to `depth`, bounded below by `best` (bonus included); false when stopped.
+    bool SearchRootMove(int depth, RootMove& move, int best);
     // The count of positions, the time taken and whether the search was stopped.
     SearchResult& Finished(SearchResult& result) const;
     int AlphaBeta(int depth, int alpha, int beta, int ply);
@@ -117,7 +120,6 @@ private:
         ++nodes_;
         if ((nodes_ & 15) == 0 && !aborted_) {
             aborted_ = stop_.load(std::memory_order_relaxed) ||
-                       (ended_ != nullptr && ended_->load(std::memory_order_relaxed)) ||
                        (settings_.hardCap.count() > 0 && Clock::now() >= deadline_);
         }
     }
@@ -128,7 +130,6 @@ private:
 
     const SearchSettings& settings_;
     const std::atomic<bool>& stop_;
-    const std::atomic<bool>* ended_;
     Clock::time_point start_;
     Clock::time_point deadline_;
     // Mutable: evaluating a position takes note of what changed since the last evaluation.
@@ -142,6 +143,7 @@ private:
     std::vector<MovePathList> moves_;
     MovePathList scratch_;
     std::vector<std::vector<std::pair<int, int>>> order_;
+    std::vector<std::unique_ptr<Searcher>> helpers_;
 };
 
 int Searcher::Leaf(int ply) const {
@@ -337,45 +339,22 @@ SearchResult Searcher::Run() {
     result.score = moves.front().score;
     result.depth = 1;
     if (moves.size() > 1) {
-        if (settings_.threads > 1) {
-            DeepenWithHelpers(std::vector<RootMove>(moves), moves, result);
-        } else {
-            Deepen(moves, result);
+        MakeHelpers();
+        Deepen(moves, result);
+        for (const auto& helper : helpers_) {
+            nodes_ += helper->nodes_;
         }
     }
     return Finished(result);
 }
 
-void Searcher::DeepenWithHelpers(const std::vector<RootMove>& sorted, std::vector<RootMove>& moves,
-                                 SearchResult& result) {
-    std::atomic<bool> ended{false};
+void Searcher::MakeHelpers() {
     const int helperCount = std::min(settings_.threads, kMaxThreads) - 1;
-    std::vector<std::unique_ptr<Searcher>> helpers;
-    std::vector<SearchResult> found(static_cast<std::size_t>(helperCount), result);
     for (int k = 0; k < helperCount; ++k) {
-        helpers.push_back(std::make_unique<Searcher>(game_, settings_, stop_, table_, &ended));
-        helpers.back()->start_ = start_;
-        helpers.back()->deadline_ = deadline_;
-        helpers.back()->position_.SetToMove(root_);
-    }
-    std::vector<std::jthread> threads;
-    for (int k = 0; k < helperCount; ++k) {
-        threads.emplace_back([&, k] {
-            std::vector<RootMove> own = sorted;
-            helpers[static_cast<std::size_t>(k)]->Deepen(own, found[static_cast<std::size_t>(k)], k % 2 + 1);
-        });
-    }
-    Deepen(moves, result);
-    ended = true;
-    threads.clear();
-    for (int k = 0; k < helperCount; ++k) {
-        const SearchResult& helped = found[static_cast<std::size_t>(k)];
-        nodes_ += helpers[static_cast<std::size_t>(k)]->nodes_;
-        if (helped.depth > result.depth) {
-            result.path = helped.path;
-            result.score = helped.score;
-            result.depth = helped.depth;
-        }
+        helpers_.push_back(std::make_unique<Searcher>(game_, settings_, stop_, table_));
+        helpers_.back()->start_ = start_;
+        helpers_.back()->deadline_ = deadline_;
+        helpers_.back()->position_.SetToMove(root_);
     }
 }
 
@@ -448,17 +427,13 @@ std::optional<std::string> Searcher::SortRootMoves(std::vector<RootMove>& all) {
     return std::nullopt;
 }
 
-void Searcher::Deepen(std::vector<RootMove>& moves, SearchResult& result, int skip) {
+void Searcher::Deepen(std::vector<RootMove>& moves, SearchResult& result) {
     // With three or four players a search that ends on the opponents' reply judges each move by the worst
     // the others can do to it, and plays timidly: past three layers it deepens by a whole round.
     const auto deeper = [this](int depth) { return MultiPlayer() && depth >= 3 ? depth + 2 : depth + 1; };
-    int first = 2;
-    for (int k = 0; k < skip; ++k) {
-        first = deeper(first);
-    }
     Settling settled;
     settled.lastEnded = Clock::now();
-    for (int depth = first; depth <= std::min(settings_.maxDepth, kMaxPly - 1) && !aborted_;
+    for (int depth = 2; depth <= std::min(settings_.maxDepth, kMaxPly - 1) && !aborted_;
          depth = deeper(depth)) {
         const std::optional<std::size_t> bestAt = SearchRoot(depth, moves);
         if (aborted_) {
@@ -510,26 +485,74 @@ bool Searcher::Settling::Settled(Clock::time_point deadline) const {
 }
 
 std::optional<std::size_t> Searcher::SearchRoot(int depth, std::vector<RootMove>& moves) {
-    int best = -kInfinity;
-    std::optional<std::size_t> bestAt;
-    for (std::size_t k = 0; k < moves.size(); ++k) {
-        RootMove& move = moves[k];
-        position_.Apply(move.effect);
-        ++nodes_;
-        // A move can only be chosen over the best so far by beating it, bonus included.
-        const int alpha = best == -kInfinity ? -kInfinity : best - move.bonus;
-        const int score = AfterMove(root_, depth, alpha, kInfinity, 1);
-        position_.Undo(move.effect);
-        if (aborted_) {
-            break;
+    // The first move, the best of the last depth, is searched whole first: its score bounds the others,
+    // most of which are then only shown to be no better.
+    if (!SearchRootMove(depth, moves.front(), -kInfinity)) {
+        return std::nullopt;
+    }
+    std::vector<char> searched(moves.size(), 0);
+    searched.front() = 1;
+    const int firstBest = moves.front().score + moves.front().bonus;
+    if (helpers_.empty()) {
+        int best = firstBest;
+        for (std::size_t k = 1; k < moves.size() && SearchRootMove(depth, moves[k], best); ++k) {
+            searched[k] = 1;
+            best = std::max(best, moves[k].score + moves[k].bonus);
         }
-        move.score = score;
-        if (!bestAt || score + move.bonus > best) {
-            best = score + move.bonus;
+    } else {
+        SearchRestTogether(depth, moves, firstBest, searched);
+    }
+    // The first of equal moves stands: the order of the last depth, then the seed's, decides.
+    std::size_t bestAt = 0;
+    for (std::size_t k = 1; k < moves.size(); ++k) {
+        if (searched[k] != 0 && moves[k].score + moves[k].bonus > moves[bestAt].score + moves[bestAt].bonus) {
             bestAt = k;
         }
     }
     return bestAt;
+}
+
+void Searcher::SearchRestTogether(int depth, std::vector<RootMove>& moves, int firstBest,
+                                  std::vector<char>& searched) {
+    std::atomic<std::size_t> next{1};
+    std::atomic<int> best{firstBest};
+    // Each thread writes only the moves it took, and reads them all only once every thread has ended.
+    const auto take = [&](Searcher& searcher) {
+        for (std::size_t k = next.fetch_add(1); k < moves.size(); k = next.fetch_add(1)) {
+            if (!searcher.SearchRootMove(depth, moves[k], best.load())) {
+                return;
+            }
+            searched[k] = 1;
+            const int score = moves[k].score + moves[k].bonus;
+            int known = best.load();
+            while (score > known && !best.compare_exchange_weak(known, score)) {
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (const auto& helper : helpers_) {
+            threads.emplace_back([&take, &helper] { take(*helper); });
+        }
+        take(*this);
+    }
+    for (const auto& helper : helpers_) {
+        aborted_ = aborted_ || helper->aborted_;
+    }
+}
+
+bool Searcher::SearchRootMove(int depth, RootMove& move, int best) {
+    position_.Apply(move.effect);
+    ++nodes_;
+    // A move can only be chosen over the best so far by beating it, bonus included.
+    const int alpha = best == -kInfinity ? -kInfinity : best - move.bonus;
+    const int score = AfterMove(root_, depth, alpha, kInfinity, 1);
+    position_.Undo(move.effect);
+    if (aborted_) {
+        return false;
+    }
+    move.score = score;
+    return true;
 }
 
 }  // namespace

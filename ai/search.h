@@ -36,9 +36,9 @@ struct SearchSettings {
     bool avoidStranding = false;
     // Seeds the bonuses and the order in which moves of equal worth are tried, hence the choice among them.
     std::uint64_t seed = 1;
-    // Threads searching at once (up to eight), sharing one table: the others start a layer or two deeper
-    // than the first, and the deepest search completed answers. More than one makes the answer depend on
-    // the threads' timing, as a time limit does.
+    // Threads searching at once (up to eight), sharing one table: at each depth, once the first move has
+    // been searched, they share out the others. More than one makes the answer depend on the threads'
+    // timing, as a time limit does.
     int threads = 1;
     // Number of entries in the transposition table (rounded down to a power of two; 16 bytes each).
     std::size_t tableEntries = std::size_t{1} << 16;

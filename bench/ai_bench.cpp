@@ -79,6 +79,26 @@ BENCHMARK(LevelFiveThreads)
     ->UseRealTime()
     ->MinTime(4.0);
 
+// Level 5 to a fixed depth, without its time limits, on one thread and on more: the time to that depth is
+// what the threads gain. Arguments: the threads, and the position as above.
+void LevelFiveToDepth(benchmark::State& state) {
+    const Game game = Position(static_cast<int>(state.range(1)));
+    ai::SearchSettings settings = ai::LevelSettings(ai::kHighestLevel, game.Players());
+    settings.threads = static_cast<int>(state.range(0));
+    settings.softTime = {};
+    settings.hardCap = {};
+    settings.stopOnceSettled = false;
+    // The depths level 5 completes in its time on one thread.
+    settings.maxDepth = game.Players() > 2 ? 5 : 9;
+    MeasureSearch(state, game, settings);
+}
+BENCHMARK(LevelFiveToDepth)
+    ->ArgNames({"threads", "dense"})
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(4.0);
+
 // A game of `length` moves (fewer only if nobody can move), each picked at random among the moves that do
 // not win at once: a long game, with every kind of position for the analysis to judge.
 std::vector<std::string> LongGame(int players, int length) {

@@ -346,6 +346,29 @@ TEST(Threads, HelpersShareTheTableAndTheAnswerStaysSound) {
     }
 }
 
+// Sharing the root moves out changes the order in which they end, never what the search finds: each is
+// bounded only by scores the moves before it really have.
+TEST(Threads, SharingTheMovesOutFindsTheScoreOfOneThread) {
+    for (const int players : {2, 3, 4}) {
+        Game game;
+        game.Start(players);
+        SearchSettings settings = LevelSettings(kHighestLevel, players);
+        settings.softTime = {};
+        settings.hardCap = {};
+        settings.stopOnceSettled = false;
+        settings.maxDepth = players > 2 ? 5 : 7;
+        settings.threads = 1;
+        const SearchResult alone = Search(game, settings, kNever);
+        for (const int threads : {2, 3}) {
+            settings.threads = threads;
+            const SearchResult shared = Search(game, settings, kNever);
+            ASSERT_TRUE(shared.path);
+            EXPECT_EQ(shared.depth, alone.depth) << players << " players, " << threads << " threads";
+            EXPECT_EQ(shared.score, alone.score) << players << " players, " << threads << " threads";
+        }
+    }
+}
+
 TEST(Hint, IsLevelThreesMove) {
     Game game;
     DrawPosition(game, kBlackThreatens);
