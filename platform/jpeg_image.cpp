@@ -6,9 +6,11 @@
 #include <csetjmp>
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 extern "C" {
 #include <jpeglib.h>
@@ -71,42 +73,64 @@ QImage DecodeJpeg(const QByteArray& data) {
 namespace {
 
 struct Prefetch {
-    QString resourcePath;
-    std::future<QImage> image;
+    std::vector<QString> resourcePaths;
+    // One for each resource, ready as soon as that one is decoded. Taken by moving: a picture still shared
+    // with its future would be copied whole the first time it is changed.
+    std::vector<std::future<QImage>> images;
+    // The decoding thread's end.
+    std::future<void> decoding;
 };
 
 // Only the GUI thread starts and takes prefetches; the lock keeps that honest.
 std::mutex prefetchLock;
 std::optional<Prefetch> prefetch;
+// A prefetch taken while its thread may still decode pictures nobody asked for: let go at the next load,
+// by when that thread has long ended, so that nobody waits for it.
+std::optional<Prefetch> finishing;
 
-// A prefetch serves the first picture loaded after it: when that is another one (the sharp twin on
-// a dense screen), the prefetched picture is let go rather than kept for the whole run.
 std::optional<QImage> TakePrefetched(const QString& resourcePath) {
     std::optional<Prefetch> taken;
+    std::optional<Prefetch> finished;
     {
         const std::lock_guard<std::mutex> lock(prefetchLock);
+        finished = std::move(finishing);
+        finishing.reset();
         if (!prefetch) {
             return std::nullopt;
         }
         taken = std::move(prefetch);
         prefetch.reset();
     }
-    QImage image = taken->image.get();
-    if (taken->resourcePath != resourcePath) {
-        return std::nullopt;
+    std::optional<QImage> image;
+    for (std::size_t k = 0; k < taken->resourcePaths.size(); ++k) {
+        if (taken->resourcePaths[k] == resourcePath) {
+            image = taken->images[k].get();
+            break;
+        }
     }
+    const std::lock_guard<std::mutex> lock(prefetchLock);
+    finishing = std::move(taken);
     return image;
 }
 
 }  // namespace
 
-void PrefetchPicture(const QString& resourcePath) {
-    std::future<QImage> image =
-        std::async(std::launch::async, [resourcePath] { return DecodeJpeg(ResourceBytes(resourcePath)); });
+void PrefetchPictures(std::vector<QString> resourcePaths) {
+    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(resourcePaths.size());
+    Prefetch started;
+    for (std::promise<QImage>& promise : *promises) {
+        started.images.push_back(promise.get_future());
+    }
+    started.decoding = std::async(std::launch::async, [promises, paths = resourcePaths] {
+        for (std::size_t k = 0; k < paths.size(); ++k) {
+            (*promises)[k].set_value(DecodeJpeg(ResourceBytes(paths[k])));
+        }
+    });
+    started.resourcePaths = std::move(resourcePaths);
     std::optional<Prefetch> replaced;
     const std::lock_guard<std::mutex> lock(prefetchLock);
     replaced = std::move(prefetch);
-    prefetch = Prefetch{resourcePath, std::move(image)};
+    prefetch = std::move(started);
 }
 
 QImage LoadPicture(const QString& resourcePath) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace orbellis {
 
@@ -15,9 +16,10 @@ QImage DecodeJpeg(const QByteArray& data);
 // A picture being prefetched is waited for and taken rather than decoded again.
 QImage LoadPicture(const QString& resourcePath);
 
-// Starts decoding a JPEG picture on another thread, so that the first window's picture is ready
-// when the window first paints. The next LoadPicture takes the result if it asks for the same
-// resource and lets it go otherwise. One picture at a time: a new prefetch replaces one nobody took.
-void PrefetchPicture(const QString& resourcePath);
+// Starts decoding JPEG pictures on another thread, one after the other in the order given, so that the
+// first window's picture is ready when the window first paints, whichever of them the screen asks for.
+// The next LoadPicture takes the one it asks for, as soon as that one is decoded, and lets the others go.
+// One prefetch at a time: a new one replaces one nobody took.
+void PrefetchPictures(std::vector<QString> resourcePaths);
 
 }  // namespace orbellis

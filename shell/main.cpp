@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/game_icon.h"
 #include "platform/jpeg_image.h"
+#include "platform/picture.h"
 #include "platform/screen_scale.h"
 #include "platform/settings_file.h"
 #include "session/game_record.h"
@@ -80,8 +81,11 @@ int main(int argc, char** argv) {
         }
         replay = std::move(reading.record);
     }
-    // The box picture is decoded on the second core while the toolkit connects to the display.
-    PrefetchPicture(QString::fromLatin1(PictureBox::kPicture));
+    // The box picture is decoded on the second core while the toolkit connects to the display: first its
+    // sharp twin, which every screen larger than about 890 by 670 shows, then the picture itself, which
+    // is done too by the time a smaller screen asks for it.
+    const QString box = QString::fromLatin1(PictureBox::kPicture);
+    PrefetchPictures({Picture::SharpTwin(box), box});
     UseBundledFacesOnly();
     // Every window is painted by the raster engine: probing OpenGL would only cost start-up time.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {

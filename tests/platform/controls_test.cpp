@@ -107,24 +107,34 @@ TEST(DecodeJpeg, ReadsWhatAJpegWriterWroteAndRefusesGarbage) {
     EXPECT_TRUE(DecodeJpeg(QByteArray()).isNull());
 }
 
-// The first window's picture is decoded on another thread at start-up; whoever loads a picture gets
-// that very picture, whatever else was prefetched.
+// The first window's picture is decoded on another thread at start-up, in each of the densities the
+// screen may ask for; whoever loads a picture gets that very picture, whatever else was prefetched.
 TEST(LoadPicture, TakesAPrefetchedPictureOnlyForItsOwnResource) {
     const QString box = QStringLiteral(":/pictures/boite.jpg");
+    const QString sharpBox = QStringLiteral(":/pictures/boite@2x.jpg");
     const QString menu = QStringLiteral(":/pictures/menu_fr.jpg");
     const QImage boxDecoded = DecodeJpeg(ResourceBytes(box));
+    const QImage sharpDecoded = DecodeJpeg(ResourceBytes(sharpBox));
     const QImage menuDecoded = DecodeJpeg(ResourceBytes(menu));
     ASSERT_FALSE(boxDecoded.isNull());
+    ASSERT_FALSE(sharpDecoded.isNull());
     ASSERT_FALSE(menuDecoded.isNull());
 
-    PrefetchPicture(box);
+    PrefetchPictures({box});
     EXPECT_EQ(LoadPicture(box), boxDecoded);
     // Taken once: the next load decodes afresh, and still right.
     EXPECT_EQ(LoadPicture(box), boxDecoded);
 
+    // Either of two prefetched together, the second as well as the first; the other is let go.
+    for (const QString& wanted : {sharpBox, box}) {
+        PrefetchPictures({sharpBox, box});
+        EXPECT_EQ(LoadPicture(wanted), wanted == box ? boxDecoded : sharpDecoded);
+        EXPECT_EQ(LoadPicture(menu), menuDecoded);
+    }
+
     // A prefetch nobody took is replaced, and another resource never gets it: the next load lets it go.
-    PrefetchPicture(menu);
-    PrefetchPicture(box);
+    PrefetchPictures({menu});
+    PrefetchPictures({box});
     EXPECT_EQ(LoadPicture(menu), menuDecoded);
     EXPECT_EQ(LoadPicture(box), boxDecoded);
 }
