@@ -11,50 +11,61 @@ namespace orbellis {
 
 GameWindows::GameWindows(WindowSystem& system, const std::filesystem::path& dataFolder)
     : archive_(dataFolder),
-      endMenu_(system),
-      board_(system),
-      demo_(system),
-      gameOptions_(
-          system, board_,
-          {[this](int playerCount) { board_.ShowLayout(playerCount); },
-           [this](std::vector<Seat> seats) { board_.OpenNewGame(std::move(seats)); },
-           [this](const GameRecord& record, const Game& game) { board_.OpenSavedGame(record, game); },
-           [this]() -> std::optional<RecordReading> {
-               std::optional<RecordReading> saved = archive_.LoadCurrent();
-               // A finished game is watched again, not resumed.
-               if (saved && saved->record->result != RecordResult::Unfinished) {
-                   return std::nullopt;
-               }
-               return saved;
-           },
-           [this] { return archive_.CurrentUnchanged(); },
-           [this](std::vector<Seat> seats) { return Online().PlayAcrossMachines(seats); },
-           [this] { return Online().LogIn(); }}),
-      tutorial_(system),
-      mainMenu_(system, tutorial_, demo_, gameOptions_, endMenu_),
+      system_(system),
       backdrop_(system),
-      languageWindow_(system, backdrop_, mainMenu_),
-      pictureBox_(system, backdrop_, languageWindow_),
-      system_(system) {
-    board_.SetArchive(&archive_);
-    // Each run draws its own seed, so that the computers do not play the same game every time.
-    chooser_ = [seed = std::uint64_t{std::random_device{}()}](const Game& game, int level,
+      pictureBox_(system, backdrop_, [this]() -> Form& { return Windows().languageWindow; }),
+      // Each run draws its own seed, so that the computers do not play the same game every time.
+      chooser_([seed = std::uint64_t{std::random_device{}()}](const Game& game, int level,
                                                               const std::atomic<bool>& stop) {
-        return ai::ChooseMove(game, level, stop, seed).path;
-    };
-    board_.SetMoveChooser(chooser_);
+          return ai::ChooseMove(game, level, stop, seed).path;
+      }) {
+    // The box is the first picture a person sees: the other windows are made while they look at it.
+    pictureBox_.AfterFirstPicture([this] { Windows(); });
+}
+
+GameWindows::Beyond::Beyond(GameWindows& windows)
+    : endMenu(windows.system_),
+      board(windows.system_),
+      demo(windows.system_),
+      gameOptions(windows.system_, board,
+                  {[this](int playerCount) { board.ShowLayout(playerCount); },
+                   [this](std::vector<Seat> seats) { board.OpenNewGame(std::move(seats)); },
+                   [this](const GameRecord& record, const Game& game) { board.OpenSavedGame(record, game); },
+                   [&windows]() -> std::optional<RecordReading> {
+                       std::optional<RecordReading> saved = windows.archive_.LoadCurrent();
+                       // A finished game is watched again, not resumed.
+                       if (saved && saved->record->result != RecordResult::Unfinished) {
+                           return std::nullopt;
+                       }
+                       return saved;
+                   },
+                   [&windows] { return windows.archive_.CurrentUnchanged(); },
+                   [&windows](std::vector<Seat> seats) { return windows.Online().PlayAcrossMachines(seats); },
+                   [&windows] { return windows.Online().LogIn(); }}),
+      tutorial(windows.system_),
+      mainMenu(windows.system_, tutorial, demo, gameOptions, endMenu),
+      languageWindow(windows.system_, windows.backdrop_, mainMenu) {
+    board.SetArchive(&windows.archive_);
+    board.SetMoveChooser(windows.chooser_);
     // Watch again: the game just played, in the demonstration's viewer over the board.
-    board_.SetWatchAgain([this](const GameRecord& record) {
-        demo_.OpenOnRecord(record);
-        demo_.ShowModal();
+    board.SetWatchAgain([this](const GameRecord& record) {
+        demo.OpenOnRecord(record);
+        demo.ShowModal();
     });
-    demo_.SetSavedGames([this] {
+    demo.SetSavedGames([&windows] {
         std::vector<std::string> files;
-        for (const std::filesystem::path& file : archive_.FinishedGames()) {
+        for (const std::filesystem::path& file : windows.archive_.FinishedGames()) {
             files.push_back(file.string());
         }
         return files;
     });
+}
+
+GameWindows::Beyond& GameWindows::Windows() {
+    if (!beyond_) {
+        beyond_ = std::make_unique<Beyond>(*this);
+    }
+    return *beyond_;
 }
 
 int GameWindows::RunReplay(const GameRecord& record) {
@@ -63,8 +74,8 @@ int GameWindows::RunReplay(const GameRecord& record) {
     settings.french = record.language == "fr";
     // The pace the main menu gives every animation.
     settings.animationDelayMs = 20;
-    demo_.OpenOnRecord(record);
-    demo_.ShowModal();
+    Windows().demo.OpenOnRecord(record);
+    Windows().demo.ShowModal();
     system_.RequestQuit();
     return 0;
 }
@@ -73,7 +84,7 @@ GameWindows::~GameWindows() = default;
 
 OnlineGames& GameWindows::Online() {
     if (!online_) {
-        online_ = std::make_unique<OnlineGames>(system_, board_, chooser_);
+        online_ = std::make_unique<OnlineGames>(system_, Windows().board, chooser_);
     }
     return *online_;
 }
@@ -84,7 +95,7 @@ int GameWindows::RunSession() {
         QTimer::singleShot(1000, [this] { Online().LogInQuietly(); });
     }
     resolutionNotice_.emplace(system_, pictureBox_);
-    return RunMainLoopAfterStartChain(system_, *resolutionNotice_, endMenu_);
+    return RunMainLoopAfterStartChain(system_, *resolutionNotice_, Windows().endMenu);
 }
 
 }  // namespace orbellis

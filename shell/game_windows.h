@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten windows of the game, created once in the order the game has always created them and
-// wired to one another; the game and the whole-session tests build the very same set.
+// The ten windows of the game, each created once and wired to one another; the game and the whole-session
+// tests build the very same set.
 #pragma once
 
 #include <filesystem>
@@ -27,7 +27,8 @@ namespace orbellis {
 
 class GameWindows {
 public:
-    // Creates the first nine windows; the backdrop shows at once. The player's games are kept in
+    // Creates the backdrop, which shows at once, and the picture box; the seven windows beyond the box are
+    // made once its picture is on the screen, or when first asked for. The player's games are kept in
     // `dataFolder`.
     GameWindows(WindowSystem& system, const std::filesystem::path& dataFolder);
     ~GameWindows();
@@ -45,24 +46,35 @@ private:
     // Tests press on the windows of a whole run through it (tests/support/game_windows_test_access.h).
     friend struct TestAccess;
 
+    // The windows beyond the picture box: a person sees none of them before the box.
+    struct Beyond;
+    // Made on the first call.
+    Beyond& Windows();
+
     GameArchive archive_;
-    EndMenu endMenu_;
-    BoardWindow board_;
-    DemoWindow demo_;
-    GameOptionsWindow gameOptions_;
-    TutorialWindow tutorial_;
-    MainMenu mainMenu_;
+    WindowSystem& system_;
     BackdropWindow backdrop_;
-    LanguageWindow languageWindow_;
     PictureBox pictureBox_;
+    std::unique_ptr<Beyond> beyond_;
     // The tenth window exists only once the session runs.
     std::optional<ResolutionNotice> resolutionNotice_;
-    WindowSystem& system_;
     ComputerThinking::MoveChooser chooser_;
     // Games with friends afar, and their two windows: made the first time a player asks for one, or at start
     // for a player whose account is kept.
     std::unique_ptr<OnlineGames> online_;
     OnlineGames& Online();
+};
+
+struct GameWindows::Beyond {
+    explicit Beyond(GameWindows& windows);
+
+    EndMenu endMenu;
+    BoardWindow board;
+    DemoWindow demo;
+    GameOptionsWindow gameOptions;
+    TutorialWindow tutorial;
+    MainMenu mainMenu;
+    LanguageWindow languageWindow;
 };
 
 }  // namespace orbellis

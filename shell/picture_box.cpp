@@ -1,21 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/picture_box.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
+
 #include "platform/key_input.h"
 #include "platform/picture.h"
 
 namespace orbellis {
 
 PictureBox::PictureBox(WindowSystem& system, Form& backdrop, Form& languageWindow)
+    : PictureBox(system, backdrop, [&languageWindow]() -> Form& { return languageWindow; }) {}
+
+PictureBox::PictureBox(WindowSystem& system, Form& backdrop, std::function<Form&()> languageWindow)
     : Form(system, QStringLiteral("FBoite")),
       backdrop_(backdrop),
-      languageWindow_(languageWindow),
+      languageWindow_(std::move(languageWindow)),
       picture_(new Picture(this, QString::fromLatin1(kPicture), QRect(0, 0, kWidth, kHeight))) {
     picture_->setObjectName(QStringLiteral("fond"));
     connect(picture_, &Picture::clicked, this, [this] { PictureClicked(); });
 }
 
+void PictureBox::AfterFirstPicture(std::function<void()> then) {
+    afterFirstPicture_ = std::move(then);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+        afterFirstPicture_) {
+        // Queued: the window is painted and its picture sent to the screen as this event is handled.
+        QTimer::singleShot(0, this, std::exchange(afterFirstPicture_, {}));
+    }
+    return Form::eventFilter(watched, event);
+}
+
 void PictureBox::FormActivate() {
+    if (afterFirstPicture_ && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     picture_->repaint();
     // The whole picture is the button.
     SetHandCursor(true);
@@ -29,7 +53,7 @@ void PictureBox::PictureClicked() {
         notice_->Close();
     }
     backdrop_.repaint();
-    languageWindow_.ShowModal();
+    languageWindow_().ShowModal();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {

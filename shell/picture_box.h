@@ -2,6 +2,8 @@
 // pictureBox: the box art, the first picture of a run; a left click on it leads on to the language choice.
 #pragma once
 
+#include <functional>
+
 #include "platform/form.h"
 
 namespace orbellis {
@@ -13,6 +15,11 @@ public:
     static constexpr char kPicture[] = ":/pictures/boite.jpg";
 
     PictureBox(WindowSystem& system, Form& backdrop, Form& languageWindow);
+    // The language window asked for when the box is left, so that it may be made while the box shows.
+    PictureBox(WindowSystem& system, Form& backdrop, std::function<Form&()> languageWindow);
+
+    // Runs `then` once, soon after the box has first been shown on the screen with its picture.
+    void AfterFirstPicture(std::function<void()> then);
 
     // The resolution notice is created after this window (it is the one that opens it),
     // so it introduces itself before doing so.
@@ -29,11 +36,14 @@ protected:
     // Any key but the modifiers alone goes on, as the left click does.
     void keyPressEvent(QKeyEvent* event) override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PictureClicked();
 
     Form& backdrop_;
-    Form& languageWindow_;
+    std::function<Form&()> languageWindow_;
+    std::function<void()> afterFirstPicture_;
     Form* notice_ = nullptr;
     Picture* picture_;
 };

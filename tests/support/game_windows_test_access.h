@@ -9,9 +9,11 @@
 namespace orbellis {
 
 inline TestAccess::Windows TestAccess::WindowsOf(GameWindows& windows) {
-    return {windows.archive_,        windows.endMenu_,    windows.board_,           windows.demo_,
-            windows.gameOptions_,    windows.tutorial_,   windows.mainMenu_,        windows.backdrop_,
-            windows.languageWindow_, windows.pictureBox_, windows.resolutionNotice_};
+    GameWindows::Beyond& beyond = windows.Windows();
+    return {windows.archive_,    beyond.endMenu,           beyond.board,
+            beyond.demo,         beyond.gameOptions,       beyond.tutorial,
+            beyond.mainMenu,     windows.backdrop_,        beyond.languageWindow,
+            windows.pictureBox_, windows.resolutionNotice_};
 }
 
 }  // namespace orbellis
