@@ -19,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "ai/computer_player.h"
@@ -42,15 +43,17 @@ struct Options {
     // Threads for level A's and level B's searches; zero: the level's own (every core for level 5).
     int threadsA = 0;
     int threadsB = 0;
-    // Level 5 thinks this long a move, as `go movetime` does, in place of its own time (zero: its own).
-    int moveTime = 0;
+    // Level 5 on side A and on side B thinks this long a move, as `go movetime` does, in place of its own
+    // time (zero: its own).
+    int moveTimeA = 0;
+    int moveTimeB = 0;
     bool header = true;
     bool quiet = false;
 };
 
 void Usage(std::ostream& out) {
     out << "usage: orbellis-match [--players P] [--levels A,B] [--games N] [--seed S] [--max-moves M]\n"
-           "                      [--opening K] [--threads TA,TB] [--time MS]\n"
+           "                      [--opening K] [--threads TA,TB] [--time MS[,MSB]]\n"
            "                      [--no-header] [--quiet]\n"
            "One seat plays level A and every other seat level B, for N games (rounded up to a whole\n"
            "number of rounds, one game per seat of A); each round opens with K random moves drawn from the\n"
@@ -61,7 +64,8 @@ void Usage(std::ostream& out) {
            "--threads sets how many threads each side's searches use (1 to 8), in place of the level's own\n"
            "(level 5 searches on every core, up to four; the others on one). --time gives level 5\n"
            "MS milliseconds a move (10 to 60000) in place of its own 1.5 s, as the engine's go movetime "
-           "does.\n"
+           "does;\n"
+           "with MSB, side A thinks MS and side B MSB.\n"
            "B may be ref: the reference player, none of the levels, which looks one move ahead by distance\n"
            "to the goal and to a free goal point and picks at random among the moves near the best.\n"
            "Defaults: --players 2 --levels 2,1 --games 10 --seed 1 --max-moves 600 --opening 2.\n";
@@ -132,11 +136,14 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.threadsA = *a;
             options.threadsB = *b;
         } else if (arg == "--time") {
-            const auto n = Number<int>(*text);
-            if (!n || *n < 10 || *n > 60000) {
+            const std::size_t comma = text->find(',');
+            const auto a = Number<int>(text->substr(0, comma));
+            const auto b = comma == std::string_view::npos ? a : Number<int>(text->substr(comma + 1));
+            if (!a || !b || *a < 10 || *a > 60000 || *b < 10 || *b > 60000) {
                 return std::nullopt;
             }
-            options.moveTime = *n;
+            options.moveTimeA = *a;
+            options.moveTimeB = *b;
         } else if (arg == "--games") {
             const auto n = Number<int>(*text);
             if (!n || *n < 1) {
@@ -221,8 +228,8 @@ int main(int argc, char** argv) {
     const int players = options.players;
     const int rounds = (options.games + players - 1) / players;
 
-    // By level and threads; a level playing itself alike is counted once.
-    std::map<std::pair<int, int>, Times> times;
+    // By level, threads and time; a level playing itself alike is counted once.
+    std::map<std::tuple<int, int, int>, Times> times;
     double score = 0;
     double scoreSquares = 0;
     int wins = 0;
@@ -250,14 +257,16 @@ int main(int argc, char** argv) {
                 const int colour = game.CurrentPlayer();
                 const int level = colour == seat ? options.levelA : options.levelB;
                 const int threads = colour == seat ? options.threadsA : options.threadsB;
+                const int moveTime = colour == seat ? options.moveTimeA : options.moveTimeB;
                 const std::uint64_t moveSeed =
                     match::Mix(roundSeed ^ (static_cast<std::uint64_t>(seat) << 56) ^ game.History().size());
                 const auto begin = std::chrono::steady_clock::now();
-                const std::optional<std::string> path =
-                    level == kReference ? match::ReferenceMove(game, moveSeed)
-                                        : Think(game, level, threads, options.moveTime, moveSeed);
+                const std::optional<std::string> path = level == kReference
+                                                            ? match::ReferenceMove(game, moveSeed)
+                                                            : Think(game, level, threads, moveTime, moveSeed);
                 const auto end = std::chrono::steady_clock::now();
-                times[{level, threads}].Add(std::chrono::duration<double, std::milli>(end - begin).count());
+                times[{level, threads, moveTime}].Add(
+                    std::chrono::duration<double, std::milli>(end - begin).count());
                 if (!path || !game.Play(*path).played) {
                     std::cerr << "orbellis-match: "
                               << (level == kReference ? std::string("the reference")
@@ -304,13 +313,13 @@ int main(int argc, char** argv) {
     // Strong games that do not end are a fault of their own: how many ran long.
     const auto longGames =
         std::count_if(lengths.begin(), lengths.end(), [](int moves) { return moves >= 300; });
-    auto timeCell = [&](int level, int threads) {
-        Times& t = times[{level, threads}];
+    auto timeCell = [&](int level, int threads, int moveTime) {
+        Times& t = times[{level, threads, moveTime}];
         if (level == kReference) {
             return Fixed(t.Median(), 1) + " / " + Fixed(t.Slowest(), 0);
         }
-        const long long cap = level == ai::kHighestLevel && options.moveTime > 0
-                                  ? options.moveTime
+        const long long cap = level == ai::kHighestLevel && moveTime > 0
+                                  ? moveTime
                                   : static_cast<long long>(ai::LevelCap(level).count());
         return Fixed(t.Median(), 1) + " / " + Fixed(t.Slowest(), 0) + " (cap " + std::to_string(cap) + ")";
     };
@@ -324,19 +333,28 @@ int main(int argc, char** argv) {
         return threads == 0 ? std::string()
                             : " (" + std::to_string(threads) + (threads == 1 ? " thread)" : " threads)");
     };
-    const std::string levelA = std::to_string(options.levelA) + threadNote(options.threadsA);
+    // Each side's own time is said only when the two differ.
+    const auto timeNote = [&](int level, int moveTime) {
+        return level != ai::kHighestLevel || options.moveTimeA == options.moveTimeB
+                   ? std::string()
+                   : " (" + std::to_string(moveTime) + " ms)";
+    };
+    const std::string levelA = std::to_string(options.levelA) + threadNote(options.threadsA) +
+                               timeNote(options.levelA, options.moveTimeA);
     const std::string levelB =
         (options.levelB == kReference ? std::string("ref") : std::to_string(options.levelB)) +
-        threadNote(options.threadsB);
+        threadNote(options.threadsB) + timeNote(options.levelB, options.moveTimeB);
     std::cout << "| " << players << " | " << levelA << " | " << levelB << " | " << played << " | " << wins
               << "-" << draws << "-" << losses << " | " << Fixed(100 * mean, 1) << "% | "
               << Fixed(100 * (mean - half), 1) << "–" << Fixed(100 * (mean + half), 1) << "% | "
               << Fixed(100.0 / players, 1) << "% | " << lengths[lengths.size() / 2] << " (" << lengths.front()
               << "–" << lengths.back() << ", mean " << Fixed(lengthMean, 0) << "; " << longGames
-              << " of 300 or more) | " << timeCell(options.levelA, options.threadsA) << " | "
-              << (options.levelB == options.levelA && options.threadsB == options.threadsA
+              << " of 300 or more) | " << timeCell(options.levelA, options.threadsA, options.moveTimeA)
+              << " | "
+              << (options.levelB == options.levelA && options.threadsB == options.threadsA &&
+                          options.moveTimeB == options.moveTimeA
                       ? std::string("same")
-                      : timeCell(options.levelB, options.threadsB))
+                      : timeCell(options.levelB, options.threadsB, options.moveTimeB))
               << " |\n";
     return 0;
 }
