@@ -302,6 +302,13 @@ public:
         }
         return 0;
     }
+    // The window that has the keyboard.
+    Window Focused() const {
+        Window window = 0;
+        int revertTo = 0;
+        XGetInputFocus(display_, &window, &revertTo);
+        return window;
+    }
     // What a pager does to bring a window to the front.
     void Activate(Window window) const {
         XEvent event{};
@@ -630,7 +637,11 @@ TEST(StartOnX11, TheKeysReachTheWindowOnTopAlsoAfterTheOneAboveItCloses) {
         ASSERT_TRUE(keyAndWait(XK_d, [&] { return display.Named(demo) != 0; }));
         display.PressKey(XK_Escape);
         ASSERT_TRUE(WaitFor([&] { return display.Named(demo) == 0; }, 10));
-        // Once: the main menu has the keyboard back.
+        // The main menu has the keyboard back, and one key reaches it. Waited for first: a key pressed
+        // within the very milliseconds in which the window takes the keyboard back may go to the one beneath.
+        const Window menu = display.Named(menus);
+        EXPECT_TRUE(WaitFor([&] { return display.Focused() == menu; }, 5))
+            << "the main menu did not take the keyboard back";
         display.PressKey(XK_Escape);
         EXPECT_TRUE(WaitFor([&] { return display.Named("FMenuFin") != 0; }, 5))
             << "the main menu did not take the key";
