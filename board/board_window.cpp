@@ -82,6 +82,8 @@ BoardWindow::BoardWindow(WindowSystem& system) : Form(system, QStringLiteral("Jo
     boardPanel_->setCursor(Qt::ArrowCursor);
     boardPicture_ =
         new Picture(boardPanel_, QStringLiteral(":/pictures/plateau_bleu.jpg"), QRect(0, 0, 450, 450));
+    // The background's pixels beneath the board are never seen: the board is decoded into them.
+    boardPicture_->LayOver({&background_->French(), &background_->English()});
 
     auto press = [this](CircleShape* circle, Qt::MouseButton, Qt::KeyboardModifiers modifiers) {
         HandlePress([this, circle, modifiers] {

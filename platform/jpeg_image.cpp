@@ -32,8 +32,10 @@ struct ErrorManager {
 
 void IgnoreJpegMessage(j_common_ptr) {}
 
-// Plain C state only between setjmp and longjmp: nothing here has a destructor to skip.
-bool DecodeInto(const unsigned char* bytes, unsigned long size, QImage* image) {
+// Decodes into a new image of the picture's size when `image` is null, else into `image`'s pixels at `place`,
+// which must be the picture's own size in an RGB32 image. Plain C state only between setjmp and longjmp:
+// nothing here has a destructor to skip.
+bool DecodeInto(const unsigned char* bytes, unsigned long size, QImage* image, QRect place) {
     jpeg_decompress_struct info;
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
@@ -48,10 +50,17 @@ bool DecodeInto(const unsigned char* bytes, unsigned long size, QImage* image) {
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX;  // the byte order of QImage::Format_RGB32 on little-endian machines
     jpeg_start_decompress(&info);
-    *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                    QImage::Format_RGB32);
+    const QSize decoded(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (image->isNull()) {
+        *image = QImage(decoded, QImage::Format_RGB32);
+        place = image->rect();
+    } else if (place.size() != decoded || !image->rect().contains(place) ||
+               image->format() != QImage::Format_RGB32) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW row = image->scanLine(place.y() + static_cast<int>(info.output_scanline)) + place.x() * 4;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -64,10 +73,16 @@ bool DecodeInto(const unsigned char* bytes, unsigned long size, QImage* image) {
 QImage DecodeJpeg(const QByteArray& data) {
     QImage image;
     if (data.isEmpty() || !DecodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
-                                      static_cast<unsigned long>(data.size()), &image)) {
+                                      static_cast<unsigned long>(data.size()), &image, QRect())) {
         return {};
     }
     return image;
+}
+
+bool DecodeJpegInto(const QByteArray& data, QImage& target, const QRect& place) {
+    return !data.isEmpty() && !target.isNull() &&
+           DecodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
+                      static_cast<unsigned long>(data.size()), &target, place);
 }
 
 namespace {
@@ -123,7 +138,9 @@ void PrefetchPictures(std::vector<QString> resourcePaths) {
     }
     started.decoding = std::async(std::launch::async, [promises, paths = resourcePaths] {
         for (std::size_t k = 0; k < paths.size(); ++k) {
-            (*promises)[k].set_value(DecodeJpeg(ResourceBytes(paths[k])));
+            QImage image = DecodeJpeg(ResourceBytes(paths[k]));
+            ReleaseResourcePages(paths[k]);
+            (*promises)[k].set_value(std::move(image));
         }
     });
     started.resourcePaths = std::move(resourcePaths);
@@ -137,10 +154,11 @@ QImage LoadPicture(const QString& resourcePath) {
     if (std::optional<QImage> image = TakePrefetched(resourcePath)) {
         return *std::move(image);
     }
-    if (resourcePath.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
-        return DecodeJpeg(ResourceBytes(resourcePath));
-    }
-    return QImage(resourcePath);
+    QImage image = resourcePath.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)
+                       ? DecodeJpeg(ResourceBytes(resourcePath))
+                       : QImage(resourcePath);
+    ReleaseResourcePages(resourcePath);
+    return image;
 }
 
 }  // namespace orbellis

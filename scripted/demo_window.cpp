@@ -134,6 +134,8 @@ DemoWindow::DemoWindow(WindowSystem& system)
     boardPanel_ = AddBoardPanel(QRect(0, 30, 450, 450));
     boardPicture_ =
         new Picture(boardPanel_, QStringLiteral(":/pictures/demo_plateau.jpg"), QRect(0, 0, 450, 450));
+    // The background's pixels beneath the board are never seen: the board is decoded into them.
+    LayOverBackground(*boardPicture_);
 
     // Back to front as the board shows them when two overlap: White, Red, Black, Blue.
     PlanetStage::CircleTable circles{};

@@ -32,6 +32,10 @@ QWidget* SteppedWindow::AddBoardPanel(const QRect& geometry) {
     return panel;
 }
 
+void SteppedWindow::LayOverBackground(Picture& picture) {
+    picture.LayOver({&background_->French(), &background_->English()});
+}
+
 void SteppedWindow::ShowBackground() {
     // Showing one picture hides the other, whatever language the window was last opened in.
     background_->Show();

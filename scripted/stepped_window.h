@@ -47,6 +47,8 @@ protected:
     void AddMessagePanel(const QRect& geometry, const QFont& font);
     // A black panel without a bevel that holds a window's board and planets.
     QWidget* AddBoardPanel(const QRect& geometry);
+    // Lays a picture that is always shown with the background over it (see Picture::LayOver).
+    void LayOverBackground(Picture& picture);
     // The picture of the chosen language, painted at once, and the arrow pointer.
     void ShowBackground();
     void Say(QStringView french, QStringView english);

@@ -153,6 +153,31 @@ TEST_F(BoardInSmall, PlanetKeepsItsWindowPixels) {
     }
 }
 
+// Laid over the background, the board is decoded into the background's hidden pixels: the window shows
+// the same pixels as before and holds one picture. Hidden, the background's own pixels show again.
+TEST_F(BoardInSmall, ABoardLaidOverTheBackgroundShowsTheSamePixelsFromOnePicture) {
+    const qreal ratio = window_.devicePixelRatioF();
+    const QImage apart = Shown(window_.grab());
+    const QRect exposed(101, 43, 28, 27);
+    const QImage apartPart = Shown(board_->grab(exposed));
+    board_->LayOver({background_});
+    EXPECT_FALSE(background_->IsDecoded());  // decoded again, with the board in it, when next painted
+
+    EXPECT_TRUE(Shown(window_.grab()) == apart);
+    EXPECT_TRUE(Shown(board_->grab(exposed)) == apartPart);
+    EXPECT_TRUE(background_->IsDecoded());
+    EXPECT_FALSE(board_->IsDecoded());
+
+    // A square of the board clear of the planet, in window pixels.
+    const QRect square(QPoint(200, 230) * ratio, QSize(100, 100) * ratio);
+    board_->hide();
+    const QImage backgroundOnly = ExpectedPixels(background_->ResourcePath(), ratio);
+    EXPECT_TRUE(Shown(window_.grab()).copy(square) == backgroundOnly.copy(square));
+    board_->show();
+    EXPECT_TRUE(Shown(window_.grab()) == apart);
+    EXPECT_FALSE(board_->IsDecoded());
+}
+
 TEST_F(BoardInSmall, PressesAtWindowPixelsReachTheirTargets) {
     const HotZone quit{600, 440, 30};
     QSignalSpy onPlanet(planet_, &CircleShape::pressed);
