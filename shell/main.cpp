@@ -81,11 +81,12 @@ int main(int argc, char** argv) {
         }
         replay = std::move(reading.record);
     }
-    // The box picture is decoded on the second core while the toolkit connects to the display: first its
-    // sharp twin, which every screen larger than about 890 by 670 shows, then the picture itself, which
-    // is done too by the time a smaller screen asks for it.
+    // The box picture is decoded on the second core while the toolkit connects to the display: its sharp
+    // twin, which every screen larger than about 890 by 670 shows, unless a scale of 1 is asked for. A
+    // smaller screen decodes the plain picture when it paints; decoding both here held the one not shown
+    // (4.9 MB at scale 1) and slowed the toolkit's start on the other core.
     const QString box = QString::fromLatin1(PictureBox::kPicture);
-    PrefetchPictures({Picture::SharpTwin(box), box});
+    PrefetchPictures({request.scale.value_or(2.0) > 1.0 ? Picture::SharpTwin(box) : box});
     UseBundledFacesOnly();
     // Every window is painted by the raster engine: probing OpenGL would only cost start-up time.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
