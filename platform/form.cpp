@@ -3,8 +3,7 @@
 
 #include "platform/picture.h"
 #include "platform/screen_scale.h"
-
-#include <xcb/xcb.h>
+#include "platform/x11.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -19,12 +18,6 @@
 namespace orbellis {
 
 namespace {
-
-// The connection to the X server; none on any other platform.
-xcb_connection_t* X11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -64,9 +57,7 @@ void Form::Place() {
         // A window made at another scale keeps its window-pixel size, so the toolkit would leave its
         // screen size and its drawing surface as they were: both are set again here.
         window->setGeometry(target);
-        if (QBackingStore* store = backingStore()) {
-            store->resize(size());
-        }
+        ResizeDrawingSurface(size());
     }
     if (placement_ == Placement::Maximised) {
         showMaximized();
@@ -144,9 +135,7 @@ void Form::ReleasePixels() {
     for (Picture* picture : findChildren<Picture*>()) {
         picture->Release();
     }
-    if (QBackingStore* store = backingStore()) {
-        store->resize(QSize(1, 1));
-    }
+    ResizeDrawingSurface(QSize(1, 1));
     pixelsReleased_ = true;
     // A window manager may raise it before the window above closes: it is redrawn whole then too.
     if (QWindow* window = windowHandle()) {
@@ -160,9 +149,7 @@ void Form::RestorePixels() {
         return;
     }
     pixelsReleased_ = false;
-    if (QBackingStore* store = backingStore()) {
-        store->resize(size());
-    }
+    ResizeDrawingSurface(size());
     // Every part is drawn again: a child that paints its whole area itself is not drawn with the window.
     update();
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -182,9 +169,7 @@ void Form::hideEvent(QHideEvent* event) {
     // A window nobody sees keeps no pixels: its buffer, the size of the window on the screen, goes now and
     // is made again when the window is next shown and painted.
     if (!event->spontaneous() && isWindow()) {
-        if (QBackingStore* store = backingStore()) {
-            store->resize(QSize(1, 1));
-        }
+        ResizeDrawingSurface(QSize(1, 1));
         // Shown again, it is placed and sized anew.
         pixelsReleased_ = false;
     }
@@ -208,6 +193,18 @@ void Form::LeaveBlackToServer() {
     // The native window exists from here on; the server clears it to its background on every expose.
     xcb_change_window_attributes(connection, static_cast<xcb_window_t>(winId()), XCB_CW_BACK_PIXEL, &black);
     setUpdatesEnabled(false);
+    serverPaints_ = true;
+}
+
+void Form::ResizeDrawingSurface(QSize size) {
+    // A window the server paints has no surface: each one the toolkit makes is also an image of the
+    // window's size in the server, which clears it (a full-screen one took 50 ms at 3840 by 2160).
+    if (serverPaints_) {
+        return;
+    }
+    if (QBackingStore* store = backingStore()) {
+        store->resize(size);
+    }
 }
 
 void Form::BelongTo(Form& owner) {

@@ -42,8 +42,9 @@ public:
     void SetHandCursor(bool hand);
 
     // For a plain black window that covers the screen: where the X server can (ServerPaintsBlack),
-    // it fills the window black itself, so the program neither paints nor sends a full-screen image
-    // (at start-up that costs milliseconds, and megabytes for as long as the window shows).
+    // it fills the window black itself, and the window has no drawing surface at all: the program
+    // neither paints nor keeps a full-screen image, and the server neither makes nor clears one (at
+    // start-up that costs tens of milliseconds, and megabytes for as long as the window shows).
     // Elsewhere the window is painted black as usual.
     void LeaveBlackToServer();
     static bool ServerPaintsBlack();
@@ -81,12 +82,16 @@ private:
     // surface: at a large scale each weighs megabytes. They come back, redrawn, when it is uncovered.
     void ReleasePixels();
     void RestorePixels();
+    // The window's drawing surface: the window's size while it shows, a pixel while nobody sees it.
+    void ResizeDrawingSurface(QSize size);
 
     WindowSystem& system_;
     Placement placement_;
     bool modalOpen_ = false;
     bool closeRequested_ = false;
     bool pixelsReleased_ = false;
+    // Left black to the X server: the window is never drawn by the program.
+    bool serverPaints_ = false;
 };
 
 }  // namespace orbellis

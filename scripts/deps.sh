@@ -18,6 +18,7 @@ ORBELLIS_PACKAGES=(
   libfontconfig-dev
   libx11-dev
   libxtst-dev
+  libxres-dev
   xvfb
   openbox
   libgtest-dev

@@ -44,9 +44,16 @@ ResolutionNotice::ResolutionNotice(WindowSystem& system, PictureBox& pictureBox)
                                Qt::AlignLeft | Qt::AlignTop)),
       labelGB_(MakeNoticeLabel(this, "LabelGB", QStringLiteral("For a full-screen view, press F11."),
                                kEnglishWidth, Qt::AlignLeft | Qt::AlignBottom)) {
-    // The window paints its own black (paintEvent), within its mask when it has one.
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (ServerPicture::Available()) {
+        // The X server keeps the black and the two texts: the notice never paints, and has no
+        // full-screen image for the server to make and clear before the box can show.
+        LeaveBlackToServer();
+        textsKeptByServer_ = true;
+    } else {
+        // The window paints its own black (paintEvent), within its mask when it has one.
+        setAutoFillBackground(false);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     pictureBox_.SetNotice(this);
     FormCreate();
 }
@@ -72,6 +79,10 @@ void ResolutionNotice::FormPlaced() {
         // Over the backdrop, which the X server keeps black, only the two texts need to be this
         // window's own: no full-screen picture is then painted, kept or sent.
         setMask(QRegion(labelFr_->geometry()) + QRegion(labelGB_->geometry()));
+    }
+    if (textsKeptByServer_) {
+        textFr_.Show(*labelFr_);
+        textGB_.Show(*labelGB_);
     }
 }
 

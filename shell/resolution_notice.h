@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// resolutionNotice: the black notice that asks for a 640 by 480 screen, in both languages. Its
+// resolutionNotice: the black notice that tells, in both languages, how to fill the whole screen. Its
 // creation opens the picture box, so the whole run happens inside it.
 #pragma once
 
 #include "platform/form.h"
+#include "platform/server_picture.h"
 
 class QLabel;
 
@@ -32,6 +33,10 @@ private:
     PictureBox& pictureBox_;
     QLabel* labelFr_;
     QLabel* labelGB_;
+    // Where the X server can keep them, the two texts are its own and the notice paints nothing.
+    bool textsKeptByServer_ = false;
+    ServerPicture textFr_;
+    ServerPicture textGB_;
 };
 
 // What start-up does once the notice's creation has returned: the notice comes back (unless the

@@ -23,6 +23,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -193,6 +194,29 @@ public:
             XDestroyImage(image);
         }
         return painted;
+    }
+
+    // How many pixels of the rectangle are light (a text's strokes, say).
+    int LightPixels(int x, int y, int width, int height) const {
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(width),
+                                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+        int light = 0;
+        for (int j = 0; image != nullptr && j < height; ++j) {
+            for (int i = 0; i < width; ++i) {
+                const unsigned long pixel = XGetPixel(image, i, j);
+                light += ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff) > 3 * 128 ? 1 : 0;
+            }
+        }
+        if (image != nullptr) {
+            XDestroyImage(image);
+        }
+        return light;
+    }
+
+    // The bytes of the images the X server keeps for the program that made `window`.
+    unsigned long ServerImageBytes(Window window) const {
+        unsigned long bytes = 0;
+        return XResQueryClientPixmapBytes(display_, window, &bytes) != 0 ? bytes : 0;
     }
 
     void PressKey(KeySym key) const {
@@ -466,6 +490,37 @@ bool WaitFor(const std::function<bool()>& condition, int seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return condition();
+}
+
+// On a large screen the black around the game and the notice's texts cost the server no full-screen
+// image (making and clearing each took 50 ms at 3840 by 2160): the backdrops are the server's own
+// black, and the texts pictures it keeps, in their places at a scale that is not whole.
+TEST(StartOnX11, TheBlackWindowsHoldNoFullScreenImageAndTheTextsShowAtTheFittedScale) {
+    constexpr int kWidth = 2560;
+    constexpr int kHeight = 1440;
+    constexpr double kScale = 2.5;
+    PrivateDisplay display(kWidth, kHeight);
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    display.StartGame({});
+    Window box = 0;
+    ASSERT_TRUE(WaitFor([&] { return (box = display.Named("FBoite")) != 0; }, 30)) << "no box";
+    ASSERT_TRUE(WaitFor([&] { return display.PaintedAround(kWidth / 2, kHeight / 2, 40); }, 10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    // The box's own image, 1600 by 1200, and little besides: less than one image of the whole screen.
+    const unsigned long bytes = display.ServerImageBytes(box);
+    EXPECT_GT(bytes, 1600ul * 1200 * 4);
+    EXPECT_LT(bytes, static_cast<unsigned long>(kWidth) * kHeight * 4);
+
+    // The French text's line from 10 window pixels down, the English one's within the last 40.
+    const int textHeight = static_cast<int>(13 * kScale);
+    EXPECT_GT(display.LightPixels(0, static_cast<int>(10 * kScale), 1000, textHeight), 200);
+    EXPECT_GT(display.LightPixels(0, kHeight - static_cast<int>(40 * kScale), 600, textHeight * 2), 200);
+    // Black above, between and beside them.
+    EXPECT_EQ(display.LightPixels(0, 0, kWidth, static_cast<int>(9 * kScale)), 0);
+    EXPECT_EQ(display.LightPixels(0, static_cast<int>(30 * kScale), 300, 300), 0);
+    EXPECT_EQ(display.LightPixels(1200, kHeight - static_cast<int>(40 * kScale), 20, 40), 0);
+    EXPECT_TRUE(display.GameRunning());
 }
 
 // The game fills any screen at its fitted scale, centred, and F11 fills the whole screen; a task bar
