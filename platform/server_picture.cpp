@@ -72,7 +72,10 @@ void ServerPicture::Show(QWidget& part) {
     // Scaled as the toolkit scales the window's mask, so that the part fills the shape cut for it.
     const QRect place =
         QHighDpi::toNativeLocalPosition(QRect(part.mapTo(host, QPoint(0, 0)), part.size()), hostWindow);
-    if (window_ != 0 && place == shownAt_ && scale == shownScale_) {
+    if (hostId != host_) {
+        // A window made anew by the toolkit took the old picture's window with it.
+        window_ = 0;
+    } else if (window_ != 0 && place == shownAt_ && scale == shownScale_) {
         return;
     }
     Clear();
@@ -116,6 +119,7 @@ void ServerPicture::Show(QWidget& part) {
     xcb_free_pixmap(connection, pixmap);
     xcb_map_window(connection, window_);
     xcb_flush(connection);
+    host_ = hostId;
     shownAt_ = place;
     shownScale_ = scale;
 }

@@ -32,7 +32,9 @@ public:
 private:
     void Clear();
 
+    // The picture's own window, and the window that holds it.
     std::uint32_t window_ = 0;
+    std::uint32_t host_ = 0;
     // Where the part shows in the window, in screen pixels, and at what scale.
     QRect shownAt_;
     double shownScale_ = 0;
