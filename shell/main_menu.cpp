@@ -13,7 +13,7 @@ constexpr HotZone kRules{170, 240, 45};
 constexpr HotZone kDemoHover{320, 240, 45};
 constexpr HotZone kDemoPress{330, 240, 45};
 constexpr HotZone kPlay{460, 240, 45};
-constexpr HotZone kQuit{600, 440, 30};
+constexpr HotZone kQuitBall{600, 440, 30};
 
 }  // namespace
 
@@ -26,7 +26,7 @@ MainMenu::MainMenu(WindowSystem& system, Form& tutorial, Form& demo, Form& gameO
                                       {{kRules, [&tutorial] { tutorial.ShowModal(); }},
                                        {kDemoHover, kDemoPress, [&demo] { demo.ShowModal(); }},
                                        {kPlay, [&gameOptions] { gameOptions.ShowModal(); }},
-                                       {kQuit, [&endMenu] { endMenu.ShowModal(); }}})) {
+                                       {kQuitBall, [&endMenu] { endMenu.ShowModal(); }}})) {
     background_->French().setObjectName(QStringLiteral("FondFrancais"));
     background_->English().setObjectName(QStringLiteral("FondAnglais"));
 }
@@ -54,7 +54,7 @@ void MainMenu::keyPressEvent(QKeyEvent* event) {
             background_->PressCentreOf(kPlay);
             break;
         case Qt::Key_Escape:
-            background_->PressCentreOf(kQuit);
+            background_->PressCentreOf(kQuitBall);
             break;
         default:
             Form::keyPressEvent(event);

@@ -17,7 +17,7 @@ namespace {
 using fixture::DrawPosition;
 using fixture::kWhiteWinsInOne;
 
-const std::atomic<bool> kNever{false};
+const std::atomic<bool> kUninterrupted{false};
 
 // White is nearly home while Black has not left its start column.
 constexpr fixture::Rows kWhiteFarAhead{
@@ -48,13 +48,14 @@ TEST(GameAnalysis, OneStandingForEachPositionSharingAHundred) {
         game.Start(players);
         const Position start = game.GetPosition();
         for (int k = 0; k < 40 && game.Winner() == 0 && !game.NobodyCanMove(); ++k) {
-            const SearchResult choice = ChooseMove(game, 1, kNever, static_cast<std::uint64_t>(k) + 3);
+            const SearchResult choice =
+                ChooseMove(game, 1, kUninterrupted, static_cast<std::uint64_t>(k) + 3);
             ASSERT_TRUE(choice.path);
             ASSERT_TRUE(game.Play(*choice.path).played);
         }
         std::vector<int> heard;
         const std::vector<Standing> standings =
-            AnalyseGame(start, game.History(), kAnalysisLevel, kNever,
+            AnalyseGame(start, game.History(), kAnalysisLevel, kUninterrupted,
                         [&](int move, const Standing&) { heard.push_back(move); });
         ASSERT_EQ(standings.size(), game.History().size() + 1);
         ASSERT_EQ(heard.size(), standings.size());
@@ -77,19 +78,19 @@ TEST(GameAnalysis, AgreesWithTheEvaluationAndSeesAWinInOne) {
         DrawPosition(ahead, kWhiteFarAhead, 2, toMove);
         ASSERT_EQ(ahead.CurrentPlayer(), toMove);
         ASSERT_GT(Evaluate(SearchPosition(ahead.GetPosition()), kWhite), 100) << "the fixture's claim";
-        const Standing standing = JudgePosition(ahead, kAnalysisLevel, kNever);
+        const Standing standing = JudgePosition(ahead, kAnalysisLevel, kUninterrupted);
         EXPECT_GT(standing[kWhite], 75) << "with colour " << toMove << " to move";
         EXPECT_EQ(standing[kWhite] + standing[kBlack], 100);
     }
 
     Game winning;
     DrawPosition(winning, kWhiteWinsInOne);
-    EXPECT_EQ(JudgePosition(winning, kAnalysisLevel, kNever), (Standing{0, 100, 0, 0, 0}));
+    EXPECT_EQ(JudgePosition(winning, kAnalysisLevel, kUninterrupted), (Standing{0, 100, 0, 0, 0}));
 
     // The start of a two-player game is even, give or take the move.
     Game start;
     start.Start(2);
-    const Standing even = JudgePosition(start, kAnalysisLevel, kNever);
+    const Standing even = JudgePosition(start, kAnalysisLevel, kUninterrupted);
     EXPECT_NEAR(even[kWhite], 50, 10);
 }
 
@@ -100,7 +101,7 @@ TEST(GameAnalysis, AMoveTheRulesRefuseOrAStopEndsIt) {
     const std::vector<std::string> moves = game.LegalMoves();
     ASSERT_FALSE(moves.empty());
     // Black's move first: refused, so only the start is judged.
-    EXPECT_EQ(AnalyseGame(start, {"213121100", moves.front()}, kAnalysisLevel, kNever).size(), 1u);
+    EXPECT_EQ(AnalyseGame(start, {"213121100", moves.front()}, kAnalysisLevel, kUninterrupted).size(), 1u);
     const std::atomic<bool> stopped{true};
     EXPECT_TRUE(AnalyseGame(start, {moves.front()}, kAnalysisLevel, stopped).empty());
 }

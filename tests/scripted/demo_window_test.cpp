@@ -16,11 +16,11 @@ namespace orbellis {
 namespace {
 
 using testing::ClickAt;
+using testing::kDemoNext;
+using testing::kDemoPrevious;
 using testing::MoveTo;
 using testing::PressAt;
 
-const QPoint kPrevious(525, 337);
-const QPoint kNext(569, 337);
 const QString kPlayingEn = QStringLiteral("Whites go down,\r\nBlacks go right.");
 
 // White 1..7, then Black 1..7.
@@ -111,7 +111,7 @@ TEST_F(Demonstration, PlaysTheWholeGameToWhitesVictory) {
             if (k == kDemoMoveCount) {
                 before55 = Snapshot(demo);
             }
-            ClickAt(&demo, kNext);
+            ClickAt(&demo, kDemoNext);
             ASSERT_EQ(demo.DemoMoveNumber(), k);
             const auto last = LastStep(DemoScriptEntry(k), {});
             ASSERT_TRUE(last);
@@ -139,14 +139,14 @@ TEST_F(Demonstration, PlaysTheWholeGameToWhitesVictory) {
         EXPECT_EQ(Snapshot(demo), end);
         for (int again = 0; again < 2; ++again) {
             const int waits = clock.WaitCount();
-            ClickAt(&demo, kNext);
+            ClickAt(&demo, kDemoNext);
             EXPECT_EQ(demo.Messages().Text(), QStringLiteral("End of the demo: Whites won !!!"));
             EXPECT_EQ(demo.Messages().TextAlignment(), Qt::AlignHCenter);
             EXPECT_EQ(demo.DemoMoveNumber(), kDemoMoveCount);
             EXPECT_EQ(Snapshot(demo), end);
             EXPECT_EQ(clock.WaitCount(), waits);
         }
-        ClickAt(&demo, kPrevious);
+        ClickAt(&demo, kDemoPrevious);
         EXPECT_EQ(demo.DemoMoveNumber(), kDemoMoveCount - 1);
         EXPECT_EQ(Snapshot(demo), before55);
         EXPECT_EQ(Marks(demo), MarkOfMove(kDemoMoveCount));
@@ -163,7 +163,7 @@ TEST_F(Demonstration, TheCentreIsGreyWhileTheMoverTurnsAroundIt) {
             EXPECT_EQ(demo.Planet(kWhite, 1)->FillColour(), QColor(128, 128, 128));
             EXPECT_EQ(demo.Planet(kWhite, 2)->OutlineWidth(), 3);
         };
-        ClickAt(&demo, kNext);
+        ClickAt(&demo, kDemoNext);
         clock.onWait = nullptr;
         EXPECT_EQ(frames, 31);
         EXPECT_TRUE(OwnFills(demo));
@@ -175,7 +175,7 @@ TEST_F(Demonstration, SteppingBackTakesEachMoveBackAtOnce) {
     WhileOpen(demo, [&] {
         std::vector<Layout> after{Snapshot(demo)};
         for (int k = 1; k <= 30; ++k) {
-            ClickAt(&demo, kNext);
+            ClickAt(&demo, kDemoNext);
             after.push_back(Snapshot(demo));
         }
         // Move 30: Black 2 from (4,6) to (5,7), ejecting Black 4 onto (5,8).
@@ -184,7 +184,7 @@ TEST_F(Demonstration, SteppingBackTakesEachMoveBackAtOnce) {
         for (int k = 30; k >= 1; --k) {
             SCOPED_TRACE("taking back move " + std::to_string(k));
             const int waits = clock.WaitCount();
-            ClickAt(&demo, kPrevious);
+            ClickAt(&demo, kDemoPrevious);
             EXPECT_EQ(clock.WaitCount(), waits) << "no animation";
             EXPECT_EQ(demo.DemoMoveNumber(), k - 1);
             EXPECT_EQ(Snapshot(demo), after[static_cast<std::size_t>(k - 1)]);
@@ -203,7 +203,7 @@ TEST_F(Demonstration, SteppingBackTakesEachMoveBackAtOnce) {
                       {true, QStringLiteral("Début de la démo")}};
         for (const auto& start : starts) {
             settings.french = start.french;
-            ClickAt(&demo, kPrevious);
+            ClickAt(&demo, kDemoPrevious);
             EXPECT_EQ(demo.Messages().Text(), start.text);
             EXPECT_EQ(demo.Messages().TextAlignment(), Qt::AlignHCenter);
             EXPECT_EQ(demo.DemoMoveNumber(), 0);
@@ -218,7 +218,7 @@ TEST_F(Demonstration, ReopeningFromTheMiddleStartsAfresh) {
     WhileOpen(demo, [&] {
         EXPECT_EQ(settings.playerCount, 2);
         for (int k = 1; k <= 5; ++k) {
-            ClickAt(&demo, kNext);
+            ClickAt(&demo, kDemoNext);
         }
         ASSERT_EQ(demo.DemoMoveNumber(), 5);
         ASSERT_NE(Snapshot(demo), StartLayout());
@@ -273,7 +273,7 @@ TEST_F(Demonstration, PressesOutsideTheZonesDoNothing) {
             }
         }
         // A zone answers any button.
-        PressAt(&demo, kNext, Qt::RightButton);
+        PressAt(&demo, kDemoNext, Qt::RightButton);
         EXPECT_EQ(demo.DemoMoveNumber(), 1);
     });
 }
@@ -284,12 +284,9 @@ TEST_F(Demonstration, ThePointerIsAHandOverTheZones) {
             QPoint at;
             Qt::CursorShape shape;
         } cases[] = {
-            {kNext, Qt::PointingHandCursor},
-            {QPoint(300, 10), Qt::ArrowCursor},
-            {kPrevious, Qt::PointingHandCursor},
-            {QPoint(569, 322), Qt::ArrowCursor},
-            {QPoint(600, 440), Qt::PointingHandCursor},
-            {QPoint(620, 470), Qt::ArrowCursor},
+            {kDemoNext, Qt::PointingHandCursor},        {QPoint(300, 10), Qt::ArrowCursor},
+            {kDemoPrevious, Qt::PointingHandCursor},    {QPoint(569, 322), Qt::ArrowCursor},
+            {QPoint(600, 440), Qt::PointingHandCursor}, {QPoint(620, 470), Qt::ArrowCursor},
         };
         for (const auto& c : cases) {
             MoveTo(&demo, c.at);

@@ -22,13 +22,14 @@ namespace orbellis {
 namespace {
 
 using testing::ClickAt;
+using testing::kDemoNext;
+using testing::kDemoPrevious;
 using testing::MoveTo;
 using testing::PressAt;
 using testing::PressKey;
 using testing::UiScript;
 
 const QPoint kPlayBall(DemoWindow::kPlayZone.cx, DemoWindow::kPlayZone.cy);
-const QPoint kNext(569, 337);
 constexpr int kMoves = kDemoMoveCount;
 // The rest between two moves of a game that plays by itself, at the main menu's 20 ms a frame.
 constexpr std::int64_t kRestMs = 25 * 20;
@@ -124,7 +125,7 @@ TEST_F(KeptGameViewer, SpacePlaysTheGameToItsEndAtTheDemonstrationsPace) {
                 // The same game stepped by the arrow, move after move, as the time to beat.
                 const std::int64_t before = clock.Now();
                 for (int k = 1; k <= kMoves; ++k) {
-                    ClickAt(&demo, kNext);
+                    ClickAt(&demo, kDemoNext);
                 }
                 steppedMs = clock.Now() - before;
                 ASSERT_EQ(demo.DemoMoveNumber(), kMoves);
@@ -157,7 +158,7 @@ TEST_F(KeptGameViewer, SpaceTheBallAndEveryOtherStepStopThePlay) {
         {"Space", [](DemoWindow& d) { PressKey(&d, Qt::Key_Space); }, 3},
         {"the ball", [](DemoWindow& d) { PressAt(&d, kPlayBall); }, 3},
         {"the right arrow", [](DemoWindow& d) { PressKey(&d, Qt::Key_Right); }, 4},
-        {"the left arrow", [](DemoWindow& d) { PressAt(&d, QPoint(525, 337)); }, 2},
+        {"the left arrow", [](DemoWindow& d) { PressAt(&d, kDemoPrevious); }, 2},
         {"End", [](DemoWindow& d) { PressKey(&d, Qt::Key_End); }, kMoves},
     };
     InViewer([&](UiScript& script) {

@@ -39,6 +39,12 @@ protected:
     std::vector<std::string> warnings;
 };
 
+// The arrows of the demonstration and of the tutorial, in window pixels.
+inline const QPoint kDemoPrevious(525, 337);
+inline const QPoint kDemoNext(569, 337);
+inline const QPoint kTutorialPrevious(509, 275);
+inline const QPoint kTutorialNext(554, 275);
+
 // The point a planet is seen on, with its columns drawn `columnShift` pixels right of the game's
 // board: (0, 0) when it is not seen, (-1, -1) when it stands between points.
 Point SeenPoint(const CircleShape* circle, int columnShift);

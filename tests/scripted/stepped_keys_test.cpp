@@ -20,14 +20,14 @@ using testing::PressAt;
 using testing::PressKey;
 
 // What a player sees after each key or press: where the script stands, the text, and how long it took.
-struct Seen {
+struct Sight {
     int step;
     QString message;
     std::int64_t waitedMs;
-    friend bool operator==(const Seen&, const Seen&) = default;
+    friend bool operator==(const Sight&, const Sight&) = default;
 };
 
-void PrintTo(const Seen& seen, std::ostream* out) {
+void PrintTo(const Sight& seen, std::ostream* out) {
     *out << "step " << seen.step << ", \"" << seen.message.toStdString() << "\", " << seen.waitedMs << " ms";
 }
 
@@ -41,7 +41,7 @@ struct SteppedCase {
 class SteppedKeys : public testing::ScriptedWindowTest, public ::testing::WithParamInterface<SteppedCase> {
 protected:
     // The actions on a fresh window, by keys or by presses on the zones.
-    std::vector<Seen> Run(const std::vector<Action>& actions, bool byKeys) {
+    std::vector<Sight> Run(const std::vector<Action>& actions, bool byKeys) {
         std::unique_ptr<SteppedWindow> window;
         std::function<int()> step;
         QPoint previous;
@@ -59,7 +59,7 @@ protected:
             previous = {509, 275};
             next = {554, 275};
         }
-        std::vector<Seen> seen;
+        std::vector<Sight> seen;
         testing::UiScript script(system);
         script.Then([&] {
             for (const Action action : actions) {
@@ -98,8 +98,8 @@ TEST_P(SteppedKeys, LeftRightAndEscapeDoWhatTheArrowsAndTheQuitBallDo) {
     // The tutorial's fourth page and every move of the demonstration animate.
     const std::vector<Action> actions{Previous, Next,     Next, HeldNext, Next,
                                       Next,     Previous, Next, HeldNext, Quit};
-    const std::vector<Seen> byPresses = Run(actions, false);
-    const std::vector<Seen> byKeys = Run(actions, true);
+    const std::vector<Sight> byPresses = Run(actions, false);
+    const std::vector<Sight> byKeys = Run(actions, true);
     ASSERT_EQ(byKeys.size(), actions.size());
     EXPECT_EQ(byKeys, byPresses);
     // The keys went somewhere: four steps forward, one back and forward again.

@@ -17,10 +17,9 @@ namespace orbellis {
 namespace {
 
 using testing::ClickAt;
+using testing::kTutorialNext;
+using testing::kTutorialPrevious;
 using testing::MoveTo;
-
-const QPoint kPrevious(509, 275);
-const QPoint kNext(554, 275);
 
 // The tutorial's colours: red is 3 and blue 4.
 constexpr int kRed = 3;
@@ -91,7 +90,7 @@ protected:
     bool GoTo(int page) {
         while (tutorial.TutorialPage() < page) {
             const int before = tutorial.TutorialPage();
-            ClickAt(&tutorial, kNext);
+            ClickAt(&tutorial, kTutorialNext);
             if (tutorial.TutorialPage() != before + 1) {
                 return false;
             }
@@ -130,7 +129,7 @@ TEST_F(RulesTutorial, PagesForwardAndBackShowTheSameThing) {
             SCOPED_TRACE("page " + std::to_string(page));
             const auto& expected = pages[page - 1];
             const int waits = clock.WaitCount();
-            ClickAt(&tutorial, kNext);
+            ClickAt(&tutorial, kTutorialNext);
             ASSERT_EQ(tutorial.TutorialPage(), page);
             EXPECT_EQ(clock.WaitCount() - waits, expected.frames);
             forward[static_cast<std::size_t>(page)] = Look(tutorial);
@@ -141,19 +140,19 @@ TEST_F(RulesTutorial, PagesForwardAndBackShowTheSameThing) {
         }
         for (int page = 15; page >= 1; --page) {
             SCOPED_TRACE("back to page " + std::to_string(page));
-            ClickAt(&tutorial, kPrevious);
+            ClickAt(&tutorial, kTutorialPrevious);
             ASSERT_EQ(tutorial.TutorialPage(), page);
             EXPECT_EQ(Look(tutorial), forward[static_cast<std::size_t>(page)]);
         }
         // Below the first page only the text changes; page 1's pictures stay.
         for (int again = 0; again < 2; ++again) {
-            ClickAt(&tutorial, kPrevious);
+            ClickAt(&tutorial, kTutorialPrevious);
             EXPECT_EQ(tutorial.TutorialPage(), 0);
             EXPECT_EQ(tutorial.Messages().Text(), QStringLiteral("Beginning of the rules"));
             EXPECT_EQ(tutorial.Messages().TextAlignment(), Qt::AlignHCenter);
             EXPECT_EQ(PicturesSeen(tutorial), "c2 c3 c4");
         }
-        ClickAt(&tutorial, kNext);
+        ClickAt(&tutorial, kTutorialNext);
         EXPECT_EQ(tutorial.TutorialPage(), 1);
         EXPECT_EQ(Look(tutorial), forward[1]);
         clock.onWait = nullptr;
@@ -168,7 +167,7 @@ TEST_F(RulesTutorial, BeyondTheLastPageOnlyTheClosingTextChanges) {
         const std::vector<SeenPlanet> after16 = SeenPlanets(tutorial);
         for (int again = 0; again < 2; ++again) {
             const int waits = clock.WaitCount();
-            ClickAt(&tutorial, kNext);
+            ClickAt(&tutorial, kTutorialNext);
             EXPECT_EQ(tutorial.TutorialPage(), 16);
             EXPECT_EQ(tutorial.Messages().Text(), QStringLiteral("End of the rules : have fun in space !"));
             EXPECT_EQ(tutorial.Messages().TextAlignment(), Qt::AlignHCenter);
@@ -176,7 +175,7 @@ TEST_F(RulesTutorial, BeyondTheLastPageOnlyTheClosingTextChanges) {
             EXPECT_EQ(clock.WaitCount(), waits);
         }
         const int waits = clock.WaitCount();
-        ClickAt(&tutorial, kPrevious);
+        ClickAt(&tutorial, kTutorialPrevious);
         EXPECT_EQ(tutorial.TutorialPage(), 15);
         EXPECT_EQ(clock.WaitCount(), waits) << "page 15 animates nothing";
         EXPECT_EQ(testing::SeenPoint(tutorial.Planet(kWhite, 1), 0), (Point{1, 2}));
@@ -276,7 +275,7 @@ TEST_F(RulesTutorial, SpeaksBothLanguagesAndCentresOnlyShortTexts) {
             for (const auto& t : texts) {
                 ASSERT_TRUE(GoTo(std::min(t.page, 16)));
                 if (t.page > 16) {
-                    ClickAt(&tutorial, kNext);
+                    ClickAt(&tutorial, kTutorialNext);
                 }
                 EXPECT_EQ(tutorial.Messages().Text(), french ? t.french : t.english) << "page " << t.page;
             }
@@ -290,12 +289,9 @@ TEST_F(RulesTutorial, ThePointerIsAHandOverTheZones) {
             QPoint at;
             Qt::CursorShape shape;
         } cases[] = {
-            {kNext, Qt::PointingHandCursor},
-            {QPoint(300, 10), Qt::ArrowCursor},
-            {kPrevious, Qt::PointingHandCursor},
-            {QPoint(524, 275), Qt::ArrowCursor},
-            {QPoint(600, 440), Qt::PointingHandCursor},
-            {QPoint(620, 470), Qt::ArrowCursor},
+            {kTutorialNext, Qt::PointingHandCursor},     {QPoint(300, 10), Qt::ArrowCursor},
+            {kTutorialPrevious, Qt::PointingHandCursor}, {QPoint(524, 275), Qt::ArrowCursor},
+            {QPoint(600, 440), Qt::PointingHandCursor},  {QPoint(620, 470), Qt::ArrowCursor},
         };
         for (const auto& c : cases) {
             MoveTo(&tutorial, c.at);
