@@ -220,24 +220,31 @@ void BoardWindow::Tell(const Bilingual& line) {
     }
 }
 
-void BoardWindow::FormActivate() {
-    leaving_ = false;
-    ForgetKeys();
-    pendingPresses_.clear();
+void BoardWindow::ShowFurniture() {
     SetCaptions();
     background_->Show();
     for (QLabel* caption : {centresCaption_, destinationsCaption_, cancelCaption_}) {
         caption->show();
         caption->repaint();
     }
+}
+
+void BoardWindow::FormActivate() {
+    leaving_ = false;
+    ForgetKeys();
+    pendingPresses_.clear();
+    ShowFurniture();
     const Opening opening = opening_;
     opening_ = Opening::SettingsGame;
-    if (opening == Opening::SameGame) {
-        // Back from the replay shown over it: the game stands as it was left.
-        ShowWhatNext();
-        return;
-    }
     Begin(opening);
+}
+
+void BoardWindow::FormUncovered() {
+    // Back from a window shown over the board (the replay, an invitation, the spectator's address): the game
+    // stands as it was left, and goes on. Beginning another here would overwrite the one saved.
+    escapeAt_.reset();
+    ShowFurniture();
+    ShowWhatNext();
 }
 
 void BoardWindow::ClearBoard() {
@@ -314,9 +321,7 @@ void BoardWindow::WatchAgain() {
         return;
     }
     // The replay opens over the board; when it closes the board shows this game again, as it was.
-    opening_ = Opening::SameGame;
     watchAgain_(session_.Record());
-    opening_ = Opening::SettingsGame;
 }
 
 void BoardWindow::ShowWhatNext() {

@@ -111,7 +111,9 @@ public:
     void SeatsChanged();
 
 protected:
+    // Opened: the game asked for begins.
     void FormActivate() override;
+    void FormUncovered() override;
     void FormDeactivate() override;
 
 public:
@@ -143,7 +145,7 @@ private:
 
 private:
     // What the next activation does.
-    enum class Opening { SettingsGame, NewGame, SavedGame, Again, SameGame };
+    enum class Opening { SettingsGame, NewGame, SavedGame, Again };
 
     void ShowPlanetCursor(CircleShape* planet);
     // What a press on a circle is on the board: the planet standing there, or the point; nothing for a
@@ -152,6 +154,8 @@ private:
     // Presses are handled one at a time, each against the state the one before it left.
     void HandlePress(std::function<void()> press);
     void SetCaptions();
+    // The background and captions in the language of the moment.
+    void ShowFurniture();
     // Puts the board as a new game finds it: every planet off, every point circle in place.
     void ClearBoard();
     // Starts the session of the opening asked for and shows it.

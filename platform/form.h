@@ -56,8 +56,11 @@ public:
     virtual std::vector<KeyHelpLine> KeyHelp() const { return {}; }
 
 protected:
-    // Runs each time the window becomes the top of the modal chain.
+    // Runs when the window opens, and by default again each time a window shown over it closes.
     virtual void FormActivate() {}
+    // Runs when a window shown over this one has closed and this one is the top again. A window whose
+    // set-up would throw away what the player was doing (the board's game) keeps it here.
+    virtual void FormUncovered() { FormActivate(); }
     // Runs when the window closes.
     virtual void FormDeactivate() {}
     // Runs while the window closes, before it is hidden.

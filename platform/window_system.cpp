@@ -266,7 +266,7 @@ void WindowSystem::Pop(Form* form, bool activateNext) {
     // A window that is already closing is not woken up again on its way out.
     if (activateNext && next != nullptr && !next->closeRequested_) {
         next->TakeKeyboard();
-        next->FormActivate();
+        next->FormUncovered();
     }
 }
 

@@ -2,6 +2,8 @@
 // Opening and leaving the board window, its pictures, captions, zones, cursors and message panel.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "rules/game_setup.h"
 #include "tests/board/board_test_fixture.h"
 
@@ -183,6 +185,39 @@ TEST_F(BoardWindowTest, ReopeningStartsAFreshGame) {
         PressZone(BoardWindow::kCancelZone);
         ExpectMessage(kWhiteTurn);
     });
+}
+
+// A window shown over the board (an invitation, the spectator's address, the replay) leaves the game in play
+// as it was: closing it neither begins another game nor overwrites the saved one.
+TEST_F(BoardWindowTest, AWindowShownOverTheBoardLeavesItsGameAsItWas) {
+    QTemporaryDir folder;
+    GameArchive archive(folder.path().toStdString());
+    board->SetArchive(&archive);
+    Form cover(system, QStringLiteral("cover"));
+    Position before;
+    UiScript script(system);
+    script.Then([&] { board->ShowModal(); })
+        .Then([&] {
+            Move(kWhite, 2, {2, 2});
+            before = game().GetPosition();
+            cover.ShowModal();
+        })
+        .Then([&] { cover.Close(); })
+        .Then([&] {
+            EXPECT_EQ(game().GetPosition(), before);
+            EXPECT_EQ(game().History().size(), 1U);
+            ExpectCirclesOnRecords();
+            ExpectMessage(kBlackTurn);
+            // The game goes on from where it stood: Black's move is its second.
+            ASSERT_TRUE(controller().PlayPath(game().LegalMoves().back()));
+            EXPECT_EQ(game().History().size(), 2U);
+            PressZone(BoardWindow::kQuitZone);
+        });
+    script.Run([] {});
+    ASSERT_FALSE(script.TimedOut());
+    const std::optional<RecordReading> saved = archive.LoadCurrent();
+    ASSERT_TRUE(saved && saved->record);
+    EXPECT_EQ(saved->record->moves.size(), 2U);
 }
 
 }  // namespace
