@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window of the game: created once and hidden, shown modally over the one that opened it.
+// A page of the game: created once and hidden, shown in the game's one window over the page that opened it.
 #pragma once
 
 #include <QWidget>
@@ -33,24 +33,13 @@ public:
     // Asks the window to close; a modal window finishes closing once the handler under way returns.
     void Close();
     bool IsModalOpen() const { return modalOpen_; }
-    // Shows a window that is not modal (the backdrops, the main window), centred or maximised.
+    // Shows a page that is not modal (the backdrops, the main window), centred or over the whole window.
     void ShowPlaced();
 
     WindowSystem& System() { return system_; }
     const WindowSystem& System() const { return system_; }
     // The window's own pointer: the hand over a zone, the arrow elsewhere.
     void SetHandCursor(bool hand);
-
-    // For a plain black window that covers the screen: where the X server can (ServerPaintsBlack),
-    // it fills the window black itself, and the window has no drawing surface at all: the program
-    // neither paints nor keeps a full-screen image, and the server neither makes nor clears one (at
-    // start-up that costs tens of milliseconds, and megabytes for as long as the window shows).
-    // Elsewhere the window is painted black as usual.
-    void LeaveBlackToServer();
-    static bool ServerPaintsBlack();
-    // The name a task bar shows for this window, where the window system keeps one apart from the
-    // caption (X11); the caption stays the window's own.
-    void NameTaskBarEntry(const QString& name);
 
     // The keys this window answers, as F1 lists them over it; the keys of every window follow them.
     virtual std::vector<KeyHelpLine> KeyHelp() const { return {}; }
@@ -69,32 +58,22 @@ protected:
     virtual void FormPlaced() {}
 
     void closeEvent(QCloseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class WindowSystem;
     void Place();
-    // The keyboard goes to this window. When the window above closes, the window system would give it to
-    // whatever lies under the pointer, often the backdrop, and the player's next key would be lost.
+    // The keyboard goes to this page, whatever the desktop's focus did meanwhile.
     void TakeKeyboard();
-    // Marks the window as the owner's (transient for it): shown above it, with no task-bar entry.
-    void BelongTo(Form& owner);
-    // A window wholly covered by the one above it keeps neither its decoded pictures nor its drawing
-    // surface: at a large scale each weighs megabytes. They come back, redrawn, when it is uncovered.
+    // A page wholly covered by the one above it keeps no decoded pictures: at a large scale each weighs
+    // megabytes. They come back, redrawn, when it is uncovered.
     void ReleasePixels();
     void RestorePixels();
-    // The window's drawing surface: the window's size while it shows, a pixel while nobody sees it.
-    void ResizeDrawingSurface(QSize size);
 
     WindowSystem& system_;
     Placement placement_;
     bool modalOpen_ = false;
     bool closeRequested_ = false;
     bool pixelsReleased_ = false;
-    // Left black to the X server: the window is never drawn by the program.
-    bool serverPaints_ = false;
 };
 
 }  // namespace orbellis

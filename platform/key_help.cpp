@@ -53,8 +53,8 @@ KeyHelpPanel::KeyHelpPanel(Form& form)
 std::vector<KeyHelpLine> KeyHelpPanel::EveryWindowKeys() {
     return {
         {{QStringLiteral("F11"), QStringLiteral("F11")},
-         {QStringLiteral("la taille choisie, ou la plus grande qui tient à l'écran"),
-          QStringLiteral("the chosen size, or the largest that fits the screen")}},
+         {QStringLiteral("plein écran, ou une fenêtre de la taille du jeu"),
+          QStringLiteral("full screen, or a window of the game's size")}},
         {{QStringLiteral("F1 ou ?"), QStringLiteral("F1 or ?")},
          {QStringLiteral("ces touches"), QStringLiteral("these keys")}},
     };

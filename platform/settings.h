@@ -22,8 +22,8 @@ struct Settings {
     int animationDelayMs = 0;
     // Who plays each colour in the games the options window starts, White first (remembered).
     std::array<Seat, kColourCount> seats{};
-    // F11 has switched the game to the largest scale that fits the whole screen (remembered).
-    bool wholeScreen = false;
+    // F11 has put the game in a framed window of one page's size rather than full screen (remembered).
+    bool framed = false;
     // The player's own account for games across machines, "alice@example.org", and where its server listens
     // when the domain does not say ("HOST[:PORT]", usually empty); both remembered. Its password never
     // comes here: the desktop's secret store keeps it.

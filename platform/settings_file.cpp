@@ -22,6 +22,8 @@ namespace {
 constexpr std::uintmax_t kMostBytes = 64 * 1024;
 
 const QString kLanguage = QStringLiteral("game/language");
+const QString kFramed = QStringLiteral("display/framed");
+// What F11 chose before the game had one window (a scale); read as a known key, and dropped.
 const QString kWholeScreen = QStringLiteral("display/wholeScreen");
 const QString kAccountAddress = QStringLiteral("account/address");
 const QString kAccountServer = QStringLiteral("account/server");
@@ -113,12 +115,12 @@ void SettingsFile::Load(Settings& settings) const {
             return seat.has_value();
         });
     }
-    check(kWholeScreen, [&](const QVariant& value) {
+    check(kFramed, [&](const QVariant& value) {
         const std::optional<std::string> text = TextOf(value);
         if (text != "true" && text != "false") {
             return false;
         }
-        settings.wholeScreen = text == "true";
+        settings.framed = text == "true";
         return true;
     });
     // An address or a server that does not read stays empty: the account window asks for it again.
@@ -135,8 +137,8 @@ void SettingsFile::Load(Settings& settings) const {
     checkText(kAccountAddress, settings.accountAddress, IsAccountAddress);
     checkText(kAccountServer, settings.accountServer, IsServerPlace);
     // Keys the game never writes are left as they are, and said: the file may not be the game's own.
-    const QStringList known = {kLanguage,  SeatKey(1),   SeatKey(2),      SeatKey(3),
-                               SeatKey(4), kWholeScreen, kAccountAddress, kAccountServer};
+    const QStringList known = {kLanguage, SeatKey(1), SeatKey(2),   SeatKey(3),      SeatKey(4),
+                               kFramed,   kWholeScreen, kAccountAddress, kAccountServer};
     for (const QString& key : ini.allKeys()) {
         if (!known.contains(key)) {
             unread.push_back(key.toStdString());
@@ -161,7 +163,8 @@ void SettingsFile::Save(const Settings& settings) {
     for (int colour = 1; colour <= kColourCount; ++colour) {
         ini.setValue(SeatKey(colour), QString::fromStdString(SeatText(settings.SeatOf(colour))));
     }
-    ini.setValue(kWholeScreen, settings.wholeScreen ? QStringLiteral("true") : QStringLiteral("false"));
+    ini.setValue(kFramed, settings.framed ? QStringLiteral("true") : QStringLiteral("false"));
+    ini.remove(kWholeScreen);
     ini.setValue(kAccountAddress, QString::fromStdString(settings.accountAddress));
     ini.setValue(kAccountServer, QString::fromStdString(settings.accountServer));
     ini.sync();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings kept between runs: the language last chosen, the seats and whether F11 showed the whole
-// screen, in $XDG_CONFIG_HOME/orbellis/orbellis.conf (by default ~/.config/orbellis/), an INI file written
+// The settings kept between runs: the language last chosen, the seats and whether F11 put the game in a
+// window, in $XDG_CONFIG_HOME/orbellis/orbellis.conf (by default ~/.config/orbellis/), an INI file written
 // whole. A file that cannot be used, or a value in it that does not read, gives the default for it and one
 // line of complaint; it never stops the game.
 #pragma once

@@ -9,11 +9,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <string>
+#include <typeinfo>
 
 #include "platform/form.h"
 #include "platform/key_help.h"
-#include "platform/screen_scale.h"
+#include "platform/stage.h"
 
 namespace orbellis {
 
@@ -23,15 +27,23 @@ void Remove(std::vector<Form*>& windows, Form* form) {
     windows.erase(std::remove(windows.begin(), windows.end(), form), windows.end());
 }
 
-bool SameScale(double a, double b) {
-    return std::abs(a - b) < 1e-6;
+// The page a widget belongs to, if any.
+Form* PageOf(QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    for (auto* widget = static_cast<QWidget*>(object); widget != nullptr; widget = widget->parentWidget()) {
+        if (auto* form = qobject_cast<Form*>(widget)) {
+            return form;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-// Sees every press and key before any window of the game does. A window manager lets a player raise
-// and click any window; only the newest window of the modal chain may act, as it always has without
-// one. F11 belongs to the whole game, whichever window has the keyboard.
+// Sees every press and key before any page of the game does: only the page on top may act, whatever the
+// desktop's focus does. F11 belongs to the whole game, whichever page has the keyboard.
 class InputGate final : public QObject {
 public:
     explicit InputGate(WindowSystem& system) : system_(system) {}
@@ -56,9 +68,22 @@ protected:
         if (!watched->isWidgetType()) {
             return false;
         }
-        auto* form = qobject_cast<Form*>(static_cast<QWidget*>(watched)->window());
+        Form* form = PageOf(watched);
+        if (form != nullptr && event->type() == QEvent::KeyPress) {
+            pageKey_ = event;
+        }
         if (form == nullptr) {
-            return false;
+            if (watched != system_.StageWindow()) {
+                return false;
+            }
+            // The window itself has the keyboard (the desktop gave it back, say): its keys are the top
+            // page's. A key a page left unanswered comes on to the window too, and stops there.
+            Form* owner = system_.InputOwner();
+            if (event->type() == QEvent::KeyPress && event != pageKey_ && owner != nullptr) {
+                pageKey_ = event;
+                QCoreApplication::sendEvent(owner, event);
+                return true;
+            }
         }
         // The list of keys goes at any key or press, which does nothing else.
         if (press && system_.KeyHelp() != nullptr) {
@@ -68,9 +93,13 @@ protected:
         const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
         if (key != nullptr && key->key() == Qt::Key_F11) {
             if (!key->isAutoRepeat()) {
-                system_.ToggleWholeScreen();
+                system_.ToggleFullScreen();
             }
             return true;
+        }
+        if (form == nullptr) {
+            // A press on the black around the page.
+            return false;
         }
         Form* owner = system_.InputOwner();
         if (owner == nullptr || owner == form) {
@@ -84,14 +113,13 @@ protected:
             }
             return false;
         }
-        if (press) {
-            system_.RestoreStacking();
-        }
         return true;
     }
 
 private:
     WindowSystem& system_;
+    // The last key seen on its way to a page, which the window then sees again if the page lets it go.
+    const QEvent* pageKey_ = nullptr;
 };
 
 WindowSystem::WindowSystem(Clock& clock, Settings& settings) : clock_(clock), settings_(settings) {
@@ -99,9 +127,42 @@ WindowSystem::WindowSystem(Clock& clock, Settings& settings) : clock_(clock), se
         gate_ = std::make_unique<InputGate>(*this);
         application->installEventFilter(gate_.get());
     }
+    stage_ = std::make_unique<Stage>();
+    logPages_ = qEnvironmentVariable("ORBELLIS_LOG").split(QLatin1Char(',')).contains(QStringLiteral("pages"));
+    stage_->SetOnLayout([this] { LayOutAll(); });
+    stage_->SetOnCloseRequest([this] { CloseRequested(); });
 }
 
-WindowSystem::~WindowSystem() = default;
+WindowSystem::~WindowSystem() {
+    // The pages belong to whoever made them, not to the window they show in.
+    for (Form* form : std::vector<Form*>(forms_)) {
+        form->hide();
+        form->setParent(nullptr);
+    }
+}
+
+QWidget* WindowSystem::StageWindow() const {
+    return stage_.get();
+}
+
+void WindowSystem::ShowStage() {
+    if (!stage_->isVisible()) {
+        // As the player chose last time.
+        stage_->SetFramed(settings_.framed);
+    }
+    stage_->ShowOnScreen();
+}
+
+void WindowSystem::ActivateStage() {
+    // The headless test platform has no keyboard focus to move between windows.
+    if (stage_->isVisible() && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        stage_->activateWindow();
+    }
+}
+
+bool WindowSystem::Framed() const {
+    return settings_.framed;
+}
 
 Form* WindowSystem::InputOwner() const {
     if (!chain_.empty()) {
@@ -115,35 +176,82 @@ Form* WindowSystem::InputOwner() const {
     return nullptr;
 }
 
-void WindowSystem::ToggleWholeScreen() {
-    const double whole = WholeScreenScale(ScreenPixels());
-    settings_.wholeScreen = !SameScale(ScreenScale(), whole);
-    Rescale(settings_.wholeScreen ? whole : chosenScale_);
+void WindowSystem::ToggleFullScreen() {
+    settings_.framed = !settings_.framed;
+    stage_->SetFramed(settings_.framed);
+    if (Form* owner = InputOwner()) {
+        owner->TakeKeyboard();
+    }
     SettingsChanged();
 }
 
-void WindowSystem::Rescale(double scale) {
-    if (SameScale(ScreenScale(), scale)) {
+void WindowSystem::LayOut(Form* form) {
+    if (form->placement_ == Form::Placement::Maximised) {
+        form->setGeometry(stage_->rect());
+    } else {
+        form->move(stage_->PageRect().topLeft());
+    }
+}
+
+void WindowSystem::LayOutAll() {
+    for (Form* form : forms_) {
+        LayOut(form);
+        if (form->isVisible()) {
+            form->FormPlaced();
+        }
+    }
+}
+
+void WindowSystem::SayTopPage() {
+    const Form* top = InputOwner();
+    if (!logPages_ || top == pageSaid_) {
         return;
     }
-    SetScreenScale(scale);
-    // Shown again rather than only moved: a window on screen keeps the drawing it had, and the
-    // toolkit does not redraw a window whose size in window pixels has not changed.
-    std::vector<Form*> shown;
+    pageSaid_ = top;
+    if (top == nullptr) {
+        std::fprintf(stderr, "orbellis: page (none)\n");
+    } else {
+        // The class tells pages of one caption apart (the main menu and the options share theirs).
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(*top).name(), nullptr, nullptr, &status);
+        std::string shown = status == 0 && name != nullptr ? name : typeid(*top).name();
+        std::free(name);
+        if (const std::size_t colon = shown.rfind(':'); colon != std::string::npos) {
+            shown.erase(0, colon + 1);
+        }
+        std::fprintf(stderr, "orbellis: page %s \"%s\"\n", shown.c_str(),
+                     top->windowTitle().toUtf8().constData());
+    }
+    std::fflush(stderr);
+}
+
+void WindowSystem::Restack(Form* form) {
+    form->raise();
+    if (form->placement_ == Form::Placement::Centred) {
+        return;
+    }
+    for (Form* page : forms_) {
+        if (page->placement_ == Form::Placement::Centred && page->isVisible()) {
+            form->stackUnder(page);
+            break;
+        }
+    }
+    // stackUnder puts it beneath one page only: the others of the pile keep their order above it.
     for (const std::vector<Form*>* layer : {&placed_, &chain_}) {
-        for (Form* form : *layer) {
-            if (form->isVisible() && std::find(shown.begin(), shown.end(), form) == shown.end()) {
-                shown.push_back(form);
+        for (Form* page : *layer) {
+            if (page->placement_ == Form::Placement::Centred && page->isVisible()) {
+                page->raise();
             }
         }
     }
-    for (Form* form : shown) {
-        form->hide();
+}
+
+void WindowSystem::CloseRequested() {
+    if (Form* owner = InputOwner()) {
+        owner->close();
+    } else {
+        RequestQuit();
     }
-    for (Form* form : shown) {
-        form->Place();
-    }
-    RestoreStacking();
 }
 
 void WindowSystem::ShowKeyHelp() {
@@ -188,9 +296,10 @@ int WindowSystem::RunMainLoop(Form& main) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        widget->hide();
+    for (Form* form : forms_) {
+        form->hide();
     }
+    stage_->hide();
     return 0;
 }
 
@@ -201,49 +310,29 @@ void WindowSystem::ShowWarning(const std::string& text) {
     }
     // Over the active window and belonging to it, so that it makes no task-bar entry of its own.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Avertissement"), QString::fromStdString(text),
-                    QMessageBox::Ok, Top());
+                    QMessageBox::Ok, stage_.get());
     box.exec();
 }
 
-void WindowSystem::RestoreStacking() {
-    if (restacking_) {
-        return;
-    }
-    restacking_ = true;
-    Form* top = nullptr;
-    for (const std::vector<Form*>* layer : {&placed_, &chain_}) {
-        for (Form* form : *layer) {
-            if (form->isVisible()) {
-                form->raise();
-                top = form;
-            }
-        }
-    }
-    if (top != nullptr) {
-        top->activateWindow();
-    }
-    restacking_ = false;
+void WindowSystem::Made(Form* form) {
+    forms_.push_back(form);
 }
 
 void WindowSystem::Placed(Form* form) {
-    if (backdrop_ == nullptr && form->placement_ == Form::Placement::Maximised) {
-        backdrop_ = form;
-    }
     Remove(placed_, form);
     placed_.push_back(form);
+    SayTopPage();
 }
 
 void WindowSystem::Forget(Form* form) {
-    if (backdrop_ == form) {
-        backdrop_ = nullptr;
-    }
+    Remove(forms_, form);
     Remove(placed_, form);
     Remove(chain_, form);
 }
 
 void WindowSystem::Push(Form* form) {
-    // The game's windows share one place: a window opened over another hides it whole. Its pixels go before
-    // the new window's come, so that the two are never held at once.
+    // The pages share one place: a page opened over another hides it whole. Its pictures go before the new
+    // page's come, so that the two are never held at once.
     if (form->placement_ == Form::Placement::Centred) {
         for (Form* below : chain_) {
             if (below != form && below->placement_ == Form::Placement::Centred) {
@@ -252,10 +341,12 @@ void WindowSystem::Push(Form* form) {
         }
     }
     chain_.push_back(form);
+    SayTopPage();
 }
 
 void WindowSystem::Pop(Form* form, bool activateNext) {
     Remove(chain_, form);
+    SayTopPage();
     if (keyHelp_ != nullptr && keyHelp_->parentWidget() == form) {
         CloseKeyHelp();
     }

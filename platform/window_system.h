@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the windows share: the modal chain, the remembered quit request, the clock, the warning box and the
-// player's settings.
+// What the pages share: the one window they show in, the stack of pages opened over one another, the
+// remembered quit request, the clock, the warning box and the player's settings.
 #pragma once
 
 #include <QPointer>
@@ -19,6 +19,7 @@ namespace orbellis {
 
 class Form;
 class InputGate;
+class Stage;
 
 class WindowSystem {
 public:
@@ -41,6 +42,13 @@ public:
     void SetSettingsKeeper(std::function<void(const Settings&)> keep) { settingsChanged_ = std::move(keep); }
     void Pause(int ms) { orbellis::Pause(clock_, ms); }
 
+    // The game's one window, which every page is shown in; made with the window system.
+    QWidget* StageWindow() const;
+    // The window on the screen (full screen, or framed after F11), and given the keyboard.
+    void ShowStage();
+    void ActivateStage();
+    bool Framed() const;
+
     // The modal chain, oldest first; the last one is the active window.
     const std::vector<Form*>& Chain() const { return chain_; }
     Form* Top() const { return chain_.empty() ? nullptr : chain_.back(); }
@@ -53,25 +61,12 @@ public:
     // Shows `main` as the main window and handles events until the quit request; 0 when done.
     int RunMainLoop(Form& main);
 
-    // Puts the windows back in their order, bottom to top: the windows shown on their own (the
-    // backdrops, then the main window) in the order they were shown, then the modal chain; the
-    // active window is the top one. A window manager raises a backdrop a player clicks on, which
-    // would otherwise hide the whole game behind a black screen.
-    void RestoreStacking();
-
-    // The window that acts on presses and keys: the top of the modal chain, or else the main window
-    // shown on its own; none while no window of the game is open. A press or a key on any other window
-    // of the game only puts the windows back in their order, as a press on the black around them does.
+    // The page that acts on presses and keys: the top of the modal chain, or else the main page shown on
+    // its own; none while no page of the game is open. A press or a key on any other page does nothing.
     Form* InputOwner() const;
-    // The black backdrop every other window is shown above: the first full-screen window shown.
-    Form* Backdrop() const { return backdrop_; }
 
-    // The scale the game is shown at by choice (the fitted one, or the one asked for), and F11's
-    // switch between it and the largest scale that fits the whole screen.
-    void SetChosenScale(double scale) { chosenScale_ = scale; }
-    void ToggleWholeScreen();
-    // Shows every window at `scale`, in place and in order.
-    void Rescale(double scale);
+    // F11: full screen or a framed window of one page's size, kept for the next run.
+    void ToggleFullScreen();
 
     // F1's list of the keys of the window that takes input, over it; any key or press closes it.
     void ShowKeyHelp();
@@ -91,21 +86,35 @@ public:
 
 private:
     friend class Form;
+    void Made(Form* form);
     void Push(Form* form);
     void Pop(Form* form, bool activateNext);
     void Placed(Form* form);
     void Forget(Form* form);
+    // Puts a page where it stands in the window: centred, or over the whole window.
+    void LayOut(Form* form);
+    void LayOutAll();
+    // Puts a page just shown in its place in the pile: a centred page on top, a page over the whole window
+    // above the others of its kind and beneath every centred page.
+    void Restack(Form* form);
+    // The desktop asks for the window to close: the top page's close, as its own close request was.
+    void CloseRequested();
+    // With ORBELLIS_LOG=pages, each page that comes on top is said on standard error by its name: the
+    // one window no longer tells a desktop, a test or a person looking into a fault which page shows.
+    void SayTopPage();
 
     Clock& clock_;
     Settings& settings_;
     std::function<void(const Settings&)> settingsChanged_;
     std::unique_ptr<InputGate> gate_;
-    Form* backdrop_ = nullptr;
-    double chosenScale_ = 1.0;
+    std::unique_ptr<Stage> stage_;
+    // Every page made, to be let go before the window they are shown in.
+    std::vector<Form*> forms_;
     std::vector<Form*> chain_;
-    // The windows shown on their own, oldest first.
+    // The pages shown on their own, oldest first.
     std::vector<Form*> placed_;
-    bool restacking_ = false;
+    bool logPages_ = false;
+    const Form* pageSaid_ = nullptr;
     QPointer<QWidget> keyHelp_;
     bool quitRequested_ = false;
     std::function<void(const std::string&)> warningHandler_;

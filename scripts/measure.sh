@@ -121,10 +121,10 @@ board_share=
 if [ "${ORBELLIS_QUICK:-0}" != 1 ]; then
   echo "Running the scripted session (a few minutes: every move of the demonstration is animated) ..."
   xs_start_game "$game"
-  xs_wait_title FBoite
+  xs_wait_page PictureBox
   idle_on "picture box"
   xs_click 320 240
-  xs_wait_title "Découvrez et jouez à ORBELLIS"
+  xs_wait_page LanguageWindow
   idle_on "language choice"
   xs_click 475 365 # English
   idle_on "main menu"
@@ -172,7 +172,7 @@ if [ "${ORBELLIS_QUICK:-0}" != 1 ]; then
   xs_click 600 440
   xs_settle 500
   xs_click 600 440 # main menu: quit
-  xs_wait_title FMenuFin
+  xs_wait_page EndMenu
   idle_on "end menu"
   status_kb() { sed -n "s/^$1:[[:space:]]*\\([0-9]*\\).*/\\1/p" "/proc/$XS_GAME_PID/status"; }
   peak_kb=$(status_kb VmHWM)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/screenshot-board.png, the README's picture of the board: starts the real game on a
 # private Xvfb, clicks through the start chain in English to a two-player game, plays a few moves
-# found by orbellis-engine, and saves the 640 by 480 board window. Then docs/screenshot-viewer.png:
+# found by orbellis-engine, and saves the 640 by 480 board page. Then docs/screenshot-viewer.png:
 # a game of a person (played by level 2) against computer level 4, replayed in the viewer with its
 # graph of who was ahead, shown just before its first turning point.
 #
@@ -30,25 +30,24 @@ xs_start_xvfb "${ORBELLIS_DISPLAY:-:66}"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 xs_start_game "$build/bin/orbellis"
-xs_wait_title FBoite
+xs_wait_page PictureBox
 xs_settle 500
 xs_click 320 240 # the picture box
-xs_wait_title "Découvrez et jouez à ORBELLIS"
+xs_wait_page LanguageWindow
 xs_settle 500
 xs_click 475 365 # English
 xs_settle 500
 xs_click 460 240 # play
 xs_settle 500
 xs_click 320 390 # GO, two players
-xs_wait_title "Jouer à ORBELLIS"
+xs_wait_page BoardWindow
 xs_settle 500
 xs_play_moves "$moves" "$build/bin/orbellis-engine"
 # The pointer leaves the board so that no planet is hovered in the picture.
 xdotool mousemove 0 0
 xs_settle 500
 
-board=$(xdotool search --onlyvisible --name '^Jouer à ORBELLIS$' | tail -n 1)
-import -window "$board" -crop 640x480+0+0 +repage -strip -define png:exclude-chunks=date,time "$output"
+xs_save_page "$output"
 echo "wrote $output ($(identify -format '%wx%h' "$output"))"
 
 # The viewer: a whole game played by the engine, kept as a person's game against the computer.
@@ -72,14 +71,13 @@ ask "save $record"
 ask quit
 sed -i "s/^seats: person, person$/seats: person, computer 4/" "$record"
 xs_start_game "$build/bin/orbellis" "$record"
-xs_wait_title "Demo du jeu ORBELLIS"
+xs_wait_page DemoWindow
 # The graph fills in within a second; T goes just before the first turning point.
 xs_settle 2000
 xdotool key t
 xs_settle 800
 xdotool mousemove 0 0
 xs_settle 300
-window=$(xdotool search --onlyvisible --name '^Demo du jeu ORBELLIS$' | tail -n 1)
-import -window "$window" -crop 640x480+0+0 +repage -strip -define png:exclude-chunks=date,time "$viewer"
+xs_save_page "$viewer"
 rm -f "$record"
 echo "wrote $viewer ($(identify -format '%wx%h' "$viewer"))"

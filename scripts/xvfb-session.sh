@@ -74,6 +74,7 @@ xs_cleanup() {
     kill "$XS_GAME_PID" 2>/dev/null || true
     wait "$XS_GAME_PID" 2>/dev/null || true
   fi
+  rm -f "$XS_PAGE_LOG"
   if [ -n "$XS_XVFB_PID" ]; then
     kill "$XS_XVFB_PID" 2>/dev/null || true
     wait "$XS_XVFB_PID" 2>/dev/null || true
@@ -82,22 +83,31 @@ xs_cleanup() {
   XS_XVFB_PID=
 }
 
+# The game says on standard error each page that comes on top of its one window (ORBELLIS_LOG=pages).
+XS_PAGE_LOG=$(mktemp)
 xs_start_game() {
-  "$@" >/dev/null 2>&1 &
+  : >"$XS_PAGE_LOG"
+  ORBELLIS_LOG=pages "$@" >/dev/null 2>"$XS_PAGE_LOG" &
   XS_GAME_PID=$!
 }
 
-# Waits until a mapped window has exactly this title (the windows' captions), up to 20 s.
-xs_wait_title() {
+# Waits until the page on top is of this class (PictureBox, LanguageWindow, BoardWindow...), up to 20 s.
+xs_wait_page() {
   local _
   for _ in $(seq 400); do
-    if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then
+    if [ "$(sed -n 's/^orbellis: page \([A-Za-z]*\).*/\1/p' "$XS_PAGE_LOG" | tail -n 1)" = "$1" ]; then
       return 0
     fi
     sleep 0.05
   done
-  echo "no window titled '$1' appeared" >&2
+  echo "no page $1 came on top" >&2
   return 1
+}
+
+# Saves the page on top, as the screen shows it in the middle of the game's window, into $1.
+xs_save_page() {
+  import -window root -crop "${XS_WINDOW_WIDTH}x${XS_WINDOW_HEIGHT}+${XS_ORIGIN_X}+${XS_ORIGIN_Y}" +repage -strip \
+    -define png:exclude-chunks=date,time "$1"
 }
 
 # Waits until the game has been asleep for $1 ms (400 by default), at most $2 s (60 by default):

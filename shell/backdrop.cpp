@@ -5,9 +5,7 @@ namespace orbellis {
 
 BackdropWindow::BackdropWindow(WindowSystem& system)
     : Form(system, QStringLiteral("FNoir"), Placement::Maximised) {
-    LeaveBlackToServer();
-    // The game's one task-bar entry: every other window is shown above this one and belongs to it.
-    NameTaskBarEntry(QStringLiteral("Orbellis"));
+    // Black beneath every page, over the whole window.
     ShowPlaced();
 }
 

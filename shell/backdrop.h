@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// backdrop: the black backdrop that covers the whole screen, behind every window, for the whole run.
+// backdrop: the black that covers the whole window, behind every page, for the whole run.
 #pragma once
 
 #include "platform/form.h"

@@ -112,7 +112,7 @@ std::string UsageText() {
            "  --version       show the version and exit\n"
            "\n"
            "The environment variable ORBELLIS_SCALE sets the scale as --scale does; --scale wins.\n"
-           "F11 switches between that scale and the largest one that fits the whole screen.\n"
+           "The game shows full screen; F11 switches to a window of its size and back.\n"
            "F1 (or ?) shows the keys of every window, over it.\n"
            "\n"
            "The language, the seats and the F11 choice are kept in $XDG_CONFIG_HOME/orbellis/orbellis.conf\n"

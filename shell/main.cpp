@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Orbellis: creates its ten windows once and runs the whole game inside the creation of the last
-// one; the end menu's ball ends it.
+// Orbellis: one window, whose pages are made once and run the whole game inside the creation of the
+// last one; the end menu's ball ends it.
 #include <malloc.h>
 
 #include <QApplication>
@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
     SettingsFile settingsFile(SettingsFile::UserFolder(), complain);
     Settings settings;
     settingsFile.Load(settings);
-    // Before any window exists: the whole game at one scale, by default the largest step that fits the
-    // screen with its panels; or the whole screen, when F11 chose it last time.
+    // Before the window exists: the whole game at one scale, by default the largest step that fits the
+    // screen with its panels, full screen or framed.
     double scale = request.scale.value_or(FittedScale(AvailableScreenPixels()));
     if (const double fits = ScaleThatFits(scale, ScreenPixels()); fits < scale) {
         std::fprintf(stderr,
@@ -115,10 +115,9 @@ int main(int argc, char** argv) {
                      scale, ScreenPixels().width(), ScreenPixels().height(), fits);
         scale = fits;
     }
-    SetScreenScale(settings.wholeScreen ? WholeScreenScale(ScreenPixels()) : scale);
+    SetScreenScale(scale);
     SystemClock clock;
     WindowSystem system(clock, settings);
-    system.SetChosenScale(scale);
     // A replay shows the game in its own language without changing the choices kept.
     if (!replay) {
         system.SetSettingsKeeper([&settingsFile](const Settings& chosen) { settingsFile.Save(chosen); });

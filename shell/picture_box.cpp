@@ -28,7 +28,8 @@ void PictureBox::AfterFirstPicture(std::function<void()> then) {
 }
 
 bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+    const QWindow* window = System().StageWindow()->windowHandle();
+    if (event->type() == QEvent::Expose && window != nullptr && watched == window && window->isExposed() &&
         afterFirstPicture_) {
         // Queued: the window is painted and its picture sent to the screen as this event is handled.
         QTimer::singleShot(0, this, std::exchange(afterFirstPicture_, {}));
@@ -37,8 +38,8 @@ bool PictureBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PictureBox::FormActivate() {
-    if (afterFirstPicture_ && windowHandle() != nullptr) {
-        windowHandle()->installEventFilter(this);
+    if (QWindow* window = System().StageWindow()->windowHandle(); afterFirstPicture_ && window != nullptr) {
+        window->installEventFilter(this);
     }
     picture_->repaint();
     // The whole picture is the button.
@@ -57,7 +58,7 @@ void PictureBox::PictureClicked() {
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
-    // F11 changes the scale; a held key goes on once.
+    // F11 switches between full screen and a window; a held key goes on once.
     if (event->isAutoRepeat() || IsModifierKey(event->key()) || event->key() == Qt::Key_F11) {
         Form::keyPressEvent(event);
         return;

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/resolution_notice.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
 #include <algorithm>
 
 #include "platform/fonts.h"
 #include "platform/label.h"
-#include "platform/screen_scale.h"
 #include "shell/end_menu.h"
 #include "shell/picture_box.h"
 
@@ -26,11 +22,21 @@ QLabel* MakeNoticeLabel(QWidget* parent, const char* name, const QString& text, 
     return label;
 }
 
-// A label keeps its design width unless the screen, in window pixels, is narrower; its height
-// follows its text.
-void FitNoticeLabel(QLabel* label, int designWidth, int screenWidth) {
-    const int width = std::min(designWidth, screenWidth);
+// A label keeps its design width unless the window is narrower; its height follows its text. It stands
+// in the middle of the black band above or beneath the page, where the page cannot cover it; in a band
+// too thin to hold it, at the window's edge.
+void FitNoticeLabel(QLabel* label, int designWidth, QSize window, bool top) {
+    const int width =
+        std::min({designWidth, window.width(), label->fontMetrics().horizontalAdvance(label->text()) + 2});
     label->resize(width, label->heightForWidth(width));
+    const int band = (window.height() - Form::kHeight) / 2;
+    const int x = (window.width() - width) / 2;
+    if (band < label->height()) {
+        label->move(0, top ? 10 : window.height() - 40);
+        return;
+    }
+    const int y = (band - label->height()) / 2;
+    label->move(x, top ? y : window.height() - band + y);
 }
 
 }  // namespace
@@ -38,61 +44,30 @@ void FitNoticeLabel(QLabel* label, int designWidth, int screenWidth) {
 ResolutionNotice::ResolutionNotice(WindowSystem& system, PictureBox& pictureBox)
     : Form(system, QStringLiteral("FNoirResolution"), Placement::Maximised),
       pictureBox_(pictureBox),
-      labelFr_(MakeNoticeLabel(this, "LabelFr",
-                               // The game fits the screen by itself; F11 makes it as large as the screen.
-                               QStringLiteral("Pour une vue plein écran, appuyez sur F11."), kFrenchWidth,
-                               Qt::AlignLeft | Qt::AlignTop)),
-      labelGB_(MakeNoticeLabel(this, "LabelGB", QStringLiteral("For a full-screen view, press F11."),
-                               kEnglishWidth, Qt::AlignLeft | Qt::AlignBottom)) {
-    if (ServerPicture::Available()) {
-        // The X server keeps the black and the two texts: the notice never paints, and has no
-        // full-screen image for the server to make and clear before the box can show.
-        LeaveBlackToServer();
-        textsKeptByServer_ = true;
-    } else {
-        // The window paints its own black (paintEvent), within its mask when it has one.
-        setAutoFillBackground(false);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+      labelFr_(MakeNoticeLabel(this, "LabelFr", QString(), kFrenchWidth, Qt::AlignHCenter | Qt::AlignTop)),
+      labelGB_(MakeNoticeLabel(this, "LabelGB", QString(), kEnglishWidth, Qt::AlignHCenter | Qt::AlignBottom)) {
     pictureBox_.SetNotice(this);
     FormCreate();
 }
 
 void ResolutionNotice::FormCreate() {
-    // Over the backdrop, filling the screen whatever its size and scale. Laid out and shaped before it is
-    // first shown: mapped whole, even for a moment, it would make the X server paint the whole screen,
-    // which on a large screen costs the first picture a tenth of a second.
-    FormPlaced();
+    // Over the backdrop, filling the window whatever its size and scale, then the box over it: the whole
+    // run happens inside the box.
     ShowPlaced();
-    repaint();
     pictureBox_.ShowModal();
 }
 
 void ResolutionNotice::FormPlaced() {
-    const QSize screen = ScreenCover().size();
-    resize(screen);
-    FitNoticeLabel(labelFr_, kFrenchWidth, screen.width());
-    FitNoticeLabel(labelGB_, kEnglishWidth, screen.width());
-    labelGB_->move(0, screen.height() - 40);
-    labelFr_->move(0, 10);
-    if (ServerPaintsBlack()) {
-        // Over the backdrop, which the X server keeps black, only the two texts need to be this
-        // window's own: no full-screen picture is then painted, kept or sent.
-        setMask(QRegion(labelFr_->geometry()) + QRegion(labelGB_->geometry()));
+    // What F11 does from here: the game is full screen, or in a window.
+    if (System().Framed()) {
+        labelFr_->setText(QStringLiteral("Pour une vue plein écran, appuyez sur F11."));
+        labelGB_->setText(QStringLiteral("For a full-screen view, press F11."));
+    } else {
+        labelFr_->setText(QStringLiteral("Pour jouer dans une fenêtre, appuyez sur F11."));
+        labelGB_->setText(QStringLiteral("To play in a window, press F11."));
     }
-    if (textsKeptByServer_) {
-        textFr_.Show(*labelFr_);
-        textGB_.Show(*labelGB_);
-    }
-}
-
-void ResolutionNotice::paintEvent(QPaintEvent* event) {
-    // Black beneath the texts, and only within the window's own part of the screen.
-    const QRegion own = mask().isEmpty() ? QRegion(rect()) : mask();
-    QPainter painter(this);
-    for (const QRect& part : event->region() & own) {
-        painter.fillRect(part, Qt::black);
-    }
+    FitNoticeLabel(labelFr_, kFrenchWidth, size(), true);
+    FitNoticeLabel(labelGB_, kEnglishWidth, size(), false);
 }
 
 int RunMainLoopAfterStartChain(WindowSystem& system, ResolutionNotice& notice, EndMenu& mainWindow) {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// resolutionNotice: the black notice that tells, in both languages, how to fill the whole screen. Its
-// creation opens the picture box, so the whole run happens inside it.
+// resolutionNotice: the black notice that tells, in both languages, what F11 does (a window, or the whole
+// screen). Its creation opens the picture box, so the whole run happens inside it.
 #pragma once
 
 #include "platform/form.h"
-#include "platform/server_picture.h"
 
 class QLabel;
 
@@ -22,7 +21,6 @@ public:
 
 protected:
     void FormPlaced() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     static constexpr int kFrenchWidth = 957;
@@ -33,10 +31,6 @@ private:
     PictureBox& pictureBox_;
     QLabel* labelFr_;
     QLabel* labelGB_;
-    // Where the X server can keep them, the two texts are its own and the notice paints nothing.
-    bool textsKeptByServer_ = false;
-    ServerPicture textFr_;
-    ServerPicture textGB_;
 };
 
 // What start-up does once the notice's creation has returned: the notice comes back (unless the

@@ -35,8 +35,8 @@ protected:
     }
 };
 
-// Under a window manager a player can raise any window of the chain and press on it: during a
-// two-player game, the options' arrows and the main menu's demonstration ball.
+// Only the page on top takes input: during a two-player game, presses and keys on the pages beneath (the
+// options' arrows, the main menu's demonstration ball) and a close request on one of them change nothing.
 TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing) {
     UiScript script(system);
     script.Then([&] {
@@ -58,9 +58,8 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
             EXPECT_FALSE(windows.demo.isVisible());
             QTest::keyClick(&windows.gameOptions, Qt::Key_Up);
             EXPECT_EQ(settings.playerCount, 2);
-            // The window manager's close command on the options window beneath the game.
-            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-                windows.gameOptions.windowHandle());
+            // A close request on the options page beneath the game.
+            windows.gameOptions.close();
             EXPECT_EQ(system.Top(), &board());
             EXPECT_EQ(system.Chain().size(), 5u);
             // The game goes on as two players' game.
@@ -103,7 +102,7 @@ TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent
     bool queued = false;
     auto holdInputDuringTheWaits = [&] {
         clock.onWait = [&](std::int64_t) {
-            QWindow* native = window.windowHandle();
+            QWindow* native = system.StageWindow()->windowHandle();
             if (!queued) {
                 queued = true;
                 if (c.input == HeldInput::CloseRequest) {
@@ -119,7 +118,7 @@ TEST_P(InputDuringAnimation, IsHandledWhenTheAnimationEndsWithoutAnyFurtherEvent
                         }
                     }
                 } else {
-                    const QPointF quit(600, 440);
+                    const QPointF quit = window.mapTo(system.StageWindow(), QPoint(600, 440));
                     const QPointF global = native->mapToGlobal(quit.toPoint());
                     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
                         native, quit, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);

@@ -79,7 +79,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
                         break;
                     case Leaving::WindowManager:
                         QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
-                            board.windowHandle());
+                            session->system.StageWindow()->windowHandle());
                         break;
                     case Leaving::EndOfProgram:
                         session->system.RequestQuit();

@@ -20,8 +20,9 @@ namespace {
 const QString kBoard = QStringLiteral("Jouer à ORBELLIS");
 const QString kLanguageChoice = QStringLiteral("Découvrez et jouez à ORBELLIS");
 
+// A page of that name exists in the one window.
 bool Made(const QString& title) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : QApplication::allWidgets()) {
         if (widget->windowTitle() == title) {
             return true;
         }

@@ -178,8 +178,8 @@ TEST_F(TextFit, BothTextsOfTheResolutionNotice) {
     UiScript script(system);
     script.Then([&] {
         // The notice is still being made: its creation runs the start chain.
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* notice = dynamic_cast<ResolutionNotice*>(window)) {
+        for (QWidget* page : system.StageWindow()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (auto* notice = dynamic_cast<ResolutionNotice*>(page)) {
                 ExpectLabelFits("notice, French", notice->LabelFr());
                 ExpectLabelFits("notice, English", notice->LabelGB());
             }

@@ -71,18 +71,17 @@ TEST_F(ModalChain, ClosingTheTopWindowActivatesTheOneBeneath) {
                                         "menu activate", "menu close", "menu deactivate"}));
 }
 
-// A window covered whole by the one opened over it lets its pictures and its drawing surface go, and has
-// them back, drawn, when it is uncovered.
+// A page covered whole by the one opened over it lets its pictures go, and has them back, drawn, when it
+// is uncovered.
 TEST_F(ModalChain, ACoveredWindowHoldsNoPixelsUntilItIsUncovered) {
     auto* picture = new Picture(&menu, QStringLiteral(":/pictures/menujouer.jpg"), QRect(0, 0, 640, 480));
     picture->show();
-    auto drawn = [&] { return picture->IsDecoded() && menu.backingStore()->size() == menu.size(); };
+    auto drawn = [&] { return picture->IsDecoded(); };
     UiScript script(system);
     script.ThenWaitFor(drawn)
         .Then([&] { game.ShowModal(); })
         .Then([&] {
             EXPECT_FALSE(picture->IsDecoded());
-            EXPECT_LT(menu.backingStore()->size().width(), 2);
             EXPECT_TRUE(menu.isVisible());
             game.Close();
         })

@@ -55,12 +55,14 @@ TEST(ScreenScale, AScaleAskedForThatDoesNotFitTheScreenIsLowered) {
     }
 }
 
-// A window of the game at the size it always has, in the modal chain.
+// A page of the game in the one window: full screen with the page in its middle, or after F11 a framed
+// window of the page's size, whose native size follows the scale.
 class ScaledWindow : public ::testing::Test {
 protected:
     void TearDown() override { SetScreenScale(1.0); }
 
-    static QSize NativeSize(Form& form) { return form.windowHandle()->handle()->geometry().size(); }
+    QWidget& Stage() { return *system.StageWindow(); }
+    QSize NativeSize() { return Stage().windowHandle()->handle()->geometry().size(); }
 
     VirtualClock clock;
     Settings settings;
@@ -68,30 +70,68 @@ protected:
     Form window{system, QStringLiteral("window")};
 };
 
-TEST_F(ScaledWindow, F11SwitchesBetweenTheChosenScaleAndTheWholeScreen) {
-    const double whole = WholeScreenScale(ScreenPixels());
-    ASSERT_GT(whole, 1.0) << "the test screen leaves no room to grow";
-    system.SetChosenScale(1.0);
-    SetScreenScale(1.0);
+TEST_F(ScaledWindow, F11SwitchesBetweenFullScreenAndAFramedWindowOfThePagesSize) {
+    const double scale = 1.5;
+    SetScreenScale(scale);
+    int kept = 0;
+    system.SetSettingsKeeper([&](const Settings&) { ++kept; });
     testing::UiScript script(system);
     script
         .Then([&] {
-            EXPECT_EQ(NativeSize(window), QSize(640, 480));
-            QTest::keyClick(&window, Qt::Key_F11);
-            EXPECT_DOUBLE_EQ(ScreenScale(), whole);
-            // The same window pixels, drawn larger, and the window on its own drawing surface of that size.
+            // Full screen, the page in the middle, drawn at the scale.
+            EXPECT_EQ(Stage().geometry(), ScreenCover());
+            EXPECT_EQ(window.geometry().center(), Stage().rect().center());
             EXPECT_EQ(window.size(), QSize(Form::kWidth, Form::kHeight));
-            EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), whole);
-            EXPECT_EQ(NativeSize(window), QSize(qRound(640 * whole), qRound(480 * whole)));
-            EXPECT_TRUE(ScreenCover().contains(window.geometry()));
+            EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), scale);
+            QTest::keyClick(&window, Qt::Key_F11);
+            EXPECT_TRUE(settings.framed);
+            EXPECT_EQ(kept, 1);
+            EXPECT_EQ(Stage().size(), QSize(Form::kWidth, Form::kHeight));
+            EXPECT_EQ(NativeSize(), QSize(qRound(640 * scale), qRound(480 * scale)));
+            EXPECT_EQ(window.pos(), QPoint(0, 0));
             QTest::keyClick(&window, Qt::Key_F11);
         })
         .Then([&] {
-            EXPECT_DOUBLE_EQ(ScreenScale(), 1.0);
-            EXPECT_EQ(NativeSize(window), QSize(640, 480));
+            EXPECT_FALSE(settings.framed);
+            // The whole screen again, to the rounding of its native size.
+            EXPECT_NEAR(Stage().width(), ScreenCover().width(), 1);
+            EXPECT_NEAR(Stage().height(), ScreenCover().height(), 1);
+            EXPECT_EQ(window.geometry().center(), Stage().rect().center());
             window.Close();
         });
     script.Run([&] { window.ShowModal(); });
+    EXPECT_FALSE(script.TimedOut());
+}
+
+// The choice is kept: a window system made with the framed choice shows its pages framed.
+TEST(OneWindow, ShowsEveryPageInOneWindowTitledOrbellis) {
+    VirtualClock clock;
+    Settings settings;
+    settings.framed = true;
+    WindowSystem system(clock, settings);
+    Form first(system, QStringLiteral("first"));
+    Form second(system, QStringLiteral("second"));
+    testing::UiScript script(system);
+    script.Then([&] { second.ShowModal(); })
+        .Then([&] {
+            QWidget* stage = system.StageWindow();
+            EXPECT_EQ(stage->windowTitle(), QStringLiteral("Orbellis"));
+            EXPECT_TRUE(stage->isWindow());
+            EXPECT_FALSE(first.isWindow() || second.isWindow());
+            EXPECT_EQ(first.window(), stage);
+            EXPECT_EQ(second.window(), stage);
+            EXPECT_EQ(stage->size(), QSize(Form::kWidth, Form::kHeight));
+            // The page on top has the keyboard, and is above the one it covers.
+            EXPECT_EQ(stage->focusWidget(), &second);
+            EXPECT_EQ(stage->childAt(QPoint(320, 240)), &second);
+            second.Close();
+        })
+        .Then([&] {
+            EXPECT_EQ(system.StageWindow()->focusWidget(), &first);
+            EXPECT_EQ(system.StageWindow()->childAt(QPoint(320, 240)), &first);
+            first.Close();
+        });
+    script.Run([&] { first.ShowModal(); });
     EXPECT_FALSE(script.TimedOut());
 }
 

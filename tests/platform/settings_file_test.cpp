@@ -41,7 +41,7 @@ TEST_F(SettingsFiles, WhatIsKeptComesBack) {
     Settings kept;
     kept.french = true;
     kept.seats = {Seat::Computer(5), Seat::Person(), Seat::Computer(1), Seat::Computer(3)};
-    kept.wholeScreen = true;
+    kept.framed = true;
     kept.accountAddress = "alice@example.org";
     kept.accountServer = "localhost:5222";
     File().Save(kept);
@@ -49,7 +49,7 @@ TEST_F(SettingsFiles, WhatIsKeptComesBack) {
     File().Load(read);
     EXPECT_TRUE(read.french);
     EXPECT_EQ(read.seats, kept.seats);
-    EXPECT_TRUE(read.wholeScreen);
+    EXPECT_TRUE(read.framed);
     EXPECT_EQ(read.accountAddress, "alice@example.org");
     EXPECT_EQ(read.accountServer, "localhost:5222");
     EXPECT_TRUE(complaints.empty());
@@ -111,7 +111,7 @@ TEST_F(SettingsFiles, AFileThatIsNotTheGamesOwnGivesTheDefaultsAndOneLine) {
         {"Garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff[[[=\n", 16), false},
         {"WrongTypes", "[game]\nlanguage=@Variant(\\0\\0\\0\\x7f)\nseat1=@Point(1 2)\n", false},
         {"OutOfRange",
-         "[game]\nlanguage=fr\nseat1=computer 9\nseat2=computer -1\n[display]\nwholeScreen=maybe\n", true},
+         "[game]\nlanguage=fr\nseat1=computer 9\nseat2=computer -1\n[display]\nframed=maybe\n", true},
         {"OtherLanguage", "[game]\nlanguage=de\n", false},
         {"TooLarge", "[game]\nlanguage=fr\n" + std::string(100'000, '#'), false},
         {"Folder", "", false},
@@ -129,7 +129,7 @@ TEST_F(SettingsFiles, AFileThatIsNotTheGamesOwnGivesTheDefaultsAndOneLine) {
         File().Load(settings);
         EXPECT_EQ(settings.french, c.frenchKept);
         EXPECT_EQ(settings.seats, Settings{}.seats);
-        EXPECT_FALSE(settings.wholeScreen);
+        EXPECT_FALSE(settings.framed);
         ASSERT_EQ(complaints.size(), 1u);
         EXPECT_NE(complaints.front().find((folder / "orbellis.conf").string()), std::string::npos);
     }

@@ -38,49 +38,65 @@ std::vector<QWidget*> VisibleWindows() {
     return visible;
 }
 
-TEST(ResolutionNotice, ShowsBothTextsOverTheWholeScreenBeneathThePictureBox) {
-    ShellWindows w;
-    UiScript script(w.system);
-    script.Then([&] {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        ResolutionNotice& notice = *w.resolutionNotice;
-        EXPECT_TRUE(notice.isVisible());
-        EXPECT_EQ(notice.windowTitle(), QStringLiteral("FNoirResolution"));
-        EXPECT_EQ(notice.size(), screen.size());
-        EXPECT_EQ(w.system.Top(), &w.pictureBox);
-
-        const auto* fr = notice.findChild<QLabel*>(QStringLiteral("LabelFr"));
-        const auto* gb = notice.findChild<QLabel*>(QStringLiteral("LabelGB"));
-        ASSERT_TRUE(fr != nullptr && gb != nullptr);
-        EXPECT_EQ(fr->text(), QStringLiteral("Pour une vue plein écran, appuyez sur F11."));
-        EXPECT_EQ(gb->text(), QStringLiteral("For a full-screen view, press F11."));
-        EXPECT_EQ(fr->geometry().topLeft(), QPoint(0, 10));
-        EXPECT_EQ(gb->geometry().topLeft(), QPoint(0, screen.height() - 40));
-        // Their design widths, but never wider than the screen (the test screen is 800 wide).
-        EXPECT_EQ(fr->width(), std::min(957, screen.width()));
-        EXPECT_EQ(gb->width(), std::min(396, screen.width()));
-        for (const QLabel* label : {fr, gb}) {
-            EXPECT_TRUE(label->isVisible());
-            EXPECT_TRUE(label->wordWrap());
-            EXPECT_EQ(label->font().pixelSize(), 12);
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
-            // The whole text shows: the label is as tall as its wrapped lines.
-            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-        }
-        EXPECT_TRUE(gb->alignment() & Qt::AlignBottom);
-        // Black all over but for the texts, which show light.
-        const QImage shot = notice.grab().toImage();
-        EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() / 2), QColor(Qt::black));
-        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 1), QColor(Qt::black));
-        int light = 0;
-        for (int x = 0; x < fr->width(); ++x) {
-            light += shot.pixelColor(x, fr->y() + 8).lightness() > 128 ? 1 : 0;
-        }
-        EXPECT_GT(light, 20);
-        w.system.RequestQuit();
-    });
-    script.Run([&] { w.resolutionNotice.emplace(w.system, w.pictureBox); });
-    EXPECT_FALSE(script.TimedOut());
+// The notice fills the one window beneath the box and says, in both languages, what F11 does: full screen
+// by default, so a window; each text in the black band above or beneath the box, where the box covers none
+// of it.
+TEST(ResolutionNotice, SaysWhatF11DoesInTheBlackAboveAndBeneathTheBox) {
+    for (const bool framed : {false, true}) {
+        SCOPED_TRACE(framed);
+        ShellWindows w;
+        UiScript script(w.system);
+        script.Then([&] {
+            if (framed) {
+                w.system.ToggleFullScreen();
+            }
+            ResolutionNotice& notice = *w.resolutionNotice;
+            EXPECT_TRUE(notice.isVisible());
+            EXPECT_EQ(notice.windowTitle(), QStringLiteral("FNoirResolution"));
+            EXPECT_EQ(notice.geometry(), w.system.StageWindow()->rect());
+            EXPECT_EQ(w.system.Top(), &w.pictureBox);
+            const auto* fr = notice.findChild<QLabel*>(QStringLiteral("LabelFr"));
+            const auto* gb = notice.findChild<QLabel*>(QStringLiteral("LabelGB"));
+            ASSERT_TRUE(fr != nullptr && gb != nullptr);
+            EXPECT_EQ(fr->text(), framed ? QStringLiteral("Pour une vue plein écran, appuyez sur F11.")
+                                         : QStringLiteral("Pour jouer dans une fenêtre, appuyez sur F11."));
+            EXPECT_EQ(gb->text(), framed ? QStringLiteral("For a full-screen view, press F11.")
+                                         : QStringLiteral("To play in a window, press F11."));
+            for (const QLabel* label : {fr, gb}) {
+                EXPECT_TRUE(label->isVisible());
+                EXPECT_EQ(label->font().pixelSize(), 12);
+                EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+                // The whole text shows: the label is as tall as its wrapped lines.
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            }
+            if (framed) {
+                // A window of the box's size: the box covers the notice whole.
+                EXPECT_EQ(w.pictureBox.geometry(), notice.geometry());
+                w.system.RequestQuit();
+                return;
+            }
+            // Above and beneath the box, in the middle, and never under it.
+            const QRect box = w.pictureBox.geometry();
+            EXPECT_LE(fr->geometry().bottom(), box.top());
+            EXPECT_GE(gb->geometry().top(), box.bottom());
+            EXPECT_NEAR(fr->geometry().center().x(), box.center().x(), 1);
+            EXPECT_NEAR(gb->geometry().center().x(), box.center().x(), 1);
+            // Black all over but for the texts, which show light.
+            const QImage shot = notice.grab().toImage();
+            EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() / 2), QColor(Qt::black));
+            EXPECT_EQ(shot.pixelColor(0, shot.height() - 1), QColor(Qt::black));
+            for (const QLabel* label : {fr, gb}) {
+                int light = 0;
+                for (int x = label->x(); x < label->x() + label->width(); ++x) {
+                    light += shot.pixelColor(x, label->y() + label->height() / 2).lightness() > 128 ? 1 : 0;
+                }
+                EXPECT_GT(light, 20);
+            }
+            w.system.RequestQuit();
+        });
+        script.Run([&] { w.resolutionNotice.emplace(w.system, w.pictureBox); });
+        EXPECT_FALSE(script.TimedOut());
+    }
 }
 
 struct ChainCase {

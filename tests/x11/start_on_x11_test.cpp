@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the game on a private Xvfb and reads the screen back. The X server itself keeps the
-// backdrop black and the notice owns only its two texts; this is where that shows.
+// Starts the game on a private Xvfb and reads the screen back: one window, full screen and black, with the
+// page of the moment in its middle; the page on top is read from the game's own page log.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -119,12 +120,40 @@ public:
         const std::string display = name_;
         const std::string home = Home();
         arguments.insert(arguments.begin(), ORBELLIS_GAME);
-        game_ = Start(arguments, [display, home] {
+        const std::string log = LogFile();
+        std::filesystem::remove(log);
+        game_ = Start(arguments, [display, home, log] {
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
             setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+            setenv("ORBELLIS_LOG", "pages", 1);
+            const int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (err >= 0) {
+                dup2(err, 2);
+                close(err);
+            }
         });
+    }
+    // What the game wrote on standard error: each page that came on top, among the rest.
+    std::string LogFile() { return Home() + "/game.err"; }
+    // All the game said on standard error.
+    std::string Log() {
+        std::ifstream in(LogFile());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // The class of the page on top, as the game last said it; empty before any.
+    std::string TopPage() {
+        std::ifstream in(LogFile());
+        std::string line;
+        std::string top;
+        const std::string said = "orbellis: page ";
+        while (std::getline(in, line)) {
+            if (line.rfind(said, 0) == 0) {
+                top = line.substr(said.size(), line.find(' ', said.size()) - said.size());
+            }
+        }
+        return top;
     }
     // A window manager that raises whatever window is clicked, as desktops do. True once it runs.
     bool StartWindowManager() {
@@ -326,6 +355,16 @@ public:
         }
         return 0;
     }
+    // Whether the window's own state asks the desktop to show it full screen.
+    bool FullScreenState(Window window) const {
+        const Atom fullScreen = XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
+        for (unsigned long state : Property(window, "_NET_WM_STATE")) {
+            if (state == fullScreen) {
+                return true;
+            }
+        }
+        return false;
+    }
     // The window that has the keyboard.
     Window Focused() const {
         Window window = 0;
@@ -389,9 +428,9 @@ int LightInRow(const std::vector<Rgb>& screen, int y, int fromX, int toX) {
     return light;
 }
 
-// The box picture sits in the middle of the screen: 640 by 480, one pixel right and down.
-constexpr int kBoxLeft = (kScreenWidth - 640) / 2 + 1;
-constexpr int kBoxTop = (kScreenHeight - 480) / 2 + 1;
+// The box picture sits in the middle of the screen: 640 by 480 at scale 1.
+constexpr int kBoxLeft = (kScreenWidth - 640) / 2;
+constexpr int kBoxTop = (kScreenHeight - 480) / 2;
 
 bool BoxPainted(const std::vector<Rgb>& screen) {
     int dark = 0;
@@ -409,75 +448,14 @@ std::vector<Rgb> WaitForTheBox(const PrivateDisplay& display, int seconds) {
     while (std::chrono::steady_clock::now() < deadline && display.GameRunning()) {
         std::vector<Rgb> screen = display.Screen();
         if (!screen.empty() && BoxPainted(screen)) {
+            // As a person would see it before pressing: a press within the very milliseconds of the first
+            // picture can reach the X server before the toolkit has taken the window's presses, and be lost.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             return screen;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return {};
-}
-
-TEST(StartOnX11, TheServerKeepsTheBackdropBlackAroundTheNoticeTextsAndTheBox) {
-    PrivateDisplay display;
-    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
-    display.StartGame();
-
-    ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
-    // Every window paints once more after it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::vector<Rgb> screen = display.Screen();
-
-    // Black, not the root's weave, wherever neither a text nor the box is: beside the box, beneath
-    // the texts, in every corner but the top left one.
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{kScreenWidth - 1, kScreenHeight - 1},
-                                                               {kScreenWidth - 1, 0},
-                                                               {kScreenWidth - 40, kScreenHeight / 2},
-                                                               {40, kScreenHeight / 2},
-                                                               {kScreenWidth / 2, kBoxTop - 30},
-                                                               {kScreenWidth / 2, kBoxTop + 490},
-                                                               {700, kScreenHeight - 20}}) {
-        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-        EXPECT_TRUE(At(screen, x, y).Black());
-    }
-    int blackOutside = 0;
-    int outside = 0;
-    for (int y = 0; y < kScreenHeight; y += 7) {
-        for (int x = 0; x < kScreenWidth; x += 7) {
-            const bool inBox = x >= kBoxLeft && x < kBoxLeft + 640 && y >= kBoxTop && y < kBoxTop + 480;
-            const bool inTexts = (y < 45 && x < 957) || (y >= kScreenHeight - 40 && x < 396);
-            if (!inBox && !inTexts) {
-                ++outside;
-                blackOutside += At(screen, x, y).Black() ? 1 : 0;
-            }
-        }
-    }
-    EXPECT_EQ(blackOutside, outside);
-
-    // The French text at the top, the English one at the bottom.
-    EXPECT_GT(LightInRow(screen, 16, 0, 957), 40);
-    int lightAtBottom = 0;
-    for (int y = kScreenHeight - 40; y < kScreenHeight; ++y) {
-        lightAtBottom += LightInRow(screen, y, 0, 396);
-    }
-    EXPECT_GT(lightAtBottom, 100);
-}
-
-// A window manager raises the window a player clicks: a click on the black around the game, or on
-// the notice's texts, must not leave the game hidden behind them.
-TEST(StartOnX11, ClicksOnTheBackdropAndTheNoticeLeaveTheGameOnTopUnderAWindowManager) {
-    PrivateDisplay display;
-    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
-    ASSERT_TRUE(display.StartWindowManager()) << "could not start openbox (package openbox)";
-    display.StartGame();
-    ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
-
-    for (const auto& [x, y] :
-         std::vector<std::pair<int, int>>{{kScreenWidth - 100, kScreenHeight / 2}, {20, 14}}) {
-        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-        display.Click(x, y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        EXPECT_FALSE(WaitForTheBox(display, 5).empty());
-    }
-    EXPECT_TRUE(display.GameRunning());
 }
 
 // Waits up to `seconds` for `condition`; true once it holds.
@@ -492,175 +470,196 @@ bool WaitFor(const std::function<bool()>& condition, int seconds) {
     return condition();
 }
 
-// On a large screen the black around the game and the notice's texts cost the server no full-screen
-// image (making and clearing each took 50 ms at 3840 by 2160): the backdrops are the server's own
-// black, and the texts pictures it keeps, in their places at a scale that is not whole.
-TEST(StartOnX11, TheBlackWindowsHoldNoFullScreenImageAndTheTextsShowAtTheFittedScale) {
-    constexpr int kWidth = 2560;
-    constexpr int kHeight = 1440;
-    constexpr double kScale = 2.5;
-    PrivateDisplay display(kWidth, kHeight);
+const std::string kBoxPage = "PictureBox";
+const std::string kLanguagePage = "LanguageWindow";
+const std::string kMenuPage = "MainMenu";
+const std::string kDemoPage = "DemoWindow";
+const std::string kEndPage = "EndMenu";
+
+// The game's one window: black wherever neither the box nor a text of the notice is, the French text in
+// the middle of the black band above the box, the English one in the band beneath it.
+TEST(StartOnX11, OneBlackWindowShowsTheBoxInItsMiddleAndTheNoticeTextsAboveAndBeneath) {
+    PrivateDisplay display;
     ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
-    display.StartGame({});
-    Window box = 0;
-    ASSERT_TRUE(WaitFor([&] { return (box = display.Named("FBoite")) != 0; }, 30)) << "no box";
-    ASSERT_TRUE(WaitFor([&] { return display.PaintedAround(kWidth / 2, kHeight / 2, 40); }, 10));
+    display.StartGame();
+
+    ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::vector<Rgb> screen = display.Screen();
 
-    // The box's own image, 1600 by 1200, and little besides: less than one image of the whole screen.
-    const unsigned long bytes = display.ServerImageBytes(box);
-    EXPECT_GT(bytes, 1600ul * 1200 * 4);
-    EXPECT_LT(bytes, static_cast<unsigned long>(kWidth) * kHeight * 4);
-
-    // The French text's line from 10 window pixels down, the English one's within the last 40.
-    const int textHeight = static_cast<int>(13 * kScale);
-    EXPECT_GT(display.LightPixels(0, static_cast<int>(10 * kScale), 1000, textHeight), 200);
-    EXPECT_GT(display.LightPixels(0, kHeight - static_cast<int>(40 * kScale), 600, textHeight * 2), 200);
-    // Black above, between and beside them.
-    EXPECT_EQ(display.LightPixels(0, 0, kWidth, static_cast<int>(9 * kScale)), 0);
-    EXPECT_EQ(display.LightPixels(0, static_cast<int>(30 * kScale), 300, 300), 0);
-    EXPECT_EQ(display.LightPixels(1200, kHeight - static_cast<int>(40 * kScale), 20, 40), 0);
-    EXPECT_TRUE(display.GameRunning());
+    // Where the texts may be: a line in the middle of each band.
+    const int band = kBoxTop;
+    auto inTexts = [&](int x, int y) {
+        const bool middle = x > kScreenWidth / 2 - 200 && x < kScreenWidth / 2 + 200;
+        return middle && ((y > band / 2 - 15 && y < band / 2 + 15) ||
+                          (y > kScreenHeight - band / 2 - 15 && y < kScreenHeight - band / 2 + 15));
+    };
+    int blackOutside = 0;
+    int outside = 0;
+    for (int y = 0; y < kScreenHeight; y += 7) {
+        for (int x = 0; x < kScreenWidth; x += 7) {
+            const bool inBox = x >= kBoxLeft && x < kBoxLeft + 640 && y >= kBoxTop && y < kBoxTop + 480;
+            if (!inBox && !inTexts(x, y)) {
+                ++outside;
+                blackOutside += At(screen, x, y).Black() ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(blackOutside, outside);
+    int lightAbove = 0;
+    int lightBeneath = 0;
+    for (int d = -8; d <= 8; ++d) {
+        lightAbove += LightInRow(screen, band / 2 + d, kScreenWidth / 2 - 200, kScreenWidth / 2 + 200);
+        lightBeneath +=
+            LightInRow(screen, kScreenHeight - band / 2 + d, kScreenWidth / 2 - 200, kScreenWidth / 2 + 200);
+    }
+    EXPECT_GT(lightAbove, 100);
+    EXPECT_GT(lightBeneath, 100);
+    EXPECT_EQ(display.TopPage(), kBoxPage);
 }
 
-// The game fills any screen at its fitted scale, centred, and F11 fills the whole screen; a task bar
-// would list one entry, "Orbellis" with the game's icon, while every window keeps its caption.
-TEST(StartOnX11, FillsTheScreenAtTheFittedScaleAsOneTaskBarEntry) {
+// One window, titled "Orbellis" with the game's class and icon, full screen through the desktop's own
+// state, with the box at the fitted scale in its middle; F11 makes it a framed window of the page's size,
+// and back. Without a window manager and under one.
+TEST(StartOnX11, OneFullScreenWindowAtTheFittedScaleAndF11MakesItAFramedWindow) {
     const struct {
         int width, height;
         int boxWidth, boxHeight;
-        int wholeWidth, wholeHeight;
-    } screens[] = {{2560, 1440, 1600, 1200, 1920, 1440}, {1024, 768, 800, 600, 1024, 768}};
+        bool windowManager;
+    } screens[] = {{2560, 1440, 1600, 1200, false}, {1024, 768, 800, 600, true}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
         PrivateDisplay display(screen.width, screen.height);
         ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
-        display.StartGame({});
-        Window box = 0;
-        ASSERT_TRUE(WaitFor([&] { return (box = display.Named("FBoite")) != 0; }, 30)) << "no box";
-        // Centred, to a screen pixel at a scale that is not whole.
-        const std::vector<int> placed = display.Geometry(box);
-        ASSERT_EQ(placed.size(), 4u);
-        EXPECT_NEAR(placed[0], (screen.width - screen.boxWidth) / 2, 1);
-        EXPECT_NEAR(placed[1], (screen.height - screen.boxHeight) / 2, 1);
-        EXPECT_EQ(placed[2], screen.boxWidth);
-        EXPECT_EQ(placed[3], screen.boxHeight);
-
-        std::vector<Window> entries;
-        for (Window window : display.ShownWindows()) {
-            if (display.Property(window, "WM_TRANSIENT_FOR").empty()) {
-                entries.push_back(window);
-            }
+        if (screen.windowManager) {
+            ASSERT_TRUE(display.StartWindowManager()) << "could not start openbox (package openbox)";
         }
+        display.StartGame({});
+        Window game = 0;
+        ASSERT_TRUE(WaitFor([&] { return (game = display.Named("Orbellis")) != 0; }, 30)) << "no window";
+        ASSERT_TRUE(WaitFor([&] { return display.PaintedAround(screen.width / 2, screen.height / 2, 40); }, 10));
         std::string listed;
-        for (Window window : entries) {
+        for (Window window : display.ShownWindows()) {
             listed.append(1, '[').append(display.Text(window, "_NET_WM_NAME")).append(1, ']');
         }
-        ASSERT_EQ(entries.size(), 1u) << listed;
-        EXPECT_EQ(display.Text(entries[0], "_NET_WM_NAME"), "Orbellis");
-        EXPECT_EQ(display.Text(entries[0], "WM_CLASS"), std::string("orbellis\0Orbellis\0", 18));
-        EXPECT_FALSE(display.Property(entries[0], "_NET_WM_ICON").empty());
-        // The backdrop covers the whole screen (a pixel more at a scale that is not whole).
-        const std::vector<int> backdrop = display.Geometry(entries[0]);
-        ASSERT_EQ(backdrop.size(), 4u);
-        EXPECT_TRUE(backdrop[0] == 0 && backdrop[1] == 0 && backdrop[2] >= screen.width &&
-                    backdrop[2] <= screen.width + 1 && backdrop[3] >= screen.height &&
-                    backdrop[3] <= screen.height + 1);
-        EXPECT_EQ(display.Property(box, "WM_TRANSIENT_FOR"), std::vector<unsigned long>{entries[0]});
+        EXPECT_EQ(listed, "[Orbellis]");
+        EXPECT_EQ(display.Text(game, "WM_CLASS"), std::string("orbellis\0Orbellis\0", 18));
+        EXPECT_FALSE(display.Property(game, "_NET_WM_ICON").empty());
+        EXPECT_TRUE(display.FullScreenState(game));
+        // The whole screen (a pixel more at a scale that is not whole), the box in its middle.
+        std::vector<int> geometry = display.Geometry(game);
+        ASSERT_EQ(geometry.size(), 4u);
+        EXPECT_TRUE(geometry[0] == 0 && geometry[1] == 0 && geometry[2] >= screen.width &&
+                    geometry[2] <= screen.width + 1 && geometry[3] >= screen.height &&
+                    geometry[3] <= screen.height + 1)
+            << geometry[0] << "," << geometry[1] << " " << geometry[2] << "x" << geometry[3];
+        const int left = (screen.width - screen.boxWidth) / 2;
+        const int top = (screen.height - screen.boxHeight) / 2;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return display.PaintedAround(left + 3, top + 3, 4) &&
+                       !display.PaintedAround(left - 8, top + screen.boxHeight / 2, 4) &&
+                       !display.PaintedAround(left + screen.boxWidth + 4, top + screen.boxHeight / 2, 4);
+            },
+            5))
+            << "the box is not in the middle of the black window";
 
         display.PressKey(XK_F11);
         EXPECT_TRUE(WaitFor(
             [&] {
-                const std::vector<int> geometry = display.Geometry(box);
-                return geometry.size() == 4 && geometry[2] == screen.wholeWidth &&
-                       geometry[3] == screen.wholeHeight;
+                geometry = display.Geometry(game);
+                // The desktop's state is the window manager's to keep: without one, the size alone.
+                return geometry.size() == 4 && geometry[2] == screen.boxWidth &&
+                       geometry[3] == screen.boxHeight &&
+                       !(screen.windowManager && display.FullScreenState(game));
             },
             5))
-            << "F11 did not fill the screen";
-        // Drawn again at the new scale, not left black.
+            << "F11 did not make a framed window of the page's size";
+        // Drawn in it, not left black.
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                geometry = display.Geometry(game);
+                return geometry.size() == 4 &&
+                       display.PaintedAround(geometry[0] + geometry[2] / 2, geometry[1] + geometry[3] / 2, 40);
+            },
+            5));
+        display.PressKey(XK_F11);
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                geometry = display.Geometry(game);
+                return geometry.size() == 4 && geometry[2] >= screen.width && display.FullScreenState(game) &&
+                       geometry[0] == 0 && geometry[1] == 0;
+            },
+            5))
+            << "F11 did not make it full screen again";
         EXPECT_TRUE(
             WaitFor([&] { return display.PaintedAround(screen.width / 2, screen.height / 2, 40); }, 5));
         EXPECT_TRUE(display.GameRunning());
     }
 }
 
-// A scale asked for that the screen cannot hold is lowered: the whole window, QUIT included, is on the
-// screen.
+// A scale asked for that the screen cannot hold is lowered: the whole page, QUIT included, is on the
+// screen, and the framed window F11 makes fits it too.
 TEST(StartOnX11, AScaleTooLargeForTheScreenIsLoweredToOneThatFits) {
     PrivateDisplay display(1366, 768);
     ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
     display.StartGame({"--scale", "3"});
-    Window box = 0;
-    ASSERT_TRUE(WaitFor([&] { return (box = display.Named("FBoite")) != 0; }, 30)) << "no box";
-    const std::vector<int> placed = display.Geometry(box);
-    ASSERT_EQ(placed.size(), 4u);
-    EXPECT_GE(placed[0], 0);
-    EXPECT_GE(placed[1], 0);
-    EXPECT_LE(placed[0] + placed[2], 1366);
-    EXPECT_LE(placed[1] + placed[3], 768);
-    // The largest that fits: 1.6 times 640 by 480.
-    EXPECT_EQ(placed[2], 1024);
-    EXPECT_EQ(placed[3], 768);
+    Window game = 0;
+    ASSERT_TRUE(WaitFor([&] { return (game = display.Named("Orbellis")) != 0; }, 30)) << "no window";
+    ASSERT_TRUE(WaitFor([&] { return display.PaintedAround(683, 384, 40); }, 10));
+    // The largest that fits: 1.6 times 640 by 480, from the top of the screen to its bottom.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return display.PaintedAround(171 + 4, 4, 4) && display.PaintedAround(171 + 1024 - 8, 768 - 8, 4) &&
+                   !display.PaintedAround(171 - 12, 384, 4);
+        },
+        5));
+    display.PressKey(XK_F11);
+    std::vector<int> geometry;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            geometry = display.Geometry(game);
+            return geometry.size() == 4 && geometry[2] == 1024 && geometry[3] == 768;
+        },
+        5));
     EXPECT_TRUE(display.GameRunning());
 }
 
-// Under a window manager a player can raise a window beneath the game and press on it: raising the
-// main menu over a game and pressing its demonstration ball must not open the demonstration.
-TEST(StartOnX11, AWindowBeneathTheGameRaisedByTheWindowManagerActsOnNoPress) {
+// A window manager raises and focuses what is clicked; a press outside the page (on the black, on the
+// notice's texts) or a pager's activation changes nothing: the page on top stays on top and takes the
+// next press.
+TEST(StartOnX11, APressOutsideThePageChangesNothingUnderAWindowManager) {
     PrivateDisplay display;
     ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
     ASSERT_TRUE(display.StartWindowManager()) << "could not start openbox (package openbox)";
     display.StartGame();
     ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
-    const std::string board = "Jouer \xC3\xA0 ORBELLIS";
-    const std::string menus = "    " + board;
-    auto topName = [&] {
-        const std::vector<Window> shown = display.ShownWindows();
-        return shown.empty() ? std::string() : display.Text(shown.back(), "_NET_WM_NAME");
-    };
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{kScreenWidth - 100, kScreenHeight / 2}, {kScreenWidth / 2, 72}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        display.Click(x, y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(WaitForTheBox(display, 5).empty());
+        EXPECT_EQ(display.TopPage(), kBoxPage);
+    }
     auto clickAndWait = [&](int x, int y, const std::string& expectedTop) {
         display.Click(kBoxLeft + x, kBoxTop + y);
-        return WaitFor([&] { return topName() == expectedTop; }, 10);
+        return WaitFor([&] { return display.TopPage() == expectedTop; }, 10);
     };
-    ASSERT_TRUE(clickAndWait(320, 240,
-                             "D\xC3\xA9"
-                             "couvrez et jouez \xC3\xA0 ORBELLIS"));
-    ASSERT_TRUE(clickAndWait(475, 365, menus));
-    display.Click(kBoxLeft + 460, kBoxTop + 240);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            int count = 0;
-            for (Window window : display.ShownWindows()) {
-                count += display.Text(window, "_NET_WM_NAME") == menus ? 1 : 0;
-            }
-            return count == 2;
-        },
-        10));
-    ASSERT_TRUE(clickAndWait(320, 390, board));
-
-    // The main menu is the lower of the two menus that share a caption.
-    Window mainMenu = 0;
-    for (Window window : display.ShownWindows()) {
-        if (mainMenu == 0 && display.Text(window, "_NET_WM_NAME") == menus) {
-            mainMenu = window;
-        }
-    }
-    ASSERT_NE(mainMenu, 0u);
-    display.Activate(mainMenu);
-    ASSERT_TRUE(WaitFor([&] { return display.ShownWindows().back() == mainMenu; }, 5))
-        << "openbox did not raise it";
-    display.Click(kBoxLeft + 330, kBoxTop + 240);
-    // The press only puts the game back on top.
-    EXPECT_TRUE(WaitFor([&] { return topName() == board; }, 5)) << topName();
+    ASSERT_TRUE(clickAndWait(320, 240, kLanguagePage));
+    ASSERT_TRUE(clickAndWait(475, 365, kMenuPage));
+    // Beside the main menu's demonstration ball, on the black: nothing opens.
+    display.Click(kBoxLeft - 40, kBoxTop + 240);
+    display.Activate(display.Named("Orbellis"));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(topName(), board);
-    EXPECT_EQ(display.Named("Demo du jeu ORBELLIS"), 0u);
+    EXPECT_EQ(display.TopPage(), kMenuPage);
+    ASSERT_TRUE(clickAndWait(330, 240, kDemoPage));
     EXPECT_TRUE(display.GameRunning());
 }
 
-// The keyboard alone, with the pointer left on the black around the game: each window takes the keys as it
-// comes on top, also the one beneath a window that has just closed, with or without a window manager.
-TEST(StartOnX11, TheKeysReachTheWindowOnTopAlsoAfterTheOneAboveItCloses) {
+// The keyboard alone, with the pointer left on the black around the page: each page takes the keys as it
+// comes on top, also the one beneath a page that has just closed, with or without a window manager.
+TEST(StartOnX11, TheKeysReachThePageOnTopAlsoAfterTheOneAboveItCloses) {
     for (const bool windowManager : {false, true}) {
         SCOPED_TRACE(windowManager ? "under openbox" : "without a window manager");
         PrivateDisplay display;
@@ -671,35 +670,16 @@ TEST(StartOnX11, TheKeysReachTheWindowOnTopAlsoAfterTheOneAboveItCloses) {
         display.StartGame();
         ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
         display.MovePointer(5, 5);
-        const std::string menus = "    Jouer \xC3\xA0 ORBELLIS";
-        const std::string demo = "Demo du jeu ORBELLIS";
-        auto keyAndWait = [&](KeySym key, const std::function<bool()>& done) {
-            // A key may come before the window that is to take it has been shown; it is pressed again then.
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                display.PressKey(key);
-                if (WaitFor(done, 5)) {
-                    return true;
-                }
-            }
-            return false;
+        auto keyAndWait = [&](KeySym key, const std::string& page) {
+            display.PressKey(key);
+            return WaitFor([&] { return display.TopPage() == page; }, 5);
         };
-        ASSERT_TRUE(keyAndWait(XK_a, [&] {
-            return display.Named(
-                       "D\xC3\xA9"
-                       "couvrez et jouez \xC3\xA0 ORBELLIS") != 0;
-        }));
-        ASSERT_TRUE(keyAndWait(XK_e, [&] { return display.Named(menus) != 0; }));
-        ASSERT_TRUE(keyAndWait(XK_d, [&] { return display.Named(demo) != 0; }));
-        display.PressKey(XK_Escape);
-        ASSERT_TRUE(WaitFor([&] { return display.Named(demo) == 0; }, 10));
-        // The main menu has the keyboard back, and one key reaches it. Waited for first: a key pressed
-        // within the very milliseconds in which the window takes the keyboard back may go to the one beneath.
-        const Window menu = display.Named(menus);
-        EXPECT_TRUE(WaitFor([&] { return display.Focused() == menu; }, 5))
-            << "the main menu did not take the keyboard back";
-        display.PressKey(XK_Escape);
-        EXPECT_TRUE(WaitFor([&] { return display.Named("FMenuFin") != 0; }, 5))
-            << "the main menu did not take the key";
+        ASSERT_TRUE(keyAndWait(XK_a, kLanguagePage));
+        ASSERT_TRUE(keyAndWait(XK_e, kMenuPage));
+        ASSERT_TRUE(keyAndWait(XK_d, kDemoPage));
+        // The main menu has the keyboard back at once: the very next key reaches it.
+        ASSERT_TRUE(keyAndWait(XK_Escape, kMenuPage));
+        ASSERT_TRUE(keyAndWait(XK_Escape, kEndPage)) << "the main menu did not take the key";
         display.PressKey(XK_Return);
         EXPECT_EQ(display.WaitForExit(60), 0);
     }
@@ -712,19 +692,12 @@ TEST(StartOnX11, QuittingFromTheEndMenuEndsTheProgramCleanly) {
     ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
     display.StartGame();
     ASSERT_FALSE(WaitForTheBox(display, 30).empty()) << "the box picture never showed";
-    const std::string menus = "    Jouer \xC3\xA0 ORBELLIS";
     display.Click(kBoxLeft + 320, kBoxTop + 240);
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            return display.Named(
-                       "D\xC3\xA9"
-                       "couvrez et jouez \xC3\xA0 ORBELLIS") != 0;
-        },
-        10));
+    ASSERT_TRUE(WaitFor([&] { return display.TopPage() == kLanguagePage; }, 10)) << display.Log();
     display.Click(kBoxLeft + 475, kBoxTop + 365);
-    ASSERT_TRUE(WaitFor([&] { return display.Named(menus) != 0; }, 10));
+    ASSERT_TRUE(WaitFor([&] { return display.TopPage() == kMenuPage; }, 10));
     display.Click(kBoxLeft + 600, kBoxTop + 440);
-    ASSERT_TRUE(WaitFor([&] { return display.Named("FMenuFin") != 0; }, 10));
+    ASSERT_TRUE(WaitFor([&] { return display.TopPage() == kEndPage; }, 10));
     display.Click(kBoxLeft + 47, kBoxTop + 435);
     EXPECT_EQ(display.WaitForExit(60), 0);
 }
@@ -770,12 +743,9 @@ TEST(PlayAcrossMachines, TwoGamesOnOneServerPlayThreeMovesByPressesAndKeys) {
     ASSERT_NE(bob.Get(), nullptr) << "could not start Xvfb (package xvfb)";
     alice.StartGame();
     bob.StartGame();
-    const std::string options = "    Jouer \xC3\xA0 ORBELLIS";
-    const std::string board = "Jouer \xC3\xA0 ORBELLIS";
-    auto shown = [](const PrivateDisplay& display, const std::string& name) {
-        const Window window = display.Named(name);
-        return window != 0 && display.Viewable(window);
-    };
+    const std::string options = "GameOptionsWindow";
+    const std::string board = "BoardWindow";
+    auto shown = [](PrivateDisplay& display, const std::string& name) { return display.TopPage() == name; };
     // The box, the language (English) and the main menu, then the options window.
     for (PrivateDisplay* display : {&alice, &bob}) {
         ASSERT_FALSE(WaitForTheBox(*display, 30).empty()) << "the box picture never showed";
@@ -784,18 +754,18 @@ TEST(PlayAcrossMachines, TwoGamesOnOneServerPlayThreeMovesByPressesAndKeys) {
             display->PressKey(key);
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
         }
-        ASSERT_TRUE(WaitFor([&] { return shown(*display, options); }, 10));
+        ASSERT_TRUE(WaitFor([&] { return shown(*display, kMenuPage); }, 10));
         display->PressKey(XK_p);
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        ASSERT_TRUE(WaitFor([&] { return shown(*display, options); }, 10));
     }
     const std::string where = server.Where();
     auto logIn = [&](PrivateDisplay& display, const std::string& address, const std::string& password) {
-        ASSERT_TRUE(WaitFor([&] { return shown(display, "Compte Orbellis"); }, 10)) << "no account window";
+        ASSERT_TRUE(WaitFor([&] { return shown(display, "AccountWindow"); }, 10)) << "no account window";
         for (const std::string& field : {address, password, where}) {
             display.Type(field);
             display.PressKey(XK_Return);
         }
-        ASSERT_TRUE(WaitFor([&] { return !shown(display, "Compte Orbellis"); }, 15)) << "the login failed";
+        ASSERT_TRUE(WaitFor([&] { return !shown(display, "AccountWindow"); }, 15)) << "the login failed";
     };
     // Bob logs in to hear invitations (L); Alice steps Black to Remote (six times 2), writes Bob's address,
     // GO.
@@ -809,15 +779,14 @@ TEST(PlayAcrossMachines, TwoGamesOnOneServerPlayThreeMovesByPressesAndKeys) {
     alice.PressKey(XK_Return);
     logIn(alice, "alice@localhost", "wonder");
     ASSERT_TRUE(WaitFor([&] { return shown(alice, board); }, 15)) << "Alice's board never opened";
-    ASSERT_TRUE(WaitFor([&] { return shown(bob, "Invitation"); }, 15)) << "Bob was never invited";
+    ASSERT_TRUE(WaitFor([&] { return shown(bob, "InvitationWindow"); }, 15)) << "Bob was never invited";
     bob.PressKey(XK_a);
     ASSERT_TRUE(WaitFor([&] { return shown(bob, board); }, 15)) << "Bob's board never opened";
     std::this_thread::sleep_for(std::chrono::seconds(2));
 
-    // A point of the board in screen pixels: rows and columns from 1, the window where its place says.
-    auto point = [&](const PrivateDisplay& display, int row, int column) {
-        const std::vector<int> place = display.Geometry(display.Named(board));
-        return std::pair{place[0] + 32 + (column - 1) * 55, place[1] + 63 + (row - 1) * 55};
+    // A point of the board in screen pixels: rows and columns from 1, the page in the middle of the screen.
+    auto point = [&](const PrivateDisplay&, int row, int column) {
+        return std::pair{kBoxLeft + 32 + (column - 1) * 55, kBoxTop + 63 + (row - 1) * 55};
     };
     auto play = [&](PrivateDisplay& display, int fromRow, int fromColumn, int toRow, int toColumn) {
         const auto [fromX, fromY] = point(display, fromRow, fromColumn);
