@@ -53,15 +53,15 @@ void Stage::ShowOnScreen() {
 }
 
 void Stage::Apply() {
+    // The window is made anew in the other mode: a desktop then treats it as the new window it is (Wayland's
+    // compositors keep a toplevel's placement and decorations as they were when its state alone changes).
+    hide();
     if (framed_) {
-        // Leaves the desktop's full-screen state first: the desktop then takes the size asked for.
-        if (isVisible() && (windowState() & Qt::WindowFullScreen)) {
-            showNormal();
-        }
+        setWindowState(Qt::WindowNoState);
         setFixedSize(kPageWidth, kPageHeight);
         const QRect screen = ScreenCover();
         move(screen.center() - QPoint(kPageWidth / 2, kPageHeight / 2) + QPoint(1, 1));
-        showNormal();
+        show();
     } else {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -21,6 +21,8 @@ ORBELLIS_PACKAGES=(
   libxres-dev
   xvfb
   openbox
+  weston
+  qt6-wayland
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

@@ -88,6 +88,7 @@ public:
     ~PrivateDisplay() {
         Stop(game_);
         Stop(windowManager_);
+        Stop(compositor_);
         if (display_ != nullptr) {
             XCloseDisplay(display_);
         }
@@ -122,9 +123,18 @@ public:
         arguments.insert(arguments.begin(), ORBELLIS_GAME);
         const std::string log = LogFile();
         std::filesystem::remove(log);
-        game_ = Start(arguments, [display, home, log] {
-            setenv("DISPLAY", display.c_str(), 1);
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
+        const std::string wayland = wayland_;
+        game_ = Start(arguments, [display, home, log, wayland] {
+            if (wayland.empty()) {
+                setenv("DISPLAY", display.c_str(), 1);
+                setenv("QT_QPA_PLATFORM", "xcb", 1);
+            } else {
+                // A native Wayland client of the compositor, with no X display to fall back on.
+                unsetenv("DISPLAY");
+                setenv("QT_QPA_PLATFORM", "wayland", 1);
+                setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+                setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
+            }
             setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
             setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
             setenv("ORBELLIS_LOG", "pages", 1);
@@ -155,6 +165,36 @@ public:
         }
         return top;
     }
+    // A Wayland compositor (weston) nested in this X server and as large as its screen, whose clients the
+    // games started from now on are; it hands them the X server's input. True once it listens.
+    bool StartNestedWayland(int width, int height) {
+        const std::string display = name_;
+        const std::string run = Home() + "/run";
+        std::filesystem::create_directories(run);
+        std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+        const std::string socket = "orbellis-test-wayland";
+        compositor_ = Start({"weston", "--backend=x11-backend.so", "--use-pixman", "--idle-time=0",
+                             "--width=" + std::to_string(width), "--height=" + std::to_string(height),
+                             "--socket=" + socket},
+                            [display, run] {
+                                setenv("DISPLAY", display.c_str(), 1);
+                                setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+                                const int quiet = open("/dev/null", O_WRONLY);
+                                dup2(quiet, 1);
+                                dup2(quiet, 2);
+                            });
+        for (int k = 0; k < 200; ++k) {
+            if (std::filesystem::exists(run + "/" + socket)) {
+                // The desktop shell draws its panel and background a moment later.
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                wayland_ = socket;
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     // A window manager that raises whatever window is clicked, as desktops do. True once it runs.
     bool StartWindowManager() {
         const std::string display = name_;
@@ -223,6 +263,19 @@ public:
             XDestroyImage(image);
         }
         return painted;
+    }
+
+    // The colour of one screen pixel.
+    Rgb PixelAt(int x, int y) const {
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+        Rgb rgb{};
+        if (image != nullptr) {
+            const unsigned long pixel = XGetPixel(image, 0, 0);
+            rgb = {static_cast<unsigned>((pixel >> 16) & 0xff), static_cast<unsigned>((pixel >> 8) & 0xff),
+                   static_cast<unsigned>(pixel & 0xff)};
+            XDestroyImage(image);
+        }
+        return rgb;
     }
 
     // How many pixels of the rectangle are light (a text's strokes, say).
@@ -411,6 +464,8 @@ private:
     pid_t server_ = -1;
     pid_t game_ = -1;
     pid_t windowManager_ = -1;
+    pid_t compositor_ = -1;
+    std::string wayland_;
     std::string name_;
     std::string home_;
     Display* display_ = nullptr;
@@ -700,6 +755,80 @@ TEST(StartOnX11, QuittingFromTheEndMenuEndsTheProgramCleanly) {
     ASSERT_TRUE(WaitFor([&] { return display.TopPage() == kEndPage; }, 10));
     display.Click(kBoxLeft + 47, kBoxTop + 435);
     EXPECT_EQ(display.WaitForExit(60), 0);
+}
+
+// The same program as a native Wayland client, under weston nested in the X server: full screen through
+// xdg-shell with the box in the middle at the fitted scale, a press outside the page changes nothing, the
+// keys reach the board and play a move, F11 makes a framed window that the compositor places and back, and
+// the end menu ends the program with status 0.
+TEST(StartOnWayland, TheKeysPlayAMoveAndF11MakesAFramedWindowUnderWeston) {
+    constexpr int kWidth = 1920;
+    constexpr int kHeight = 1080;
+    constexpr int kScale = 2;
+    constexpr int kLeft = (kWidth - 640 * kScale) / 2;
+    constexpr int kTop = (kHeight - 480 * kScale) / 2;
+    PrivateDisplay display(kWidth, kHeight);
+    ASSERT_NE(display.Get(), nullptr) << "could not start Xvfb (package xvfb)";
+    ASSERT_TRUE(display.StartNestedWayland(kWidth, kHeight)) << "could not start weston (package weston)";
+    display.StartGame({});
+    auto black = [&](int x, int y) { return display.PixelAt(x, y).Black(); };
+    // The box at scale 2 in the middle, black beside it: the compositor made the window full screen.
+    ASSERT_TRUE(WaitFor([&] { return display.TopPage() == kBoxPage; }, 30)) << display.Log();
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return !black(kLeft + 6, kTop + 6) && !black(kLeft + 640 * kScale - 6, kTop + 480 * kScale - 6) &&
+                   black(kLeft - 6, kHeight / 2) && black(kLeft + 640 * kScale + 6, kHeight / 2) &&
+                   black(4, 4) && black(kWidth - 4, kHeight - 4);
+        },
+        10))
+        << "the box is not alone in the middle of a black screen";
+    EXPECT_GT(display.LightPixels(kWidth / 2 - 300, 0, 600, kTop), 100) << "no notice above the box";
+    // A press on the black changes nothing.
+    display.Click(kLeft / 2, kHeight / 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(display.TopPage(), kBoxPage);
+
+    display.MovePointer(kWidth / 2, kHeight / 2);
+    auto keyAndWait = [&](KeySym key, const std::string& page) {
+        display.PressKey(key);
+        return WaitFor([&] { return display.TopPage() == page; }, 10);
+    };
+    ASSERT_TRUE(keyAndWait(XK_a, kLanguagePage)) << display.Log();
+    ASSERT_TRUE(keyAndWait(XK_e, kMenuPage)) << display.Log();
+    ASSERT_TRUE(keyAndWait(XK_p, "GameOptionsWindow")) << display.Log();
+    ASSERT_TRUE(keyAndWait(XK_Return, "BoardWindow")) << display.Log();
+    // White's first planet, from (1, 2) around its neighbour to (2, 3), by the ring of the arrow keys.
+    auto point = [&](int row, int column) {
+        return std::pair{kLeft + (32 + (column - 1) * 55) * kScale, kTop + (63 + (row - 1) * 55) * kScale};
+    };
+    auto whiteOn = [&](int row, int column) {
+        const auto [x, y] = point(row, column);
+        const Rgb seen = display.PixelAt(x, y);
+        return seen.r > 200 && seen.g > 200 && seen.b > 200;
+    };
+    ASSERT_TRUE(WaitFor([&] { return whiteOn(1, 2); }, 10)) << "the planets never came";
+    for (const KeySym key : {XK_Right, XK_Return, XK_Down, XK_Right, XK_Return}) {
+        display.PressKey(key);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    EXPECT_TRUE(WaitFor([&] { return whiteOn(2, 3) && !whiteOn(1, 2); }, 10)) << "the move was not played";
+
+    // Framed: the compositor's own background shows beside the window; full screen again: black.
+    display.PressKey(XK_F11);
+    EXPECT_TRUE(WaitFor([&] { return !black(4, kHeight / 2) && !black(kWidth - 4, kHeight / 2); }, 10))
+        << "F11 did not leave full screen";
+    display.PressKey(XK_F11);
+    EXPECT_TRUE(WaitFor([&] { return black(4, kHeight / 2) && black(kWidth - 4, kHeight / 2) && whiteOn(2, 3); },
+                        10))
+        << "F11 did not come back to full screen with the game as it was";
+
+    // Out, page by page, and the end menu ends the program.
+    display.PressKey(XK_Escape);
+    ASSERT_TRUE(keyAndWait(XK_Escape, "GameOptionsWindow")) << display.Log();
+    ASSERT_TRUE(keyAndWait(XK_Escape, kMenuPage)) << display.Log();
+    ASSERT_TRUE(keyAndWait(XK_Escape, kEndPage)) << display.Log();
+    display.PressKey(XK_Return);
+    EXPECT_EQ(display.WaitForExit(30), 0) << display.Log();
 }
 
 // A record that cannot be read, handed over as a file manager hands it: a window says why, and the program
