@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long a player waits on the board window: the press that selects, deselects or refuses, the press
-// that plays a one-step move and one with an ejection, the processor time an animation costs, and the
+// How long a player waits on the board window: the press that selects, deselects or refuses, a one-step
+// move and one with an ejection from the press to the move shown (the animation runs on the window's timer), the processor time an animation costs, and the
 // presses of a person while a computer player thinks on its worker thread.
 // Runs the real window on the real clock (offscreen unless a platform is chosen) and prints the figures.
 #include <sys/resource.h>
@@ -40,6 +40,19 @@ public:
         lastEnd = std::chrono::steady_clock::now();
         overshoot += Milliseconds(lastEnd - start).count() - ms;
         ++waits;
+    }
+    // A frame of an animation waits as a task: the same record, taken when the timer comes.
+    bool Suspend(int ms, QObject* context, std::function<void()> resume) override {
+        const auto start = std::chrono::steady_clock::now();
+        if (waits > 0) {
+            between += Milliseconds(start - lastEnd).count();
+        }
+        return real_.Suspend(ms, context, [this, start, ms, resume = std::move(resume)] {
+            lastEnd = std::chrono::steady_clock::now();
+            overshoot += Milliseconds(lastEnd - start).count() - ms;
+            ++waits;
+            resume();
+        });
     }
     void Reset() {
         waits = 0;
@@ -103,11 +116,12 @@ private:
     void WaitForScreen() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (std::chrono::steady_clock::now() < deadline &&
-               !(board_.windowHandle() != nullptr && board_.windowHandle()->isExposed())) {
+               !(board_.window()->windowHandle() != nullptr && board_.window()->windowHandle()->isExposed())) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
         QCoreApplication::processEvents();
-        const bool exposed = board_.windowHandle() != nullptr && board_.windowHandle()->isExposed();
+        const QWindow* window = board_.window()->windowHandle();
+        const bool exposed = window != nullptr && window->isExposed();
         std::printf("platform %s, window %s\n", qPrintable(QGuiApplication::platformName()),
                     exposed ? "on screen: every frame is drawn" : "NOT exposed: frames are not drawn");
     }
@@ -158,14 +172,20 @@ private:
         for (int round = 0; round < 5; ++round) {
             Press(CentreOf(TestAccess::PlanetCircle(board_, mover.colour, mover.index)));
             const double cpuBefore = CpuMs();
-            took.push_back(Press(PointCentre(destination)));
+            const auto start = std::chrono::steady_clock::now();
+            Press(PointCentre(destination));
+            // The press returns at once; the move's frames come on the window's timer.
+            while (board_.Animating()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            took.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
             cpu += CpuMs() - cpuBefore;
             wall += took.back();
             // Taken back at once for the next round.
             Press(QPoint(BoardWindow::kCancelZone.cx, BoardWindow::kCancelZone.cy));
         }
         std::printf(
-            "%s at an animation delay of %d ms: press returns after median %.1f ms (min %.1f, max %.1f); "
+            "%s at an animation delay of %d ms: shown after median %.1f ms from the press (min %.1f, max %.1f); "
             "processor %.1f%% of one core while animating\n",
             name, board_.System().GetSettings().animationDelayMs, Median(took),
             *std::min_element(took.begin(), took.end()), *std::max_element(took.begin(), took.end()),
@@ -189,8 +209,8 @@ public:
             QTimer::singleShot(10, [this] { Run(); });
             return;
         }
-        TestAccess::Controller(board_).PlayPath(board_.GetGame().LegalMoves().front());
-        while (!board_.ComputerThinks()) {
+        const Task move = TestAccess::Controller(board_).PlayPath(board_.GetGame().LegalMoves().front());
+        while (!move.Done() || !board_.ComputerThinks()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         QWidget* white1 = TestAccess::PlanetCircle(board_, kWhite, 1);

@@ -47,7 +47,10 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     }
     // The arrows repeat while held, to cross the board quickly; they wait their turn as presses do.
     if ((rows != 0 || cols != 0) && plain) {
-        HandlePress([this, rows, cols] { MoveRing(rows, cols); });
+        HandlePress([this, rows, cols] {
+            MoveRing(rows, cols);
+            return Task();
+        });
         return;
     }
     if (event->isAutoRepeat()) {
@@ -57,17 +60,30 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
     const bool noAltOrMeta = (modifiers & (Qt::AltModifier | Qt::MetaModifier)) == 0;
     if ((IsEnterKey(key) || key == Qt::Key_Space) && noAltOrMeta && computersWaiting_) {
         // As a press on the board: waiting computers go on.
-        HandlePress([this] { LetComputersGoOn(); });
+        HandlePress([this] {
+            LetComputersGoOn();
+            return Task();
+        });
     } else if ((IsEnterKey(key) || key == Qt::Key_Space) && noAltOrMeta) {
-        // Shift and Ctrl as a press of the mouse reads them.
-        PressAtRing(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
+        // Shift and Ctrl as a press of the mouse reads them; where the ring stands once the keys before
+        // this one have moved it.
+        HandlePress([this, modifiers] {
+            PressAtRing(modifiers & (Qt::ShiftModifier | Qt::ControlModifier));
+            return Task();
+        });
     } else if (key == Qt::Key_Z && noAltOrMeta &&
                (modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) == Qt::ControlModifier) {
         background_->PressCentreOf(kCancelZone);
     } else if (key == Qt::Key_Escape && plain) {
-        HandlePress([this] { EscapePressed(); });
+        HandlePress([this] {
+            EscapePressed();
+            return Task();
+        });
     } else if (key == Qt::Key_H && plain) {
-        HandlePress([this] { ShowHint(); });
+        HandlePress([this] {
+            ShowHint();
+            return Task();
+        });
     } else if ((key == Qt::Key_R || key == Qt::Key_P) && plain && offersWhatNext_) {
         background_->PressCentreOf(kPlayAgainZone);
     } else if ((key == Qt::Key_V || key == Qt::Key_W) && plain && offersWhatNext_) {

@@ -28,18 +28,25 @@ BoardWindow::BoardWindow(WindowSystem& system) : Form(system, QStringLiteral("Jo
         *this, QStringLiteral(":/pictures/plateau_fond_fr.jpg"),
         QStringLiteral(":/pictures/plateau_fond_en.jpg"),
         {{kCancelZone, [this] { Cancel(); }},
-         {kDestinationsZone, [this] { controller_->DestinationsZone(); }},
-         {kCentresZone, [this] { controller_->CentresZone(); }},
+         {kDestinationsZone, [this] { zoneTask_ = controller_->DestinationsZone(); }},
+         {kCentresZone, [this] { zoneTask_ = controller_->CentresZone(); }},
          {kQuitZone,
           [this] {
               leaving_ = true;
               Close();
           }},
-         {kPlayAgainZone, [this] { PlayAgain(); },
+         {kPlayAgainZone, [this] { zoneTask_ = PlayAgainNow(); },
           [this] { return offersWhatNext_ && seatPlayers_->AllowsPlayAgain(); }},
          {kWatchAgainZone, [this] { WatchAgain(); }, [this] { return offersWhatNext_; }}});
     background_->SetPressHandler(
-        [this](QPoint position) { HandlePress([this, position] { background_->Press(position); }); });
+        [this](QPoint position) {
+            HandlePress([this, position] {
+                background_->Press(position);
+                // What a zone set off that waits on the clock (a flash, a new game's planets) goes on as
+                // the press's own.
+                return std::exchange(zoneTask_, Task());
+            });
+        });
     const QRect layoutPlace(504, 226, 100, 100);
     for (int count : {3, 4, 2}) {
         layouts_[count] =
@@ -90,15 +97,16 @@ BoardWindow::BoardWindow(WindowSystem& system) : Form(system, QStringLiteral("Jo
             // Waiting computers go on at a press on the board.
             if (computersWaiting_) {
                 LetComputersGoOn();
-                return;
+                return Task();
             }
             // While a colour that presses do not play is to move, the board is its own.
             if (ComputerToMove()) {
-                return;
+                return Task();
             }
             if (const auto onBoard = PressOn(circle, modifiers)) {
-                controller_->Press(*onBoard);
+                return controller_->Press(*onBoard);
             }
+            return Task();
         });
     };
     // The point circles first, so that the planets stand above them and catch the presses on their points.
@@ -194,30 +202,39 @@ void BoardWindow::OpenSavedGame(const GameRecord& record, const Game& game) {
 }
 
 void BoardWindow::SwitchGame() {
-    if (!IsModalOpen()) {
-        return;
-    }
-    seatPlayers_->Stop();
-    hintThinking_->Stop();
-    session_.Left();
-    controller_->EndGame();
-    const Opening opening = opening_;
-    opening_ = Opening::SettingsGame;
-    Begin(opening);
+    HandlePress([this] {
+        if (!IsModalOpen()) {
+            return Task();
+        }
+        seatPlayers_->Stop();
+        hintThinking_->Stop();
+        session_.Left();
+        controller_->EndGame();
+        const Opening opening = opening_;
+        opening_ = Opening::SettingsGame;
+        return Begin(opening);
+    });
 }
 
 void BoardWindow::SeatsChanged() {
-    if (!IsModalOpen() || session_.Ended()) {
-        return;
-    }
-    controller_->ShowTurnPrompt(session_.GetGame().CurrentPlayer());
-    NextTurn();
+    HandlePress([this] {
+        if (IsModalOpen() && !session_.Ended()) {
+            controller_->ShowTurnPrompt(session_.GetGame().CurrentPlayer());
+            NextTurn();
+        }
+        return Task();
+    });
 }
 
 void BoardWindow::Tell(const Bilingual& line) {
-    if (IsModalOpen()) {
-        controller_->AddToMessage(line);
-    }
+    // In its turn: a line that came during a move's animation is added once the move is shown, not
+    // overwritten by what the move says.
+    HandlePress([this, line] {
+        if (IsModalOpen()) {
+            controller_->AddToMessage(line);
+        }
+        return Task();
+    });
 }
 
 void BoardWindow::ShowFurniture() {
@@ -233,10 +250,12 @@ void BoardWindow::FormActivate() {
     leaving_ = false;
     ForgetKeys();
     pendingPresses_.clear();
+    running_ = Task();
     ShowFurniture();
     const Opening opening = opening_;
     opening_ = Opening::SettingsGame;
-    Begin(opening);
+    // Its planets appear one by one; a press meanwhile waits for them.
+    Run(Begin(opening));
 }
 
 void BoardWindow::FormUncovered() {
@@ -264,7 +283,7 @@ void BoardWindow::ClearBoard() {
     }
 }
 
-void BoardWindow::Begin(Opening opening) {
+Task BoardWindow::Begin(Opening opening) {
     seatPlayers_->Stop();
     hintThinking_->Stop();
     ClearBoard();
@@ -289,7 +308,7 @@ void BoardWindow::Begin(Opening opening) {
         const Board& board = session_.GetGame().GetBoard();
         for (const PlacedPlanet& planet : session_.GetGame().GetPosition().planets) {
             stage_->ShowPlanet(board, planet.colour, planet.index);
-            System().Pause(kPlacementPauseMs);
+            co_await Sleep(System().GetClock(), kPlacementPauseMs, this);
         }
         stage_->ShowPosition(board);
     }
@@ -310,10 +329,14 @@ void BoardWindow::Begin(Opening opening) {
 }
 
 void BoardWindow::PlayAgain() {
+    HandlePress([this] { return PlayAgainNow(); });
+}
+
+Task BoardWindow::PlayAgainNow() {
     if (!offersWhatNext_ || !seatPlayers_->AllowsPlayAgain()) {
-        return;
+        return {};
     }
-    Begin(Opening::Again);
+    return Begin(Opening::Again);
 }
 
 void BoardWindow::WatchAgain() {
@@ -383,11 +406,12 @@ void BoardWindow::SeatMoveFound(int request, const std::optional<std::string>& m
     // Played in its turn, as a press would be; a move found for a game that has changed since is dropped.
     HandlePress([this, request, move] {
         if (request != seatPlayers_->Latest() || !move || computersWaiting_) {
-            return;
+            return Task();
         }
         if (ComputerToMove() && !session_.Ended()) {
-            controller_->PlayPath(*move);
+            return controller_->PlayPath(*move);
         }
+        return Task();
     });
 }
 
@@ -438,17 +462,18 @@ void BoardWindow::ShowHint() {
 void BoardWindow::HintFound(int search, const std::optional<std::string>& move) {
     HandlePress([this, search, move] {
         if (search == hintThinking_->Latest() && move) {
-            FlashHint(*move);
+            return FlashHint(*move);
         }
+        return Task();
     });
 }
 
-void BoardWindow::FlashHint(const std::string& move) {
+Task BoardWindow::FlashHint(std::string move) {
     Game& game = session_.GetGame();
     const auto first = FirstStep(move, game.Sink());
     const auto last = LastStep(move, game.Sink());
     if (!first || !last || !game.IsLegal(move)) {
-        return;
+        co_return;
     }
     controller_->ShowMessage(board_messages::Hint());
     CircleShape* planet = planetCircles_[first->MoverColour][first->MoverIndex];
@@ -458,7 +483,7 @@ void BoardWindow::FlashHint(const std::string& move) {
     CircleShape* target = hitPlanet != nullptr ? hitPlanet : (k ? pointCircles_[*k] : nullptr);
     for (int flash = 0; flash < 2; ++flash) {
         if (flash > 0) {
-            System().Pause(400);
+            co_await Sleep(System().GetClock(), 400, this);
         }
         for (CircleShape* circle : {planet, target}) {
             if (circle != nullptr) {
@@ -466,7 +491,7 @@ void BoardWindow::FlashHint(const std::string& move) {
                 circle->repaint();
             }
         }
-        System().Pause(500);
+        co_await Sleep(System().GetClock(), 500, this);
         stage_->RestoreFill(first->MoverColour, first->MoverIndex);
         if (hitPlanet != nullptr) {
             const PlanetRef hit = stage_->PlanetAt(destination);
@@ -507,7 +532,9 @@ std::optional<BoardPress> BoardWindow::PressOn(const CircleShape* circle,
 }
 
 void BoardWindow::FormDeactivate() {
-    // No thinking outlives the game it was for.
+    // No thinking, and no animation or flash, outlives the game it was for.
+    pendingPresses_.clear();
+    running_ = Task();
     seatPlayers_->Stop();
     hintThinking_->Stop();
     session_.Left();
@@ -525,21 +552,55 @@ void BoardWindow::FormDeactivate() {
     }
 }
 
-void BoardWindow::HandlePress(std::function<void()> press) {
+void BoardWindow::HandlePress(std::function<Task()> press) {
+    if (handlingPress_) {
+        // Raised by the press being handled (a key presses where the ring stands, Escape the quit ball):
+        // handled next, in the order raised, before the presses that came after it.
+        pendingPresses_.insert(pendingPresses_.begin() + static_cast<std::ptrdiff_t>(raisedByThisPress_),
+                               std::move(press));
+        ++raisedByThisPress_;
+        return;
+    }
     pendingPresses_.push_back(std::move(press));
+    RunPending();
+}
+
+void BoardWindow::Run(Task task) {
+    if (task.Done()) {
+        return;
+    }
+    // Once it is done, the next press waiting is handled: from the event loop, since the task that ends
+    // is still running as it tells.
+    running_ = Then(std::move(task), [this] {
+        System().GetClock().Later(0, this, [this] {
+            // A press may have set off another task in the meantime.
+            if (running_.Done()) {
+                running_ = Task();
+            }
+            RunPending();
+        });
+    });
+}
+
+void BoardWindow::RunPending() {
     if (handlingPress_) {
         return;
     }
     handlingPress_ = true;
-    while (!pendingPresses_.empty()) {
-        std::function<void()> next = std::move(pendingPresses_.front());
+    while (running_.Done() && !pendingPresses_.empty()) {
+        std::function<Task()> next = std::move(pendingPresses_.front());
         pendingPresses_.pop_front();
+        raisedByThisPress_ = 0;
         // Presses that come after the quit press belong to no game.
         if (!leaving_) {
-            next();
+            Run(next());
         }
     }
     handlingPress_ = false;
+}
+
+bool BoardWindow::Animating() const {
+    return !running_.Done();
 }
 
 void BoardWindow::ShowPlanetCursor(CircleShape* planet) {

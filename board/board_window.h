@@ -23,6 +23,7 @@
 #include "platform/hot_zone.h"
 #include "platform/message_panel.h"
 #include "platform/picture.h"
+#include "platform/task.h"
 #include "platform/zoned_background.h"
 #include "rules/game.h"
 #include "session/game_archive.h"
@@ -69,6 +70,9 @@ public:
     void SetArchive(GameArchive* archive) { archive_ = archive; }
     // Shows the replay of a recorded game over the board (Watch again); the board comes back as it was.
     void SetWatchAgain(std::function<void(const GameRecord&)> watch) { watchAgain_ = std::move(watch); }
+    // A move is on its way across the board, or something flashes: presses, keys and whatever comes from the
+    // players meanwhile wait their turn.
+    bool Animating() const;
 
     // The game shown: its rules, its seats, its saving.
     GameSession& Session() { return session_; }
@@ -151,22 +155,26 @@ private:
     // What a press on a circle is on the board: the planet standing there, or the point; nothing for a
     // planet that is not in the game.
     std::optional<BoardPress> PressOn(const CircleShape* circle, Qt::KeyboardModifiers modifiers) const;
-    // Presses are handled one at a time, each against the state the one before it left.
-    void HandlePress(std::function<void()> press);
+    // Presses are handled one at a time, each against the state the one before it left, and none while
+    // the one before still waits on the clock (its task); so is everything else that touches the board.
+    void HandlePress(std::function<Task()> press);
+    void Run(Task task);
+    void RunPending();
     void SetCaptions();
     // The background and captions in the language of the moment.
     void ShowFurniture();
     // Puts the board as a new game finds it: every planet off, every point circle in place.
     void ClearBoard();
     // Starts the session of the opening asked for and shows it.
-    void Begin(Opening opening);
+    Task Begin(Opening opening);
+    Task PlayAgainNow();
     // A move was played or taken back: the session saves the game; the board says once when it cannot.
     void GameChanged();
     // A turn has come: a computer's starts its thinking; a won game or one nobody can move in stops them all.
     void NextTurn();
     void SeatMoveFound(int request, const std::optional<std::string>& move);
     void HintFound(int search, const std::optional<std::string>& move);
-    void FlashHint(const std::string& move);
+    Task FlashHint(std::string move);
     void Cancel();
     // Lets the computers of a game that no press plays go on after a Cancel.
     void LetComputersGoOn();
@@ -215,8 +223,14 @@ private:
     int playersShownInLayout_ = 0;
     bool saveFailureSaid_ = false;
 
-    std::deque<std::function<void()>> pendingPresses_;
+    std::deque<std::function<Task()>> pendingPresses_;
     bool handlingPress_ = false;
+    // How many presses the one being handled has raised so far.
+    std::size_t raisedByThisPress_ = 0;
+    // What the last press set off that still waits on the clock.
+    Task running_;
+    // What a zone of the background set off, taken up by the press that hit it.
+    Task zoneTask_;
     bool leaving_ = false;
 };
 

@@ -138,70 +138,101 @@ void PlanetStage::RestoreFill(int colour, int index) {
     }
 }
 
+std::optional<MoveStep> PlanetStage::BeginStep(std::string_view path, int k, PlanetRef& centre) {
+    const auto step = TextToStep(StepText(path, k), system_.Warnings());
+    centre = {};
+    if (!step) {
+        return std::nullopt;
+    }
+    centre = settings_.greyCentre ? PlanetAt(step->Centre()) : PlanetRef{};
+    if (CircleShape* centreCircle = centre ? circles_[centre.colour][centre.index] : nullptr) {
+        centreCircle->SetFill(kCentreGrey);
+        centreCircle->repaint();
+    }
+    return step;
+}
+
+void PlanetStage::EndStep(PlanetRef centre) {
+    if (centre && circles_[centre.colour][centre.index] != nullptr) {
+        RestoreFill(centre.colour, centre.index);
+    }
+}
+
 bool PlanetStage::PlayMovePath(std::string_view path) {
     for (int k = 0; k < StepCount(path); ++k) {
-        const auto step = TextToStep(StepText(path, k), system_.Warnings());
+        PlanetRef centre;
+        const std::optional<MoveStep> step = BeginStep(path, k, centre);
         if (!step) {
             return false;
         }
-        const PlanetRef centre = settings_.greyCentre ? PlanetAt(step->Centre()) : PlanetRef{};
-        CircleShape* centreCircle = centre ? circles_[centre.colour][centre.index] : nullptr;
-        if (centreCircle != nullptr) {
-            centreCircle->SetFill(kCentreGrey);
-            centreCircle->repaint();
+        for (const std::function<void()>& frame : StepFrames(*step)) {
+            frame();
+            system_.Pause(system_.GetSettings().animationDelayMs);
         }
-        AnimateStep(*step);
-        if (centreCircle != nullptr) {
-            RestoreFill(centre.colour, centre.index);
-        }
+        EndStep(centre);
     }
     return true;
 }
 
-void PlanetStage::AnimateStep(const MoveStep& step) {
+Task PlanetStage::AnimateMovePath(std::string path, QObject* context) {
+    for (int k = 0; k < StepCount(path); ++k) {
+        PlanetRef centre;
+        const std::optional<MoveStep> step = BeginStep(path, k, centre);
+        if (!step) {
+            co_return;
+        }
+        for (const std::function<void()>& frame : StepFrames(*step)) {
+            frame();
+            co_await Sleep(system_.GetClock(), system_.GetSettings().animationDelayMs, context);
+        }
+        EndStep(centre);
+    }
+}
+
+std::vector<std::function<void()>> PlanetStage::StepFrames(const MoveStep& step) {
+    std::vector<std::function<void()>> frames;
     const int dr0 = step.StartRow - step.CentreRow;
     const int dc0 = step.StartCol - step.CentreCol;
+    auto arc = [this, step, dr0, dc0](int i) { return [this, step, dr0, dc0, i] { ArcFrame(i, step, dr0, dc0); }; };
     if (!step.Ejects()) {
         for (int i = 0; i < kArcFrames; ++i) {
-            ArcFrame(i, step, dr0, dc0);
-            system_.Pause(system_.GetSettings().animationDelayMs);
+            frames.push_back(arc(i));
         }
-        return;
+        return frames;
     }
     if (step.EjectedColour == step.MoverColour && step.EjectedIndex == step.MoverIndex) {
-        AnimateSelfEjection(step, dr0, dc0);
-        return;
+        // A planet that comes back round to its own point runs into itself: it cannot be in two places,
+        // so it first finishes its quarter turn and then slides on to the landing point.
+        for (int i = 0; i < kArcFrames; ++i) {
+            frames.push_back(arc(i));
+        }
+        const Point arrival = StepArrival(step);
+        const int top0 = settings_.pixels.RowToTop(arrival.row);
+        const int left0 = settings_.pixels.ColToLeft(arrival.col);
+        const int dr = arrival.row - step.StartRow;
+        const int dc = arrival.col - step.StartCol;
+        for (int k = 0; k < kArcFrames; ++k) {
+            frames.push_back([this, step, k, dr, dc, top0, left0] { SlideFrame(k, step, dr, dc, top0, left0); });
+        }
+        return frames;
     }
+    // Where the ejected planet stands as the step begins.
     const ShownPlanet& ejected = shown_[step.EjectedColour][step.EjectedIndex];
     const int top0 = ejected.top;
     const int left0 = ejected.left;
     const int dr = settings_.pixels.TopToRow(top0) - step.StartRow;
     const int dc = settings_.pixels.LeftToCol(left0) - step.StartCol;
     for (int i = 0; i < kEjectionFrames; ++i) {
-        if (i < kArcFrames) {
-            ArcFrame(i, step, dr0, dc0);
-        }
-        if (i >= kSlideStart) {
-            SlideFrame(i - kSlideStart, step, dr, dc, top0, left0);
-        }
-        system_.Pause(system_.GetSettings().animationDelayMs);
+        frames.push_back([this, step, i, dr0, dc0, dr, dc, top0, left0] {
+            if (i < kArcFrames) {
+                ArcFrame(i, step, dr0, dc0);
+            }
+            if (i >= kSlideStart) {
+                SlideFrame(i - kSlideStart, step, dr, dc, top0, left0);
+            }
+        });
     }
-}
-
-void PlanetStage::AnimateSelfEjection(const MoveStep& step, int dr0, int dc0) {
-    // A planet that comes back round to its own point runs into itself: it cannot be in two places,
-    // so it first finishes its quarter turn and then slides on to the landing point.
-    for (int i = 0; i < kArcFrames; ++i) {
-        ArcFrame(i, step, dr0, dc0);
-        system_.Pause(system_.GetSettings().animationDelayMs);
-    }
-    const Point arrival = StepArrival(step);
-    const int top0 = settings_.pixels.RowToTop(arrival.row);
-    const int left0 = settings_.pixels.ColToLeft(arrival.col);
-    for (int k = 0; k < kArcFrames; ++k) {
-        SlideFrame(k, step, arrival.row - step.StartRow, arrival.col - step.StartCol, top0, left0);
-        system_.Pause(system_.GetSettings().animationDelayMs);
-    }
+    return frames;
 }
 
 void PlanetStage::ArcFrame(int i, const MoveStep& step, int dr0, int dc0) {

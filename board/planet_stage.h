@@ -6,10 +6,15 @@
 
 #include <QColor>
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/board_pixels.h"
 #include "platform/circle_shape.h"
+#include "platform/task.h"
 #include "platform/window_system.h"
 #include "rules/board_model.h"
 #include "rules/move_step.h"
@@ -69,10 +74,15 @@ public:
     // The fill of a planet's own colour.
     void RestoreFill(int colour, int index);
 
-    // Plays every step of a path, frame by frame; false when a step cannot be read (the rest is skipped).
+    // Plays every step of a path, frame by frame, waiting the animation delay after each; false when a step
+    // cannot be read (the rest is skipped). Returns once the move is shown.
     bool PlayMovePath(std::string_view path);
-    // One quarter turn, with the slide of the planet it ejects.
-    void AnimateStep(const MoveStep& step);
+    // The same frames, played as a task on the clock's timer: the window's thread goes on between them.
+    // The task stops where it stands if `context` goes.
+    Task AnimateMovePath(std::string path, QObject* context);
+    // The frames of one quarter turn, with the slide of the planet it ejects, as they stand at the step's
+    // start: each is followed by the animation delay.
+    std::vector<std::function<void()>> StepFrames(const MoveStep& step);
     // Frame i (0..30) of the mover's quarter turn; (dr0, dc0) is the start point relative to the centre.
     void ArcFrame(int i, const MoveStep& step, int dr0, int dc0);
     // Frame k (0..30) of the ejected planet's slide from (top0, left0); (dr, dc) leads from the start to the
@@ -84,7 +94,9 @@ public:
     static constexpr int kEjectionFrames = 49;
 
 private:
-    void AnimateSelfEjection(const MoveStep& step, int dr0, int dc0);
+    // A step of a path read and its centre greyed; the centre gets its colour back at its end.
+    std::optional<MoveStep> BeginStep(std::string_view path, int k, PlanetRef& centre);
+    void EndStep(PlanetRef centre);
 
     // The shown place of a planet on a board.
     ShownPlanet PlaceOf(const Board& board, int colour, int index) const;

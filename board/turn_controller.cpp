@@ -64,16 +64,16 @@ CircleShape* TurnController::PointCircle(Point point) const {
     return k ? pointCircles_[*k] : nullptr;
 }
 
-void TurnController::Press(const BoardPress& press) {
+Task TurnController::Press(BoardPress press) {
     switch (selectionState_) {
         case kNothingSelected:
-            PressWithNothingSelected(press);
+            co_await PressWithNothingSelected(press);
             break;
         case kPlanetSelected:
-            PressWithPlanetSelected(press);
+            co_await PressWithPlanetSelected(press);
             break;
         default:
-            PressOnEjectionChoice(press);
+            co_await PressOnEjectionChoice(press);
             break;
     }
     // The news of a win comes back after every press.
@@ -84,19 +84,19 @@ void TurnController::Press(const BoardPress& press) {
     }
 }
 
-void TurnController::PressWithNothingSelected(const BoardPress& press) {
+Task TurnController::PressWithNothingSelected(BoardPress press) {
     const PlanetRef planet = press.planet;
     // A won game is over: nothing more is played on it.
     if (!planet || game_.NobodyCanMove() || game_.Winner() != 0) {
-        return;
+        co_return;
     }
     if (planet.colour != game_.CurrentPlayer()) {
         ShowTurnPrompt(game_.CurrentPlayer());
-        return;
+        co_return;
     }
     if (game_.ComputeMoves(planet.colour, planet.index).empty()) {
         ShowMessage(messages::CannotBeMoved());
-        return;
+        co_return;
     }
     selectionState_ = kPlanetSelected;
     selectedIndex_ = planet.index;
@@ -109,11 +109,11 @@ void TurnController::PressWithNothingSelected(const BoardPress& press) {
     ShowMessage(messages::PlanetSelected());
     if (press.modifiers & Qt::ShiftModifier) {
         ShowMessage(messages::CentresShown());
-        ShowCentres();
+        co_await ShowCentres();
     }
     if (press.modifiers & Qt::ControlModifier) {
         ShowMessage(messages::DestinationsShown());
-        ShowDestinations();
+        co_await ShowDestinations();
     }
     ShowMessage(messages::PlanetSelected());
 }
@@ -125,17 +125,18 @@ void TurnController::Deselect() {
     }
 }
 
-void TurnController::PressWithPlanetSelected(const BoardPress& press) {
+Task TurnController::PressWithPlanetSelected(BoardPress press) {
     if (press.planet == PlanetRef{game_.CurrentPlayer(), selectedIndex_}) {
         Deselect();
         ShowTurnPrompt(game_.CurrentPlayer());
-        return;
+        co_return;
     }
     switch (MatchDestination(press.point)) {
         case Match::SingleCandidate:
-            PlayChosenPath();
+            co_await PlayChosenPath();
             break;
         case Match::EjectionChoice:
+            co_await FlashEjectionChoices();
             break;
         case Match::Refused:
             ShowMessage(messages::RefusedDestination());
@@ -179,22 +180,25 @@ TurnController::Match TurnController::MatchDestination(Point destination) {
     ejectionChoices_ = {choice0, choice1};
     ShowMessage(messages::ChooseEjectionPoint());
     selectionState_ = kEjectionChoice;
+    return Match::EjectionChoice;
+}
+
+Task TurnController::FlashEjectionChoices() {
     for (int flash = 0; flash < 4; ++flash) {
         for (CircleShape* choice : ejectionChoices_) {
             choice->SetFillSolid();
             choice->repaint();
         }
-        system_.Pause(300);
+        co_await Wait(300);
         for (CircleShape* choice : ejectionChoices_) {
             choice->ClearFill();
             choice->repaint();
         }
-        system_.Pause(200);
+        co_await Wait(200);
     }
-    return Match::EjectionChoice;
 }
 
-void TurnController::PressOnEjectionChoice(const BoardPress& press) {
+Task TurnController::PressOnEjectionChoice(BoardPress press) {
     const WarningSink& sink = game_.Sink();
     auto landsThere = [&](const std::string& path) {
         const auto last = LastStep(path, sink);
@@ -208,7 +212,7 @@ void TurnController::PressOnEjectionChoice(const BoardPress& press) {
     if (candidateList_.empty()) {
         ShowMessage(messages::RefusedEjectionPoint());
         selectionState_ = kPlanetSelected;
-        return;
+        co_return;
     }
     for (CircleShape* choice : ejectionChoices_) {
         if (choice != nullptr) {
@@ -216,12 +220,16 @@ void TurnController::PressOnEjectionChoice(const BoardPress& press) {
             choice->repaint();
         }
     }
-    PlayChosenPath();
+    co_await PlayChosenPath();
 }
 
-bool TurnController::PlayPath(std::string_view path) {
+bool TurnController::CanPlay(std::string_view path) const {
+    return game_.IsLegal(path);
+}
+
+Task TurnController::PlayPath(std::string path) {
     if (!game_.IsLegal(path)) {
-        return false;
+        co_return;
     }
     // A move chosen elsewhere lets go of whatever the presses had under way.
     if (selectionState_ != kNothingSelected) {
@@ -233,22 +241,21 @@ bool TurnController::PlayPath(std::string_view path) {
         }
         Deselect();
     }
-    candidateList_ = {std::string(path)};
-    PlayChosenPath();
+    candidateList_ = {path};
+    co_await PlayChosenPath();
     // As after every press: the news of a win replaces whatever the move said.
     if (game_.CheckVictory()) {
         ShowMessage(VictoryLine(game_.Winner()));
     }
-    return true;
 }
 
 void TurnController::ShowGamePosition() {
     stage_.ShowPosition(game_.GetBoard());
 }
 
-void TurnController::PlayChosenPath() {
+Task TurnController::PlayChosenPath() {
     if (candidateList_.empty()) {
-        return;
+        co_return;
     }
     const std::string path = candidateList_.front();
     ShowMessage({});
@@ -256,9 +263,9 @@ void TurnController::PlayChosenPath() {
     const Game::MoveOutcome outcome = game_.Play(path);
     if (!outcome.played) {
         candidateList_.clear();
-        return;
+        co_return;
     }
-    stage_.PlayMovePath(path);
+    co_await stage_.AnimateMovePath(path, &panel_);
     assert(stage_.Shows(game_.GetBoard()));
     ShowGamePosition();
     if (const auto first = FirstStep(path, game_.Sink())) {

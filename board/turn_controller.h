@@ -17,6 +17,7 @@
 #include "platform/bilingual.h"
 #include "platform/circle_shape.h"
 #include "platform/message_panel.h"
+#include "platform/task.h"
 #include "platform/window_system.h"
 #include "rules/board_model.h"
 #include "rules/game.h"
@@ -48,22 +49,27 @@ public:
     // The board is left: nothing stays selected.
     void EndGame();
 
+    // What waits on the clock (a move's animation, a flash) is a task: the window's thread goes on meanwhile,
+    // and whoever holds the task lets nothing else touch the board until it is done.
+
     // A press of any button on a point or a planet; only Shift and Ctrl are read, and only by a press
     // that selects a planet.
-    void Press(const BoardPress& press);
+    Task Press(BoardPress press);
+    // Whether a path is a candidate of the player to move, which PlayPath plays.
+    bool CanPlay(std::string_view path) const;
     // Plays a candidate path of the player to move as if it had been chosen by presses: whatever was
-    // selected is let go, the move is animated and the turn passes. False (nothing done) for any other path.
-    bool PlayPath(std::string_view path);
+    // selected is let go, the move is animated and the turn passes. Nothing is done for any other path.
+    Task PlayPath(std::string path);
 
     // The cancel zone: the last move taken back at once.
     void UndoLastMove();
     // The see-the-centres and see-the-destinations zones.
-    void CentresZone();
-    void DestinationsZone();
+    Task CentresZone();
+    Task DestinationsZone();
 
     // Shift and Ctrl on a selection: three flashes, 500 ms on and 400 ms off.
-    void ShowCentres();
-    void ShowDestinations();
+    Task ShowCentres();
+    Task ShowDestinations();
     // One painting pass over the selected planet's candidate paths.
     void HighlightCentres();
     void RestoreCentres();
@@ -109,11 +115,13 @@ public:
 private:
     enum class Match { SingleCandidate, Refused, EjectionChoice };
 
-    void PressWithNothingSelected(const BoardPress& press);
-    void PressWithPlanetSelected(const BoardPress& press);
-    void PressOnEjectionChoice(const BoardPress& press);
+    Task PressWithNothingSelected(BoardPress press);
+    Task PressWithPlanetSelected(BoardPress press);
+    Task PressOnEjectionChoice(BoardPress press);
     Match MatchDestination(Point destination);
-    void PlayChosenPath();
+    // The two landing points of an ejection choice flash four times.
+    Task FlashEjectionChoices();
+    Task PlayChosenPath();
     void Deselect();
     // The position of the game shown on the circles, after a move played or taken back.
     void ShowGamePosition();
@@ -126,7 +134,8 @@ private:
     void ForEachLastStep(const std::function<void(const MoveStep&)>& visit) const;
     CircleShape* PointCircle(Point point) const;
     // Flashes the centres or the destinations three times.
-    void Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs, int offMs);
+    Task Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs, int offMs);
+    Sleep Wait(int ms) { return Sleep(system_.GetClock(), ms, &panel_); }
 
     Game& game_;
     PlanetStage& stage_;

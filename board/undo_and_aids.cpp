@@ -109,41 +109,41 @@ void TurnController::RestoreDestinations() {
     });
 }
 
-void TurnController::Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs,
+Task TurnController::Flash(void (TurnController::*highlight)(), void (TurnController::*restore)(), int onMs,
                            int offMs) {
     for (int flash = 0; flash < 3; ++flash) {
         if (flash > 0) {
-            system_.Pause(offMs);
+            co_await Wait(offMs);
         }
         (this->*highlight)();
-        system_.Pause(onMs);
+        co_await Wait(onMs);
         (this->*restore)();
     }
 }
 
-void TurnController::ShowCentres() {
-    Flash(&TurnController::HighlightCentres, &TurnController::RestoreCentres, 500, 400);
+Task TurnController::ShowCentres() {
+    return Flash(&TurnController::HighlightCentres, &TurnController::RestoreCentres, 500, 400);
 }
 
-void TurnController::ShowDestinations() {
-    Flash(&TurnController::HighlightDestinations, &TurnController::RestoreDestinations, 500, 400);
+Task TurnController::ShowDestinations() {
+    return Flash(&TurnController::HighlightDestinations, &TurnController::RestoreDestinations, 500, 400);
 }
 
-void TurnController::CentresZone() {
+Task TurnController::CentresZone() {
     if (selectionState_ != kPlanetSelected) {
         ShowMessage(board_messages::SelectFirstForCentres());
-        return;
+        return {};
     }
     // The zone's flashes keep the same rhythm on and off.
-    Flash(&TurnController::HighlightCentres, &TurnController::RestoreCentres, 500, 500);
+    return Flash(&TurnController::HighlightCentres, &TurnController::RestoreCentres, 500, 500);
 }
 
-void TurnController::DestinationsZone() {
+Task TurnController::DestinationsZone() {
     if (selectionState_ == kPlanetSelected) {
-        ShowDestinations();
-        return;
+        return ShowDestinations();
     }
     ShowMessage(board_messages::SelectFirstForDestinations());
+    return {};
 }
 
 }  // namespace orbellis

@@ -37,6 +37,21 @@ void Clock::Later(int ms, QObject* context, std::function<void()> run) {
     QTimer::singleShot(ms, context, std::move(run));
 }
 
+bool Clock::Suspend(int ms, QObject* context, std::function<void()> resume) {
+    // A precise timer: the frames of an animation come 20 ms apart, not within the 5% a coarse one allows.
+    QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(resume));
+    return true;
+}
+
+bool VirtualClock::Suspend(int ms, QObject* context, std::function<void()> resume) {
+    if (tasksWait) {
+        Later(ms, context, std::move(resume));
+        return true;
+    }
+    Wait(ms);
+    return false;
+}
+
 void VirtualClock::Later(int ms, QObject* context, std::function<void()> run) {
     later_.push_back({now_ + std::max(ms, 0), context, std::move(run)});
 }

@@ -18,6 +18,10 @@ public:
     // Runs `run` from the event loop once `ms` milliseconds have passed, with user input handled meanwhile;
     // never once `context` is gone.
     virtual void Later(int ms, QObject* context, std::function<void()> run);
+    // A task's wait (see Sleep in task.h): true when `resume` will run once `ms` milliseconds have passed,
+    // from the event loop and to the millisecond, as an animation's frames need; false when the time has
+    // passed already and the task goes straight on.
+    virtual bool Suspend(int ms, QObject* context, std::function<void()> resume);
 };
 
 // The real clock: sleeps toward the deadline in short slices and lets the window system paint
@@ -35,6 +39,10 @@ public:
     void Wait(int ms) override;
     // Kept until the test lets the time pass with RunLater.
     void Later(int ms, QObject* context, std::function<void()> run) override;
+    // A task's wait passes at once, counted as a Wait (onWait sees each frame of an animation), unless
+    // `tasksWait` is set: then it is kept as Later keeps its calls, and the task goes on at RunLater.
+    bool Suspend(int ms, QObject* context, std::function<void()> resume) override;
+    bool tasksWait = false;
     // Moves the time on to the call kept by Later that comes first and runs it; false when none is kept.
     bool RunLater();
 

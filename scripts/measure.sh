@@ -194,7 +194,7 @@ fi
 echo "Timing presses on the board (orbellis-board-timing) ..."
 timing=$(QT_QPA_PLATFORM=xcb "$build/bin/orbellis-board-timing" 2>/dev/null)
 press_ms=$(sed -n 's/^select \/ refuse \/ deselect: median \([0-9.]*\) ms.*/\1/p' <<<"$timing")
-move_ms=$(sed -n 's/^one-step move at an animation delay of [0-9]* ms: press returns after median \([0-9.]*\) ms.*/\1/p' <<<"$timing")
+move_ms=$(sed -n 's/^one-step move at an animation delay of [0-9]* ms: shown after median \([0-9.]*\) ms.*/\1/p' <<<"$timing")
 
 xs_cleanup
 trap - EXIT

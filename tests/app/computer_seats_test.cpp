@@ -26,7 +26,7 @@ TEST(ComputerSeats, TheComputerChosenInTheOptionsAnswersAPersonsMove) {
             BoardWindow& board = session.windows.board;
             EXPECT_FALSE(board.ComputerToMove());
             personsMove = board.GetGame().LegalMoves().front();
-            ASSERT_TRUE(TestAccess::Controller(board).PlayPath(personsMove));
+            ASSERT_TRUE(TestAccess::PlayPath(board, personsMove));
         })
         .ThenWaitFor([&] {
             // Black has moved, and the board has drawn it.

@@ -69,7 +69,7 @@ TEST(SavedGames, ClosingTheBoardAnyWayThenResumeGivesTheSameGame) {
             .Then([&] {
                 BoardWindow& board = session->windows.board;
                 for (int k = 0; k < 4; ++k) {
-                    ASSERT_TRUE(TestAccess::Controller(board).PlayPath(board.GetGame().LegalMoves().back()));
+                    ASSERT_TRUE(TestAccess::PlayPath(board, board.GetGame().LegalMoves().back()));
                 }
                 left = Left(board);
                 EXPECT_EQ(left.seats, (std::vector<Seat>{Seat::Person(), Seat::Computer(2), Seat::Person()}));
@@ -122,7 +122,7 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
     script.Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsGo)); })
         .Then([&] {
             BoardWindow& board = session.windows.board;
-            ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(1)));
+            ASSERT_TRUE(TestAccess::PlayPath(board, DemoScriptEntry(1)));
             saved = ReadFileWhole(archive.CurrentFile().string()).text.value_or("");
             EXPECT_NE(saved.find("moves: 1\n"), std::string::npos);
             PressAt(&board, Centre(BoardWindow::kQuitZone));
@@ -142,8 +142,8 @@ TEST(SavedGames, ANewGameKeepsTheSavedOneUntilItsFirstMove) {
         })
         .Then([&] {
             BoardWindow& board = session.windows.board;
-            ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(1)));
-            ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(2)));
+            ASSERT_TRUE(TestAccess::PlayPath(board, DemoScriptEntry(1)));
+            ASSERT_TRUE(TestAccess::PlayPath(board, DemoScriptEntry(2)));
             EXPECT_NE(ReadFileWhole(archive.CurrentFile().string()).text.value_or("").find("moves: 2\n"),
                       std::string::npos);
             // Cancel is saved too.
@@ -193,10 +193,10 @@ TEST(SavedGames, ASaveThatFailsIsSaidOnceAndTheGamePlaysOn) {
     script.Then([&] { PressAt(&session.windows.gameOptions, Centre(kOptionsGo)); }).Then([&] {
         BoardWindow& board = session.windows.board;
         const QString failure = board_messages::CannotSave().english;
-        ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(1)));
+        ASSERT_TRUE(TestAccess::PlayPath(board, DemoScriptEntry(1)));
         EXPECT_EQ(TestAccess::Messages(board).Text(),
                   board_messages::TurnPrompt(kBlack).english + QStringLiteral("\r\n") + failure);
-        ASSERT_TRUE(TestAccess::Controller(board).PlayPath(DemoScriptEntry(2)));
+        ASSERT_TRUE(TestAccess::PlayPath(board, DemoScriptEntry(2)));
         EXPECT_EQ(TestAccess::Messages(board).Text(), board_messages::TurnPrompt(kWhite).english);
         EXPECT_EQ(board.GetGame().History().size(), 2u);
         PressAt(&board, Centre(BoardWindow::kQuitZone));

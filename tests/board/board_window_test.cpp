@@ -209,7 +209,7 @@ TEST_F(BoardWindowTest, AWindowShownOverTheBoardLeavesItsGameAsItWas) {
             ExpectCirclesOnRecords();
             ExpectMessage(kBlackTurn);
             // The game goes on from where it stood: Black's move is its second.
-            ASSERT_TRUE(controller().PlayPath(game().LegalMoves().back()));
+            ASSERT_TRUE(TestAccess::PlayPath(*board, game().LegalMoves().back()));
             EXPECT_EQ(game().History().size(), 2U);
             PressZone(BoardWindow::kQuitZone);
         });

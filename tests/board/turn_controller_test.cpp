@@ -277,7 +277,7 @@ TEST_P(BothLanguages, AGameThatCannotGoOnPassesTheStuckPlayersOrEndsDrawn) {
             ASSERT_EQ(board->SetPosition(ReadPosition(c.position).position.value()), "");
             const PlanetPoints before = game().GetBoard().Points();
             // The move enters as a path, as a move chosen by the program does, and is played as any other.
-            ASSERT_TRUE(controller().PlayPath(c.path));
+            ASSERT_TRUE(TestAccess::PlayPath(*board, c.path));
             EXPECT_EQ(game().CurrentPlayer(), c.next);
             ExpectMessage(c.said);
             ExpectCirclesOnRecords();

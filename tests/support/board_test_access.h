@@ -13,6 +13,13 @@ inline PlanetStage& TestAccess::Stage(BoardWindow& board) {
 inline TurnController& TestAccess::Controller(BoardWindow& board) {
     return *board.controller_;
 }
+inline bool TestAccess::PlayPath(BoardWindow& board, std::string_view path) {
+    if (!board.controller_->CanPlay(path)) {
+        return false;
+    }
+    board.HandlePress([&board, move = std::string(path)] { return board.controller_->PlayPath(move); });
+    return true;
+}
 inline MessagePanel& TestAccess::Messages(BoardWindow& board) {
     return *board.messages_;
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "rules/game.h"
 
@@ -42,6 +44,8 @@ struct TestAccess {
     // The planets as the circles show them: the game's position, or a move on its way there.
     static inline PlanetStage& Stage(BoardWindow& board);
     static inline TurnController& Controller(BoardWindow& board);
+    // Plays a candidate path on the board as a seat's move comes: in its turn, animated; false for any other.
+    static inline bool PlayPath(BoardWindow& board, std::string_view path);
     static inline MessagePanel& Messages(BoardWindow& board);
     static inline CircleShape* PlanetCircle(const BoardWindow& board, int colour, int index);
     // case1 .. case64.
