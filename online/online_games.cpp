@@ -117,6 +117,8 @@ Bilingual OnlineGames::PlayAcrossMachines(const std::vector<Seat>& seats) {
     if (link.InRoom()) {
         online_.Await([&link] { return link.Leave(); });
     }
+    // As on entering another's room: a game left behind leaves no move to this one.
+    online_.Inbox()->Clear();
     Game game;
     game.Start(static_cast<int>(seats.size()));
     const Position start = game.GetPosition();
@@ -141,7 +143,6 @@ Bilingual OnlineGames::PlayAcrossMachines(const std::vector<Seat>& seats) {
             invited.push_back(seat.address);
         }
     }
-    online_.Inbox()->Clear();
     UseRemoteSeats();
     friendsOnBoard_ = true;
     board_.OpenNewGame(seats);
@@ -168,6 +169,10 @@ void OnlineGames::AcceptInvitation(const std::string& room, const std::string& i
     if (link.InRoom()) {
         online_.Await([&link] { return link.Leave(); });
     }
+    // The moves of a game left behind go; those the room says from the entry on are this game's, and the
+    // board plays them in turn from the entry's position. Emptied afterwards, a move said while this
+    // machine claimed its seat was lost and its board stayed a move behind the others'.
+    online_.Inbox()->Clear();
     if (const std::string refused = online_.Await([&link, &room] { return link.Join(room); });
         !refused.empty()) {
         std::fprintf(stderr, "orbellis: cannot enter %s: %s\n", room.c_str(), refused.c_str());
@@ -184,7 +189,6 @@ void OnlineGames::AcceptInvitation(const std::string& room, const std::string& i
     const std::vector<Seat> seats = SeatsSeenHere(entry.Players());
     const GameRecord record =
         RecordOf(entry, link.Start(), seats, system_.French() ? "fr" : "en", UniversalTimeNow());
-    online_.Inbox()->Clear();
     UseRemoteSeats();
     friendsOnBoard_ = true;
     board_.OpenSavedGame(record, entry);
