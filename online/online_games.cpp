@@ -254,7 +254,7 @@ void OnlineGames::ShowOnBoard(const std::vector<Seat>& seats) {
         board_.SwitchGame();
         return;
     }
-    board_.ShowModal();
+    board_.Open();
 }
 
 void OnlineGames::LocalGameOpens() {

@@ -53,41 +53,37 @@ void Form::ShowPlaced() {
     system_.Placed(this);
 }
 
-void Form::ShowModal() {
-    if (modalOpen_ || system_.QuitRequested()) {
+void Form::Open() {
+    if (open_ || system_.QuitRequested()) {
         return;
     }
-    modalOpen_ = true;
-    closeRequested_ = false;
+    open_ = true;
+    closing_ = false;
     system_.Push(this);
     Place();
     FormActivate();
-
-    QEventLoop loop;
-    while (!closeRequested_ && !system_.QuitRequested()) {
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    if (!system_.QuitRequested()) {
-        FormClose();
-    }
-    hide();
-    modalOpen_ = false;
-    closeRequested_ = false;
-    if (system_.QuitRequested()) {
-        // Quitting unwinds without any handler.
-        system_.Pop(this, false);
-        return;
-    }
-    FormDeactivate();
-    system_.Pop(this, true);
 }
 
 void Form::Close() {
-    if (modalOpen_) {
-        closeRequested_ = true;
-    } else {
+    if (!open_) {
         hide();
+        return;
     }
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    FormClose();
+    hide();
+    open_ = false;
+    closing_ = false;
+    FormDeactivate();
+    system_.Pop(this);
+}
+
+void Form::ShowModal() {
+    Open();
+    system_.RunWhileOpen(*this);
 }
 
 void Form::ReleasePixels() {
@@ -125,7 +121,7 @@ void Form::closeEvent(QCloseEvent* event) {
     if (Form* owner = system_.InputOwner(); owner != nullptr && owner != this) {
         return;
     }
-    if (modalOpen_) {
+    if (open_) {
         Close();
     } else if (isVisible() && placement_ == Placement::Centred) {
         system_.RequestQuit();

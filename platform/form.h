@@ -27,12 +27,16 @@ public:
     Form(WindowSystem& system, const QString& caption, Placement placement = Placement::Centred);
     ~Form() override;
 
-    // Opens the window and returns once it has closed (or the program is quitting).
-    // The window becomes the active one; the one beneath is active again afterwards.
-    void ShowModal();
-    // Asks the window to close; a modal window finishes closing once the handler under way returns.
+    // Opens the page over the one on top and returns at once: it takes the input from here, until it
+    // closes and the page beneath is set up again. Nothing opens once the program is quitting.
+    void Open();
+    // Closes the page now: its close handler runs (it may open another page), it hides, and the page
+    // beneath becomes the top again unless a page opened meanwhile stands above it.
     void Close();
-    bool IsModalOpen() const { return modalOpen_; }
+    bool IsModalOpen() const { return open_; }
+    // Opens the page and handles events until it has closed (or the program is quitting): for the tests
+    // and tools that drive one page, and for a run that shows only one. The game opens its pages with Open.
+    void ShowModal();
     // Shows a page that is not modal (the backdrops, the main window), centred or over the whole window.
     void ShowPlaced();
 
@@ -71,8 +75,8 @@ private:
 
     WindowSystem& system_;
     Placement placement_;
-    bool modalOpen_ = false;
-    bool closeRequested_ = false;
+    bool open_ = false;
+    bool closing_ = false;
     bool pixelsReleased_ = false;
 };
 

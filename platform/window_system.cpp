@@ -281,26 +281,54 @@ QWidget* WindowSystem::KeyHelp() const {
 
 void WindowSystem::RequestQuit() {
     quitRequested_ = true;
-    // Wake the innermost loop so that every modal loop notices on its way out.
+    // Newest first, and without their close handlers: nothing is set up or opened on the way out.
+    while (!chain_.empty()) {
+        Form* form = chain_.back();
+        chain_.pop_back();
+        form->open_ = false;
+        form->hide();
+    }
+    CloseKeyHelp();
+    SayTopPage();
+    // Wake the event loop so that the main loop notices.
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         dispatcher->wakeUp();
     }
 }
 
-int WindowSystem::RunMainLoop(Form& main) {
-    if (!quitRequested_) {
-        main.ShowPlaced();
-        // Shown on its own, the main window is the active one: it sets itself up as any window does.
-        main.FormActivate();
-        while (!quitRequested_) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
+int WindowSystem::RunMainLoop(Form& main, std::function<void()> beforeMain) {
+    mainPage_ = &main;
+    beforeMain_ = std::move(beforeMain);
+    if (!quitRequested_ && chain_.empty()) {
+        ShowMainPage();
+    }
+    while (!quitRequested_) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     for (Form* form : forms_) {
         form->hide();
     }
     stage_->hide();
+    mainPage_ = nullptr;
     return 0;
+}
+
+void WindowSystem::RunWhileOpen(const Form& page) {
+    // A loop of its own: a tool's or a test's step that handles events itself (a synthetic mouse move
+    // does) then leaves the steps queued after it for this loop.
+    QEventLoop loop;
+    while (page.open_ && !quitRequested_) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void WindowSystem::ShowMainPage() {
+    if (beforeMain_) {
+        beforeMain_();
+    }
+    mainPage_->ShowPlaced();
+    // Shown on its own, the main page is the active one: it sets itself up as any page does.
+    mainPage_->FormActivate();
 }
 
 void WindowSystem::ShowWarning(const std::string& text) {
@@ -344,7 +372,9 @@ void WindowSystem::Push(Form* form) {
     SayTopPage();
 }
 
-void WindowSystem::Pop(Form* form, bool activateNext) {
+void WindowSystem::Pop(Form* form) {
+    // A page opened by the closing page's own handler stands above it and is set up already.
+    const bool wasTop = !chain_.empty() && chain_.back() == form;
     Remove(chain_, form);
     SayTopPage();
     if (keyHelp_ != nullptr && keyHelp_->parentWidget() == form) {
@@ -354,10 +384,13 @@ void WindowSystem::Pop(Form* form, bool activateNext) {
     if (next != nullptr) {
         next->RestorePixels();
     }
-    // A window that is already closing is not woken up again on its way out.
-    if (activateNext && next != nullptr && !next->closeRequested_) {
+    if (wasTop && next != nullptr && !next->closing_) {
         next->TakeKeyboard();
         next->FormUncovered();
+    }
+    // Every page closed without the quit request (the desktop closed the main menu): the main page.
+    if (chain_.empty() && mainPage_ != nullptr && !quitRequested_) {
+        ShowMainPage();
     }
 }
 

@@ -53,13 +53,16 @@ public:
     const std::vector<Form*>& Chain() const { return chain_; }
     Form* Top() const { return chain_.empty() ? nullptr : chain_.back(); }
 
-    // Ends every modal loop, newest first, without their close handlers, and is remembered,
-    // so that a main loop started afterwards ends at once.
+    // Closes every page, newest first, without their close handlers, and ends the main loop; remembered,
+    // so that a main loop started afterwards ends at once and nothing opens any more.
     void RequestQuit();
     bool QuitRequested() const { return quitRequested_; }
 
-    // Shows `main` as the main window and handles events until the quit request; 0 when done.
-    int RunMainLoop(Form& main);
+    // Handles events until the quit request, showing `main` as the main page whenever no page is open
+    // (after `beforeMain`, if any); 0 when done.
+    int RunMainLoop(Form& main, std::function<void()> beforeMain = {});
+    // Handles events while `page` is open and the program is not quitting.
+    void RunWhileOpen(const Form& page);
 
     // The page that acts on presses and keys: the top of the modal chain, or else the main page shown on
     // its own; none while no page of the game is open. A press or a key on any other page does nothing.
@@ -88,7 +91,8 @@ private:
     friend class Form;
     void Made(Form* form);
     void Push(Form* form);
-    void Pop(Form* form, bool activateNext);
+    void Pop(Form* form);
+    void ShowMainPage();
     void Placed(Form* form);
     void Forget(Form* form);
     // Puts a page where it stands in the window: centred, or over the whole window.
@@ -117,6 +121,8 @@ private:
     const Form* pageSaid_ = nullptr;
     QPointer<QWidget> keyHelp_;
     bool quitRequested_ = false;
+    Form* mainPage_ = nullptr;
+    std::function<void()> beforeMain_;
     std::function<void(const std::string&)> warningHandler_;
 };
 

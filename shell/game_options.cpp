@@ -321,7 +321,7 @@ void GameOptionsWindow::Go() {
     if (games_.openNew) {
         games_.openNew(SeatsOf(players));
     }
-    board_.ShowModal();
+    board_.Open();
 }
 
 void GameOptionsWindow::Resume() {
@@ -358,7 +358,7 @@ void GameOptionsWindow::Resume() {
     if (games_.openSaved) {
         games_.openSaved(record, *saved_->game);
     }
-    board_.ShowModal();
+    board_.Open();
 }
 
 std::vector<KeyHelpLine> GameOptionsWindow::KeyHelp() const {

@@ -50,7 +50,7 @@ GameWindows::Beyond::Beyond(GameWindows& windows)
     // Watch again: the game just played, in the demonstration's viewer over the board.
     board.SetWatchAgain([this](const GameRecord& record) {
         demo.OpenOnRecord(record);
-        demo.ShowModal();
+        demo.Open();
     });
     demo.SetSavedGames([&windows] {
         std::vector<std::string> files;
@@ -75,6 +75,7 @@ int GameWindows::RunReplay(const GameRecord& record) {
     // The pace the main menu gives every animation.
     settings.animationDelayMs = 20;
     Windows().demo.OpenOnRecord(record);
+    // The run is this one page: it ends when the page closes.
     Windows().demo.ShowModal();
     system_.RequestQuit();
     return 0;

@@ -45,7 +45,7 @@ void LanguageWindow::FormActivate() {
 
 void LanguageWindow::FormClose() {
     SetHandCursor(false);
-    menu_.ShowModal();
+    menu_.Open();
 }
 
 void LanguageWindow::keyPressEvent(QKeyEvent* event) {

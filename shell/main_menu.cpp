@@ -23,10 +23,10 @@ MainMenu::MainMenu(WindowSystem& system, Form& tutorial, Form& demo, Form& gameO
       // nothing is tested after the program has been asked to end.
       background_(new ZonedBackground(*this, QStringLiteral(":/pictures/menu_fr.jpg"),
                                       QStringLiteral(":/pictures/menu_en.jpg"),
-                                      {{kRules, [&tutorial] { tutorial.ShowModal(); }},
-                                       {kDemoHover, kDemoPress, [&demo] { demo.ShowModal(); }},
-                                       {kPlay, [&gameOptions] { gameOptions.ShowModal(); }},
-                                       {kQuitBall, [&endMenu] { endMenu.ShowModal(); }}})) {
+                                      {{kRules, [&tutorial] { tutorial.Open(); }},
+                                       {kDemoHover, kDemoPress, [&demo] { demo.Open(); }},
+                                       {kPlay, [&gameOptions] { gameOptions.Open(); }},
+                                       {kQuitBall, [&endMenu] { endMenu.Open(); }}})) {
     background_->French().setObjectName(QStringLiteral("FondFrancais"));
     background_->English().setObjectName(QStringLiteral("FondAnglais"));
 }

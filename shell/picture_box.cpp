@@ -47,14 +47,14 @@ void PictureBox::FormActivate() {
 }
 
 void PictureBox::PictureClicked() {
-    // The box finishes closing only once this click has been handled, that is at the very end of the run.
-    Close();
+    // The language window opens over the box, which then closes beneath it: the run goes on from there.
     SetHandCursor(false);
     if (notice_ != nullptr) {
         notice_->Close();
     }
     backdrop_.repaint();
-    languageWindow_().ShowModal();
+    languageWindow_().Open();
+    Close();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {

@@ -54,7 +54,7 @@ void ResolutionNotice::FormCreate() {
     // Over the backdrop, filling the window whatever its size and scale, then the box over it: the whole
     // run happens inside the box.
     ShowPlaced();
-    pictureBox_.ShowModal();
+    pictureBox_.Open();
 }
 
 void ResolutionNotice::FormPlaced() {
@@ -71,10 +71,8 @@ void ResolutionNotice::FormPlaced() {
 }
 
 int RunMainLoopAfterStartChain(WindowSystem& system, ResolutionNotice& notice, EndMenu& mainWindow) {
-    if (!system.QuitRequested()) {
-        notice.ShowPlaced();
-    }
-    return system.RunMainLoop(mainWindow);
+    // Should every page close without the quit request, the notice comes back under the end menu.
+    return system.RunMainLoop(mainWindow, [&notice] { notice.ShowPlaced(); });
 }
 
 }  // namespace orbellis

@@ -272,7 +272,10 @@ private:
         if (chain.empty()) {
             return;
         }
-        Expect(chain.front() == &w.pictureBox, "the chain does not start at the picture box" + at);
+        // The box, then the language window over it, then the main menu, each closing beneath the next.
+        Expect(chain.front() == &w.pictureBox || chain.front() == &w.languageWindow || chain.front() == &w.mainMenu,
+               "the chain starts at " + NameOf(chain.front()) + at);
+        Expect(chain.front() == &w.mainMenu || chain.size() == 1, "the chain goes on from the start chain" + at);
         for (std::size_t i = 1; i < chain.size(); ++i) {
             Expect(Opener(chain[i]) == chain[i - 1],
                    NameOf(chain[i]) + " stands on " + NameOf(chain[i - 1]) + at);

@@ -61,7 +61,8 @@ TEST_F(NewestWindow, PressesAndCloseRequestsOnWindowsBeneathTheGameChangeNothing
             // A close request on the options page beneath the game.
             windows.gameOptions.close();
             EXPECT_EQ(system.Top(), &board());
-            EXPECT_EQ(system.Chain().size(), 5u);
+            // The main menu, the options and the board: the box and the language choice closed on the way.
+            EXPECT_EQ(system.Chain().size(), 3u);
             // The game goes on as two players' game.
             PlayTheFirstDemoMove();
             EXPECT_EQ(board().GetGame().CurrentPlayer(), kBlack);

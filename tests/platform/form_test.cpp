@@ -105,19 +105,35 @@ TEST_F(ModalChain, QuitEndsEveryLoopWithoutHandlersAndIsRemembered) {
     EXPECT_FALSE(game.isVisible());
 }
 
-TEST_F(ModalChain, ACloseHandlerMayOpenAWindowAndFinishesClosingAfterIt) {
+TEST_F(ModalChain, ACloseHandlerMayOpenAPageWhichStaysOnTop) {
     // The language window opens the main menu from its close handler.
-    menu.onClose = [&] { game.ShowModal(); };
+    menu.onClose = [&] { game.Open(); };
     UiScript script(system);
     script.Then([&] { menu.Close(); }).Then([&] {
         EXPECT_EQ(system.Top(), &game);
+        EXPECT_EQ(system.Chain().size(), 1u);
+        EXPECT_FALSE(menu.isVisible());
         game.Close();
     });
-    script.Run([&] { menu.ShowModal(); });
+    script.Run([&] { menu.Open(); });
     EXPECT_FALSE(script.TimedOut());
-    // The closing window is not woken up again when the one above it closes.
-    EXPECT_EQ(log, (std::vector<std::string>{"menu activate", "menu close", "game activate", "game close",
-                                             "game deactivate", "menu deactivate"}));
+    // The closing page finishes closing at once, and the page above it is not set up a second time.
+    EXPECT_EQ(log, (std::vector<std::string>{"menu activate", "menu close", "game activate", "menu deactivate",
+                                             "game close", "game deactivate"}));
+}
+
+// Opening returns at once: no loop of the page's own runs, and the page is open and on top meanwhile.
+TEST_F(ModalChain, OpeningAPageReturnsAtOnce) {
+    menu.Open();
+    game.Open();
+    EXPECT_EQ(system.Top(), &game);
+    EXPECT_TRUE(menu.IsModalOpen() && game.IsModalOpen());
+    game.Close();
+    EXPECT_EQ(system.Top(), &menu);
+    menu.Close();
+    EXPECT_TRUE(system.Chain().empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"menu activate", "game activate", "game close", "game deactivate",
+                                             "menu activate", "menu close", "menu deactivate"}));
 }
 
 TEST_F(ModalChain, AWindowClosedByTheWindowSystemUnwindsLikeANormalClose) {

@@ -190,14 +190,16 @@ TEST_P(StartChain, LeadsFromThePictureBoxThroughEveryMenuToTheEndAndQuitsWithout
     ASSERT_FALSE(script.TimedOut());
     EXPECT_TRUE(script.Finished());
 
-    // Quitting unwound every window newest first without a close handler: the language window's,
-    // still running, did not open the menu again, and the picture box never ran its own.
+    // The box closed once the language window stood over it, and the language window once it had opened
+    // the menu from its close handler; quitting then closed the pages left newest first without a close
+    // handler.
     EXPECT_TRUE(w.system.QuitRequested());
     EXPECT_TRUE(w.system.Chain().empty());
     EXPECT_EQ(w.handlers.size(), handlersBeforeQuit);
     EXPECT_EQ(w.handlers,
               (std::vector<std::string>{
-                  "FBoite activate",     "FLangue activate",  "FLangue close",         "FicheMenu activate",
+                  "FBoite activate",     "FLangue activate",  "FBoite close",          "FBoite deactivate",
+                  "FLangue close",       "FicheMenu activate", "FLangue deactivate",
                   "Fregle activate",     "Fregle close",      "Fregle deactivate",     "FicheMenu activate",
                   "FDemo activate",      "FDemo close",       "FDemo deactivate",      "FicheMenu activate",
                   "FMenuJouer activate", "FPlateau activate", "FPlateau close",        "FPlateau deactivate",

@@ -2,6 +2,7 @@
 #include "tests/support/ui_script.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -86,7 +87,11 @@ void ClickAt(QWidget* window, QPoint position) {
 void MoveTo(QWidget* window, QPoint position) {
     QPoint local;
     QWidget* target = Target(window, position, &local);
-    QTest::mouseMove(target, local);
+    // Straight to the widget, as the window system delivers a move: the test's toolkit would move the
+    // pointer and run the event loop, and with it the steps queued after this one.
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
 }
 
 void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat) {
