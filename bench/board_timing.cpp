@@ -31,16 +31,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 class MeasuredClock final : public Clock {
 public:
     std::int64_t NowMs() override { return real_.NowMs(); }
-    void Wait(int ms) override {
-        const auto start = std::chrono::steady_clock::now();
-        if (waits > 0) {
-            between += Milliseconds(start - lastEnd).count();
-        }
-        real_.Wait(ms);
-        lastEnd = std::chrono::steady_clock::now();
-        overshoot += Milliseconds(lastEnd - start).count() - ms;
-        ++waits;
-    }
     // A frame of an animation waits as a task: the same record, taken when the timer comes.
     bool Suspend(int ms, QObject* context, std::function<void()> resume) override {
         const auto start = std::chrono::steady_clock::now();

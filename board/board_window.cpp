@@ -21,7 +21,10 @@ constexpr int kPlacementPauseMs = 50;
 
 }  // namespace
 
-BoardWindow::BoardWindow(WindowSystem& system) : Form(system, QStringLiteral("Jouer à ORBELLIS")) {
+BoardWindow::BoardWindow(WindowSystem& system)
+    : Form(system, QStringLiteral("Jouer à ORBELLIS")), presses_(system.GetClock(), this) {
+    // Presses that come after the quit press belong to no game.
+    presses_.DropWhile([this] { return leaving_; });
     setFont(SansFont(11, false));
     // Each zone is tested on its own, in this order; the button is not looked at.
     background_ = new ZonedBackground(
@@ -249,13 +252,12 @@ void BoardWindow::ShowFurniture() {
 void BoardWindow::FormActivate() {
     leaving_ = false;
     ForgetKeys();
-    pendingPresses_.clear();
-    running_ = Task();
+    presses_.Clear();
     ShowFurniture();
     const Opening opening = opening_;
     opening_ = Opening::SettingsGame;
     // Its planets appear one by one; a press meanwhile waits for them.
-    Run(Begin(opening));
+    presses_.Run(Begin(opening));
 }
 
 void BoardWindow::FormUncovered() {
@@ -533,8 +535,7 @@ std::optional<BoardPress> BoardWindow::PressOn(const CircleShape* circle,
 
 void BoardWindow::FormDeactivate() {
     // No thinking, and no animation or flash, outlives the game it was for.
-    pendingPresses_.clear();
-    running_ = Task();
+    presses_.Clear();
     seatPlayers_->Stop();
     hintThinking_->Stop();
     session_.Left();
@@ -553,54 +554,11 @@ void BoardWindow::FormDeactivate() {
 }
 
 void BoardWindow::HandlePress(std::function<Task()> press) {
-    if (handlingPress_) {
-        // Raised by the press being handled (a key presses where the ring stands, Escape the quit ball):
-        // handled next, in the order raised, before the presses that came after it.
-        pendingPresses_.insert(pendingPresses_.begin() + static_cast<std::ptrdiff_t>(raisedByThisPress_),
-                               std::move(press));
-        ++raisedByThisPress_;
-        return;
-    }
-    pendingPresses_.push_back(std::move(press));
-    RunPending();
-}
-
-void BoardWindow::Run(Task task) {
-    if (task.Done()) {
-        return;
-    }
-    // Once it is done, the next press waiting is handled: from the event loop, since the task that ends
-    // is still running as it tells.
-    running_ = Then(std::move(task), [this] {
-        System().GetClock().Later(0, this, [this] {
-            // A press may have set off another task in the meantime.
-            if (running_.Done()) {
-                running_ = Task();
-            }
-            RunPending();
-        });
-    });
-}
-
-void BoardWindow::RunPending() {
-    if (handlingPress_) {
-        return;
-    }
-    handlingPress_ = true;
-    while (running_.Done() && !pendingPresses_.empty()) {
-        std::function<Task()> next = std::move(pendingPresses_.front());
-        pendingPresses_.pop_front();
-        raisedByThisPress_ = 0;
-        // Presses that come after the quit press belong to no game.
-        if (!leaving_) {
-            Run(next());
-        }
-    }
-    handlingPress_ = false;
+    presses_.Push(std::move(press));
 }
 
 bool BoardWindow::Animating() const {
-    return !running_.Done();
+    return presses_.Busy();
 }
 
 void BoardWindow::ShowPlanetCursor(CircleShape* planet) {

@@ -18,6 +18,7 @@
 #include "board/computer_thinking.h"
 #include "board/planet_stage.h"
 #include "board/turn_controller.h"
+#include "platform/action_queue.h"
 #include "platform/circle_shape.h"
 #include "platform/form.h"
 #include "platform/hot_zone.h"
@@ -158,8 +159,6 @@ private:
     // Presses are handled one at a time, each against the state the one before it left, and none while
     // the one before still waits on the clock (its task); so is everything else that touches the board.
     void HandlePress(std::function<Task()> press);
-    void Run(Task task);
-    void RunPending();
     void SetCaptions();
     // The background and captions in the language of the moment.
     void ShowFurniture();
@@ -223,12 +222,7 @@ private:
     int playersShownInLayout_ = 0;
     bool saveFailureSaid_ = false;
 
-    std::deque<std::function<Task()>> pendingPresses_;
-    bool handlingPress_ = false;
-    // How many presses the one being handled has raised so far.
-    std::size_t raisedByThisPress_ = 0;
-    // What the last press set off that still waits on the clock.
-    Task running_;
+    ActionQueue presses_;
     // What a zone of the background set off, taken up by the press that hit it.
     Task zoneTask_;
     bool leaving_ = false;

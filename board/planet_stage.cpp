@@ -158,22 +158,6 @@ void PlanetStage::EndStep(PlanetRef centre) {
     }
 }
 
-bool PlanetStage::PlayMovePath(std::string_view path) {
-    for (int k = 0; k < StepCount(path); ++k) {
-        PlanetRef centre;
-        const std::optional<MoveStep> step = BeginStep(path, k, centre);
-        if (!step) {
-            return false;
-        }
-        for (const std::function<void()>& frame : StepFrames(*step)) {
-            frame();
-            system_.Pause(system_.GetSettings().animationDelayMs);
-        }
-        EndStep(centre);
-    }
-    return true;
-}
-
 Task PlanetStage::AnimateMovePath(std::string path, QObject* context) {
     for (int k = 0; k < StepCount(path); ++k) {
         PlanetRef centre;

@@ -74,11 +74,9 @@ public:
     // The fill of a planet's own colour.
     void RestoreFill(int colour, int index);
 
-    // Plays every step of a path, frame by frame, waiting the animation delay after each; false when a step
-    // cannot be read (the rest is skipped). Returns once the move is shown.
-    bool PlayMovePath(std::string_view path);
-    // The same frames, played as a task on the clock's timer: the window's thread goes on between them.
-    // The task stops where it stands if `context` goes.
+    // Plays every step of a path, frame by frame, each followed by the animation delay, as a task on the
+    // clock's timer: the window's thread goes on between them. A step that cannot be read ends it (the rest
+    // is skipped); so does `context` going.
     Task AnimateMovePath(std::string path, QObject* context);
     // The frames of one quarter turn, with the slide of the planet it ejects, as they stand at the step's
     // start: each is followed by the animation delay.

@@ -198,14 +198,14 @@ Task TurnController::FlashEjectionChoices() {
     }
 }
 
+bool TurnController::LandsOn(const std::string& path, Point point) const {
+    const auto last = LastStep(path, game_.Sink());
+    return last && StepLanding(*last) == point;
+}
+
 Task TurnController::PressOnEjectionChoice(BoardPress press) {
-    const WarningSink& sink = game_.Sink();
-    auto landsThere = [&](const std::string& path) {
-        const auto last = LastStep(path, sink);
-        return last && StepLanding(*last) == press.point;
-    };
     for (int pass = 0; pass < 2 && !candidateList_.empty(); ++pass) {
-        if (!landsThere(candidateList_.front())) {
+        if (!LandsOn(candidateList_.front(), press.point)) {
             candidateList_.erase(candidateList_.begin());
         }
     }

@@ -119,6 +119,8 @@ private:
     Task PressWithPlanetSelected(BoardPress press);
     Task PressOnEjectionChoice(BoardPress press);
     Match MatchDestination(Point destination);
+    // The path's ejected planet lands on that point.
+    bool LandsOn(const std::string& path, Point point) const;
     // The two landing points of an ejection choice flash four times.
     Task FlashEjectionChoices();
     Task PlayChosenPath();

@@ -3,34 +3,15 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace orbellis {
 
 std::int64_t SystemClock::NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-void SystemClock::Wait(int ms) {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + milliseconds(ms);
-    constexpr auto kSlice = milliseconds(4);
-    // The system wakes a sleeper a little late; the last fraction of a millisecond is waited out
-    // by yielding, so that 49 frames of 20 ms last 980 ms and not a frame more.
-    constexpr auto kWakeUpMargin = microseconds(300);
-    while (steady_clock::now() < deadline - kWakeUpMargin) {
-        // Paint requests and window-system housekeeping go on; presses wait for the animation to end.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        std::this_thread::sleep_until(std::min(deadline - kWakeUpMargin, steady_clock::now() + kSlice));
-    }
-    while (steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
 }
 
 void Clock::Later(int ms, QObject* context, std::function<void()> run) {
@@ -49,6 +30,11 @@ bool VirtualClock::Suspend(int ms, QObject* context, std::function<void()> resum
         return true;
     }
     Wait(ms);
+    // Input that a test held back during the wait is not announced again: the event loop is woken so that
+    // it handles it as soon as the task under way lets it.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->wakeUp();
+    }
     return false;
 }
 
@@ -77,19 +63,6 @@ void VirtualClock::Wait(int ms) {
     ++waits_;
     if (onWait) {
         onWait(ms);
-    }
-}
-
-void Pause(Clock& clock, int ms) {
-    if (ms <= 0) {
-        return;
-    }
-    clock.Wait(ms);
-    // Presses and close requests that came during the wait were held back, and the window system does
-    // not announce them again: the event loop is woken so that it handles them as soon as the handler
-    // under way returns, not at the next move of the mouse.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
-        dispatcher->wakeUp();
     }
 }
 

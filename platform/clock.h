@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time for the animations and flashes. The game waits on a clock that tests replace with a virtual one.
+// Time for the animations and flashes. The game waits on a clock that tests replace with a virtual one; it
+// never blocks on it: a wait is a task's (see task.h), and the event loop goes on meanwhile.
 #pragma once
 
 #include <QPointer>
@@ -13,8 +14,6 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual std::int64_t NowMs() = 0;
-    // Returns once `ms` milliseconds have passed; no user input is handled meanwhile.
-    virtual void Wait(int ms) = 0;
     // Runs `run` from the event loop once `ms` milliseconds have passed, with user input handled meanwhile;
     // never once `context` is gone.
     virtual void Later(int ms, QObject* context, std::function<void()> run);
@@ -24,19 +23,18 @@ public:
     virtual bool Suspend(int ms, QObject* context, std::function<void()> resume);
 };
 
-// The real clock: sleeps toward the deadline in short slices and lets the window system paint
-// between them, so a waiting animation costs almost no processor time.
+// The real clock: the event loop's precise timers.
 class SystemClock final : public Clock {
 public:
     std::int64_t NowMs() override;
-    void Wait(int ms) override;
 };
 
 // A clock that jumps: waiting costs no real time. Tests read how long the game would have waited.
 class VirtualClock final : public Clock {
 public:
     std::int64_t NowMs() override { return now_; }
-    void Wait(int ms) override;
+    // Moves the time on by `ms`, counted as a wait.
+    void Wait(int ms);
     // Kept until the test lets the time pass with RunLater.
     void Later(int ms, QObject* context, std::function<void()> run) override;
     // A task's wait passes at once, counted as a Wait (onWait sees each frame of an animation), unless
@@ -63,7 +61,5 @@ private:
     std::vector<Call> later_;
 };
 
-// Waits `ms` milliseconds from now on `clock`; 0 returns at once.
-void Pause(Clock& clock, int ms);
 
 }  // namespace orbellis

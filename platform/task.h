@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/clock.h"
@@ -75,9 +76,19 @@ private:
 class Sleep {
 public:
     Sleep(Clock& clock, int ms, QObject* context) : clock_(clock), ms_(ms), context_(context) {}
+    // Lives in the waiting task's frame: a task let go while it waits goes with it, and its timer then
+    // resumes nothing.
+    ~Sleep() { *waiting_ = false; }
+    Sleep(const Sleep&) = delete;
+    Sleep& operator=(const Sleep&) = delete;
+
     bool await_ready() const noexcept { return ms_ <= 0; }
     bool await_suspend(std::coroutine_handle<> task) {
-        return clock_.Suspend(ms_, context_, [task] { task.resume(); });
+        return clock_.Suspend(ms_, context_, [task, waiting = waiting_] {
+            if (*waiting) {
+                task.resume();
+            }
+        });
     }
     void await_resume() const noexcept {}
 
@@ -85,6 +96,7 @@ private:
     Clock& clock_;
     int ms_;
     QObject* context_;
+    std::shared_ptr<bool> waiting_ = std::make_shared<bool>(true);
 };
 
 // Runs `then` once `task` is done, when it is awaited, or at once when `task` is already done.

@@ -40,7 +40,6 @@ public:
         }
     }
     void SetSettingsKeeper(std::function<void(const Settings&)> keep) { settingsChanged_ = std::move(keep); }
-    void Pause(int ms) { orbellis::Pause(clock_, ms); }
 
     // The game's one window, which every page is shown in; made with the window system.
     QWidget* StageWindow() const;

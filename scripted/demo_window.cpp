@@ -100,7 +100,7 @@ DemoWindow::DemoWindow(WindowSystem& system)
                              HotZone{525, 337, 15},
                              HotZone{569, 337, 15},
                              {{kSavedGamesZone, [this] { ShowNextSavedGame(); }},
-                              {kPlayZone, [this] { PlayOrPause(); }, [this] { return KeptGame(); }}}}),
+                              {kPlayZone, [this] { zoneTask_ = PlayOrPauseNow(); }, [this] { return KeptGame(); }}}}),
       board_(2, system.Warnings()) {
     // The start layout of the game shown: the demonstration's two players, or a saved game's count.
     for (int players = 2; players <= 4; ++players) {
@@ -125,7 +125,10 @@ DemoWindow::DemoWindow(WindowSystem& system)
     connect(graph_, &Picture::pressed, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint at) {
                 if (button == Qt::LeftButton) {
-                    JumpTo(graph_->MoveAt(at));
+                    Act([this, move = graph_->MoveAt(at)] {
+                        JumpTo(move);
+                        return Task();
+                    });
                 }
             });
     analysis_ = std::make_unique<AnalysisThread>(
@@ -156,6 +159,7 @@ DemoWindow::DemoWindow(WindowSystem& system)
 DemoWindow::~DemoWindow() = default;
 
 void DemoWindow::FormActivate() {
+    actions_.Clear();
     ShowBackground();
     boardPicture_->repaint();
     // A game of two, as far as the rest of the program can tell.
@@ -177,7 +181,12 @@ void DemoWindow::FormActivate() {
     for (int players = 2; players <= 4; ++players) {
         layoutPictures_[static_cast<std::size_t>(players)]->setVisible(players == 2);
     }
-    PlaceDemoPlanets();
+    // Its planets appear one by one; a press meanwhile waits for them.
+    actions_.Run(OpenDemonstration());
+}
+
+Task DemoWindow::OpenDemonstration() {
+    co_await PlaceDemoPlanets();
     SayPlaying();
     LoadDemoScript();
 }
@@ -185,29 +194,40 @@ void DemoWindow::FormActivate() {
 void DemoWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (KeptGame() && IsPlainKey(*event)) {
+        // Each in its turn, after the move under way.
+        auto act = [this](std::function<void()> action) {
+            Act([action = std::move(action)] {
+                action();
+                return Task();
+            });
+        };
         if (event->isAutoRepeat()) {
             // A held arrow steps once for every repeat, each step at once so that none piles up.
             if (key == Qt::Key_Right) {
-                StopPlaying();
-                StepAtOnce();
+                act([this] {
+                    StopPlaying();
+                    StepAtOnce();
+                });
                 return;
             }
             if (key == Qt::Key_Left) {
-                StopPlaying();
-                DemoPrevious();
+                act([this] {
+                    StopPlaying();
+                    PreviousMove();
+                });
                 return;
             }
         } else if (key == Qt::Key_Space) {
             PressZone(kPlayZone);
             return;
         } else if (key == Qt::Key_Home) {
-            JumpTo(0);
+            act([this] { JumpTo(0); });
             return;
         } else if (key == Qt::Key_End) {
-            JumpTo(static_cast<int>(replay_.moves.size()));
+            act([this] { JumpTo(static_cast<int>(replay_.moves.size())); });
             return;
         } else if (key == Qt::Key_T) {
-            JumpToNextTurn();
+            act([this] { JumpToNextTurn(); });
             return;
         }
     }
@@ -241,20 +261,33 @@ std::vector<KeyHelpLine> DemoWindow::KeyHelp() const {
 }
 
 void DemoWindow::FormClose() {
+    actions_.Clear();
     StopPlaying();
     analysis_->Stop();
     playBall_->hide();
     HidePlanets();
 }
 
-void DemoWindow::Previous() {
+Task DemoWindow::Previous() {
     StopPlaying();
-    DemoPrevious();
+    PreviousMove();
+    return {};
 }
 
-void DemoWindow::Next() {
+Task DemoWindow::Next() {
     StopPlaying();
-    DemoNext();
+    return NextMove();
+}
+
+void DemoWindow::DemoNext() {
+    Act([this] { return NextMove(); });
+}
+
+void DemoWindow::DemoPrevious() {
+    Act([this] {
+        PreviousMove();
+        return Task();
+    });
 }
 
 bool DemoWindow::AtEnd() const {
@@ -274,12 +307,16 @@ void DemoWindow::StopPlaying() {
 }
 
 void DemoWindow::PlayOrPause() {
+    Act([this] { return PlayOrPauseNow(); });
+}
+
+Task DemoWindow::PlayOrPauseNow() {
     if (!KeptGame()) {
-        return;
+        return {};
     }
     if (playing_) {
         StopPlaying();
-        return;
+        return {};
     }
     // Played to its end, the game plays again from its start.
     if (AtEnd()) {
@@ -287,21 +324,25 @@ void DemoWindow::PlayOrPause() {
     }
     playing_ = true;
     ShowPlayBall();
-    PlayNextMove(playRun_);
+    return PlayNextMove(playRun_);
 }
 
-void DemoWindow::PlayNextMove(int run) {
+Task DemoWindow::PlayNextMove(int run) {
     if (!playing_ || run != playRun_ || !IsModalOpen()) {
-        return;
+        co_return;
     }
-    DemoNext();
+    co_await NextMove();
     if (AtEnd()) {
         StopPlaying();
-        return;
+        co_return;
     }
+    PlayLater(run);
+}
+
+void DemoWindow::PlayLater(int run) {
     // The rest is spent in the event loop, where Space, the arrows or Escape can stop the game.
     const int rest = kPlayRestFrames * System().GetSettings().animationDelayMs;
-    System().GetClock().Later(rest, this, [this, run] { PlayNextMove(run); });
+    System().GetClock().Later(rest, this, [this, run] { Act([this, run] { return PlayNextMove(run); }); });
 }
 
 void DemoWindow::JumpTo(int moves) {
@@ -383,13 +424,19 @@ std::string_view DemoWindow::Entry(int k) const {
                                                                  : std::string_view();
 }
 
-void DemoWindow::PlaceDemoPlanets() {
+std::vector<PlanetRef> DemoWindow::PlaceInOrder() {
     board_.TakeAllOff();
+    std::vector<PlanetRef> order;
+    PlaceStartingPlanets(board_, [&order](int colour, int index) { order.push_back({colour, index}); });
+    return order;
+}
+
+Task DemoWindow::PlaceDemoPlanets() {
     // White and Black as every two-player game starts, one planet after the other.
-    PlaceStartingPlanets(board_, [this](int colour, int index) {
-        stage_->ShowPlanet(board_, colour, index);
-        System().Pause(kPlacementPauseMs);
-    });
+    for (const PlanetRef& planet : PlaceInOrder()) {
+        stage_->ShowPlanet(board_, planet.colour, planet.index);
+        co_await Sleep(System().GetClock(), kPlacementPauseMs, this);
+    }
 }
 
 void DemoWindow::LoadDemoScript() {
@@ -469,8 +516,8 @@ void DemoWindow::UnmarkMover(int k) {
     }
 }
 
-void DemoWindow::PlayDemoMove(std::string_view path) {
-    stage_->PlayMovePath(path);
+Task DemoWindow::PlayDemoMove(std::string path) {
+    co_await stage_->AnimateMovePath(path, this);
     // The circles have moved; the demonstration's position follows them.
     ApplyMovePath(board_, path);
     if (const auto last = LastStep(path, board_.Sink())) {
@@ -527,21 +574,21 @@ void DemoWindow::SayEnd() {
     }
 }
 
-void DemoWindow::DemoNext() {
+Task DemoWindow::NextMove() {
     // The demonstration's end shows once a move has been played; a game of no moves ends at once.
     const bool atEnd =
         Entry(demoMoveNumber_ + 1).empty() && (demoMoveNumber_ > 0 || replay_.record.has_value());
     if (atEnd) {
         SayEnd();
-        return;
+        co_return;
     }
     ++demoMoveNumber_;
-    PlayDemoMove(Entry(demoMoveNumber_));
+    co_await PlayDemoMove(std::string(Entry(demoMoveNumber_)));
     MarkMover(demoMoveNumber_ + 1);
     SayPlaying();
 }
 
-void DemoWindow::DemoPrevious() {
+void DemoWindow::PreviousMove() {
     UnmarkMover(demoMoveNumber_ + 1);
     if (demoMoveNumber_ < 1) {
         SayBeginning();

@@ -48,6 +48,7 @@ public:
     // Which game is shown: -1 for the demonstration, else the index of the saved game (0 the newest).
     int SavedGameShown() const { return savedGameShown_; }
 
+    // A move forward, animated, or back, in its turn.
     void DemoNext();
     void DemoPrevious();
     // The "your games" ball: the next saved game, older each time, then the demonstration again.
@@ -73,8 +74,8 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
-    void Previous() override;
-    void Next() override;
+    Task Previous() override;
+    Task Next() override;
     Steps StepNames() const override {
         return {{QStringLiteral("coup précédent"), QStringLiteral("previous move")},
                 {QStringLiteral("coup suivant"), QStringLiteral("next move")}};
@@ -101,11 +102,16 @@ private:
     void SayPlaying();
     void SayBeginning();
     void SayEnd();
-    void PlaceDemoPlanets();
+    Task PlaceDemoPlanets();
+    // The demonstration's planets placed one by one, then its first move marked.
+    Task OpenDemonstration();
+    Task NextMove();
+    void PreviousMove();
+    Task PlayOrPauseNow();
     void LoadDemoScript();
     void MarkMover(int k);
     void UnmarkMover(int k);
-    void PlayDemoMove(std::string_view path);
+    Task PlayDemoMove(std::string path);
     void UndoDemoMove(std::string_view path);
     void HidePlanets();
     bool KeptGame() const { return replay_.record.has_value(); }
@@ -113,7 +119,11 @@ private:
     // Stops a kept game that plays, and shows the ball that starts it again.
     void StopPlaying();
     void ShowPlayBall();
-    void PlayNextMove(int run);
+    Task PlayNextMove(int run);
+    // The next move of a kept game that plays, after a rest.
+    void PlayLater(int run);
+    // The demonstration's planets put on its board; the order they were put in.
+    std::vector<PlanetRef> PlaceInOrder();
     // One move forward without its animation.
     void StepAtOnce();
     void HeardStanding(int move, const ai::Standing& standing);

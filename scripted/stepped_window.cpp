@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripted/stepped_window.h"
 
+#include <utility>
+
 #include "platform/fonts.h"
 #include "platform/key_input.h"
 #include "platform/message_panel.h"
@@ -9,13 +11,23 @@
 namespace orbellis {
 
 SteppedWindow::SteppedWindow(WindowSystem& system, const Frame& frame)
-    : Form(system, frame.caption), previousZone_(frame.previousZone), nextZone_(frame.nextZone) {
+    : Form(system, frame.caption),
+      actions_(system.GetClock(), this),
+      previousZone_(frame.previousZone),
+      nextZone_(frame.nextZone) {
     setFont(SansFont(11, false));
     std::vector<ZonedBackground::Zone> zones{{kQuitZone, [this] { Close(); }},
-                                             {frame.previousZone, [this] { Previous(); }},
-                                             {frame.nextZone, [this] { Next(); }}};
+                                             {frame.previousZone, [this] { zoneTask_ = Previous(); }},
+                                             {frame.nextZone, [this] { zoneTask_ = Next(); }}};
     zones.insert(zones.end(), frame.moreZones.begin(), frame.moreZones.end());
     background_ = new ZonedBackground(*this, frame.backgroundFr, frame.backgroundEn, std::move(zones));
+    // A press waits for the move under way to be shown, as a key does.
+    background_->SetPressHandler([this](QPoint position) {
+        Act([this, position] {
+            background_->Press(position);
+            return std::exchange(zoneTask_, Task());
+        });
+    });
 }
 
 void SteppedWindow::AddMessagePanel(const QRect& geometry, const QFont& font) {

@@ -6,8 +6,10 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <vector>
 
+#include "platform/action_queue.h"
 #include "platform/form.h"
 #include "platform/hot_zone.h"
 #include "platform/zoned_background.h"
@@ -39,9 +41,18 @@ public:
 protected:
     SteppedWindow(WindowSystem& system, const Frame& frame);
 
-    // Step back and step forward, from the two arrow zones.
-    virtual void Previous() = 0;
-    virtual void Next() = 0;
+    // Step back and step forward, from the two arrow zones; what waits on the clock (a move's animation)
+    // is their task.
+    virtual Task Previous() = 0;
+    virtual Task Next() = 0;
+    // Runs an action in its turn: none while the one before waits on the clock (see ActionQueue).
+    void Act(std::function<Task()> action) { actions_.Push(std::move(action)); }
+    // Something the window does waits on the clock.
+    bool Busy() const { return actions_.Busy(); }
+
+    ActionQueue actions_;
+    // What a zone of the window set off that waits on the clock, taken up by the press that hit it.
+    Task zoneTask_;
 
     // The panel stands above every other control, so a window adds it last.
     void AddMessagePanel(const QRect& geometry, const QFont& font);

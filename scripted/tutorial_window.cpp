@@ -82,6 +82,7 @@ TutorialWindow::TutorialWindow(WindowSystem& system)
 TutorialWindow::~TutorialWindow() = default;
 
 void TutorialWindow::FormActivate() {
+    actions_.Clear();
     ShowBackground();
     tutorialPage_ = 0;
     for (Picture* layout : layouts_) {
@@ -94,6 +95,7 @@ void TutorialWindow::FormActivate() {
 }
 
 void TutorialWindow::FormClose() {
+    actions_.Clear();
     HideTutorialPlanets();
 }
 
@@ -116,10 +118,6 @@ void TutorialWindow::ShowTutorialPosition(const Position& position) {
     }
 }
 
-void TutorialWindow::PlayTutorialScript(std::string_view path) {
-    stage_->PlayMovePath(path);
-}
-
 void TutorialWindow::ShowPageLayout(PageLayout layout) {
     const bool startLayouts = layout == PageLayout::StartLayouts;
     for (Picture* picture : layouts_) {
@@ -136,9 +134,9 @@ void TutorialWindow::ShowPageLayout(PageLayout layout) {
     corners_[static_cast<std::size_t>(shown)]->repaint();
 }
 
-void TutorialWindow::ShowTutorialPage() {
+Task TutorialWindow::ShowTutorialPage() {
     if (tutorialPage_ < 1 || tutorialPage_ > kTutorialPageCount) {
-        return;
+        return {};
     }
     const TutorialPageContent& page = TutorialPageNumber(tutorialPage_);
     ShowPageLayout(page.layout);
@@ -146,26 +144,34 @@ void TutorialWindow::ShowTutorialPage() {
         ShowTutorialPosition(TutorialPositionNamed(page.position));
     }
     Say(page.french, page.english);
-    PlayTutorialScript(TutorialScript(page.script));
+    return stage_->AnimateMovePath(std::string(TutorialScript(page.script)), this);
 }
 
 void TutorialWindow::TutorialNext() {
-    if (tutorialPage_ >= kTutorialPageCount) {
-        Say(u"Fin des règles : amusez vous bien !", u"End of the rules : have fun in space !");
-        return;
-    }
-    ++tutorialPage_;
-    ShowTutorialPage();
+    Act([this] { return NextPage(); });
 }
 
 void TutorialWindow::TutorialPrevious() {
+    Act([this] { return PreviousPage(); });
+}
+
+Task TutorialWindow::NextPage() {
+    if (tutorialPage_ >= kTutorialPageCount) {
+        Say(u"Fin des règles : amusez vous bien !", u"End of the rules : have fun in space !");
+        return {};
+    }
+    ++tutorialPage_;
+    return ShowTutorialPage();
+}
+
+Task TutorialWindow::PreviousPage() {
     if (tutorialPage_ <= 1) {
         Say(u"Début des règles", u"Beginning of the rules");
         tutorialPage_ = 0;
-        return;
+        return {};
     }
     --tutorialPage_;
-    ShowTutorialPage();
+    return ShowTutorialPage();
 }
 
 }  // namespace orbellis

@@ -45,8 +45,8 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
-    void Previous() override { TutorialPrevious(); }
-    void Next() override { TutorialNext(); }
+    Task Previous() override { return PreviousPage(); }
+    Task Next() override { return NextPage(); }
     Steps StepNames() const override {
         return {{QStringLiteral("page précédente"), QStringLiteral("previous page")},
                 {QStringLiteral("page suivante"), QStringLiteral("next page")}};
@@ -54,8 +54,9 @@ protected:
 
 private:
     void HideTutorialPlanets();
-    void PlayTutorialScript(std::string_view path);
-    void ShowTutorialPage();
+    Task NextPage();
+    Task PreviousPage();
+    Task ShowTutorialPage();
     void ShowPageLayout(PageLayout layout);
 
     std::array<Picture*, 3> layouts_{};
