@@ -38,8 +38,7 @@ public:
     int ToMove() const { return toMove_; }
     void SetToMove(int colour) { toMove_ = colour; }
 
-    // The key of the planets alone, and with the player to move.
-    PositionKey PlacementKey() const { return placementKey_; }
+    // The key of the position, with the player to move as it stands or as given.
     PositionKey Key() const { return KeyWith(toMove_); }
     PositionKey KeyWith(int toMove) const;
 

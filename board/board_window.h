@@ -88,8 +88,6 @@ public:
     void SetMoveChooser(ComputerThinking::MoveChooser chooser);
     // The least time between a computer's turn and its move, so that people can follow (half a second).
     void SetComputerPace(int ms) { computerPaceMs_ = ms; }
-    // 0 for a colour presses play, else the computer's level.
-    int SeatLevel(int colour) const { return session_.SeatOf(colour).level; }
     // The colour to move is played by something other than presses on this screen.
     bool ComputerToMove() const;
     bool ComputerThinks() const;

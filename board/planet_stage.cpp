@@ -54,14 +54,6 @@ void PlanetStage::Mirror(int colour, int index) {
     }
 }
 
-void PlanetStage::MirrorAll() {
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        for (int index = 1; index <= kMaxPlanets; ++index) {
-            Mirror(colour, index);
-        }
-    }
-}
-
 ShownPlanet PlanetStage::PlaceOf(const Board& board, int colour, int index) const {
     ShownPlanet place = shown_[colour][index];
     place.visible = board.IsOnBoard(colour, index);

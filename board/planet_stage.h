@@ -55,7 +55,6 @@ public:
 
     // Draws a planet's circle where the stage says, at once.
     void Mirror(int colour, int index);
-    void MirrorAll();
     // Shows every planet where a board of the rules has it, and hides those off that board.
     void ShowPosition(const Board& board);
     // Shows one planet where the board has it.

@@ -317,11 +317,6 @@ void GameRoom::Receive(const XmlElement& stanza, RoomOutput& out) {
     }
 }
 
-std::string GameRoom::OccupantAddress(const std::string& nick) const {
-    const auto found = occupants_.find(nick);
-    return found == occupants_.end() ? std::string() : found->second.address;
-}
-
 void GameRoom::OnPresence(const XmlElement& stanza, RoomOutput& out) {
     if (stage_ == Stage::Outside) {
         return;

@@ -118,7 +118,6 @@ private:
     void Refuse(const std::string& sender, const std::string& reason, RoomOutput& out);
     void SendGameTo(const std::string& nick, RoomOutput& out) const;
     XmlElement GameElement() const;
-    std::string OccupantAddress(const std::string& nick) const;
     void Reset();
 
     std::string self_;

@@ -324,11 +324,6 @@ bool RoomLink::Maker() const {
     return room_ && room_->InRoom() && room_->Maker();
 }
 
-Game RoomLink::CurrentGame() const {
-    std::lock_guard lock(mutex_);
-    return room_ ? Game(room_->CurrentGame(), {}) : Game();
-}
-
 Game RoomLink::EntryGame() const {
     std::lock_guard lock(mutex_);
     return room_ ? Game(room_->EntryGame(), {}) : Game();

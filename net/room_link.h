@@ -57,8 +57,7 @@ public:
     bool LoggedIn() const;
     bool InRoom() const;
     bool Maker() const;
-    // The room's game as it stands, with the position its moves start from.
-    Game CurrentGame() const;
+    // The position the room's moves start from.
     Position Start() const;
     // The game as it stood when this machine entered the room: the moves since come as events.
     Game EntryGame() const;

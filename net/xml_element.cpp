@@ -12,15 +12,6 @@ std::string XmlElement::Attribute(std::string_view key) const {
     return {};
 }
 
-bool XmlElement::HasAttribute(std::string_view key) const {
-    for (const auto& attribute : attributes) {
-        if (attribute.first == key) {
-            return true;
-        }
-    }
-    return false;
-}
-
 const XmlElement* XmlElement::Child(std::string_view childName, std::string_view childNs) const {
     for (const XmlElement& child : children) {
         if (child.name == childName && (childNs.empty() || child.ns == childNs)) {

@@ -22,7 +22,6 @@ struct XmlElement {
 
     // The attribute's value, empty when it is missing.
     std::string Attribute(std::string_view key) const;
-    bool HasAttribute(std::string_view key) const;
     // The first child of that name, and of that namespace when one is given; null when there is none.
     const XmlElement* Child(std::string_view childName, std::string_view childNs = {}) const;
 

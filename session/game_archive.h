@@ -30,7 +30,6 @@ public:
     GameArchive(const GameArchive&) = delete;
     GameArchive& operator=(const GameArchive&) = delete;
 
-    const std::filesystem::path& Folder() const { return folder_; }
     std::filesystem::path CurrentFile() const { return folder_ / "current.orbellis"; }
     std::filesystem::path FinishedFolder() const { return folder_ / "games"; }
 

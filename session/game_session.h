@@ -38,7 +38,6 @@ public:
     // "fr" or "en"; a game resumed in the other language is saved in that one from then on.
     const std::string& Language() const { return language_; }
     void SetLanguage(std::string language) { language_ = std::move(language); }
-    const std::string& Started() const { return started_; }
     const Position& Start() const { return start_; }
 
     // Won, or nobody can move any more.
