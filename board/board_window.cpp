@@ -12,6 +12,9 @@
 
 namespace orbellis {
 
+// Every level a seat may name is one the computer players play.
+static_assert(kLowestSeatLevel == ai::kLowestLevel && kHighestSeatLevel == ai::kHighestLevel);
+
 namespace {
 
 const QColor kPointSilver(192, 192, 192);

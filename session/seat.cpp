@@ -4,16 +4,14 @@
 #include <cctype>
 #include <charconv>
 
-#include "ai/computer_player.h"
-
 namespace orbellis {
 
 Seat Seat::Next() const {
     switch (kind) {
         case Kind::Person:
-            return Computer(ai::kLowestLevel);
+            return Computer(kLowestSeatLevel);
         case Kind::Computer:
-            return level >= ai::kHighestLevel ? Remote(address) : Computer(level + 1);
+            return level >= kHighestSeatLevel ? Remote(address) : Computer(level + 1);
         case Kind::Remote:
             break;
     }
@@ -25,11 +23,11 @@ Seat Seat::Previous() const {
         case Kind::Person:
             return Remote(address);
         case Kind::Computer:
-            return level <= ai::kLowestLevel ? Person() : Computer(level - 1);
+            return level <= kLowestSeatLevel ? Person() : Computer(level - 1);
         case Kind::Remote:
             break;
     }
-    return Computer(ai::kHighestLevel);
+    return Computer(kHighestSeatLevel);
 }
 
 std::string SeatText(const Seat& seat) {
@@ -65,7 +63,7 @@ std::optional<Seat> ReadSeat(std::string_view text) {
     int level = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), level);
     if (number.empty() || error != std::errc{} || end != number.data() + number.size() ||
-        level < ai::kLowestLevel || level > ai::kHighestLevel) {
+        level < kLowestSeatLevel || level > kHighestSeatLevel) {
         return std::nullopt;
     }
     return Seat::Computer(level);

@@ -10,11 +10,15 @@
 
 namespace orbellis {
 
+// The levels a computer seat may have; the computer players implement each of them.
+inline constexpr int kLowestSeatLevel = 1;
+inline constexpr int kHighestSeatLevel = 5;
+
 struct Seat {
     enum class Kind { Person, Computer, Remote };
 
     Kind kind = Kind::Person;
-    // The computer's level, 1 to ai::kHighestLevel; 0 for a person.
+    // The computer's level, kLowestSeatLevel to kHighestSeatLevel; 0 for a person.
     int level = 0;
     // Who plays from another machine: "alice@example.org"; empty until the options window is told.
     std::string address;
