@@ -54,8 +54,9 @@ struct TopLevel {
 
 // The share of pixels brighter than the black every window starts with: a painted picture has many,
 // a window the server or the toolkit has only cleared has none.
-double LitShare(Display* display, Window window, int width, int height) {
-    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+double LitShare(Display* display, Window window, int x, int y, int width, int height) {
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
     if (image == nullptr) {
         return 0;
     }
@@ -160,11 +161,14 @@ int FirstPaint(int width, int height, char** program) {
                         break;
                     }
                     XDamageSubtract(display, damage->damage, None, None);
+                    // A window of the picture's size, or a larger one (full screen) with the picture in its
+                    // middle: the game's one window shows its pages there.
                     const TopLevel& top = it->second;
-                    if (!top.mapped || top.width != width || top.height != height) {
+                    if (!top.mapped || top.width < width || top.height < height) {
                         break;
                     }
-                    const double lit = LitShare(display, damage->drawable, width, height);
+                    const double lit = LitShare(display, damage->drawable, (top.width - width) / 2,
+                                                (top.height - height) / 2, width, height);
                     if (lit < 0.25) {
                         break;
                     }
@@ -187,7 +191,7 @@ int FirstPaint(int width, int height, char** program) {
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
     if (!found) {
-        std::fprintf(stderr, "orbellis-measure: no painted %dx%d window within 20 s\n", width, height);
+        std::fprintf(stderr, "orbellis-measure: no %dx%d picture painted within 20 s\n", width, height);
         return 1;
     }
     return 0;
