@@ -418,27 +418,27 @@ void XmppClient::Execute(Command command) {
                 command.account.port,
                 [](xmpp_conn_t* conn, xmpp_conn_event_t status, int error, xmpp_stream_error_t* streamError,
                    void* userdata) {
-                    auto* connection = static_cast<Connection*>(userdata);
+                    auto* self = static_cast<Connection*>(userdata);
                     if (status == XMPP_CONN_CONNECT) {
-                        OnConnection(conn, 0, 0, connection);
+                        OnConnection(conn, 0, 0, self);
                         return;
                     }
                     if (status == XMPP_CONN_DISCONNECT || status == XMPP_CONN_FAIL) {
-                        const bool wasLoggedIn = connection->loggedIn;
-                        connection->ended = true;
+                        const bool wasLoggedIn = self->loggedIn;
+                        self->ended = true;
                         std::string reason = DisconnectReason(error, streamError);
                         if (!wasLoggedIn) {
-                            if (!connection->certificateProblem.empty()) {
+                            if (!self->certificateProblem.empty()) {
                                 reason = "the server's certificate is not trusted: " +
-                                         connection->certificateProblem;
-                            } else if (!connection->libraryProblem.empty()) {
-                                reason = connection->libraryProblem;
+                                         self->certificateProblem;
+                            } else if (!self->libraryProblem.empty()) {
+                                reason = self->libraryProblem;
                             } else if (reason.empty()) {
                                 reason = "the server cannot be reached";
                             }
-                            connection->owner->Deliver({Event::Kind::Failed, reason, {}});
+                            self->owner->Deliver({Event::Kind::Failed, reason, {}});
                         } else {
-                            connection->owner->Deliver({Event::Kind::Disconnected, reason, {}});
+                            self->owner->Deliver({Event::Kind::Disconnected, reason, {}});
                         }
                     }
                 },

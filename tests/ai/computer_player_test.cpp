@@ -177,9 +177,9 @@ TEST_P(WinsInTwo, AreFoundFromLevelThreeUp) {
 INSTANTIATE_TEST_SUITE_P(Levels, WinsInTwo,
                          ::testing::Combine(::testing::Range(3, kHighestLevel + 1),
                                             ::testing::ValuesIn(kWinsInTwo)),
-                         [](const auto& info) {
-                             return std::string(std::get<1>(info.param).name) + "Level" +
-                                    std::to_string(std::get<0>(info.param));
+                         [](const auto& tested) {
+                             return std::string(std::get<1>(tested.param).name) + "Level" +
+                                    std::to_string(std::get<0>(tested.param));
                          });
 
 // Two lone pairs: every move is a plain quarter turn or two or three around the other planet of the pair,

@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Animations, InputDuringAnimation,
                                            HeldCase{"BoardQuitPress", true, HeldInput::QuitPress},
                                            HeldCase{"BoardEscapeTwice", true, HeldInput::QuitKeys},
                                            HeldCase{"BoardCloseRequest", true, HeldInput::CloseRequest}),
-                         [](const ::testing::TestParamInfo<HeldCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<HeldCase>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 }  // namespace

@@ -105,7 +105,7 @@ const ScriptCase kScripts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EngineScript, ::testing::ValuesIn(kScripts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(EngineErrors, RefusedCommandsChangeNothing) {
     const char* refused[] = {

@@ -196,7 +196,7 @@ TEST_P(AccountWindows, AKnownPasswordIsFilledAndEnterOutsideTheFieldsConfirms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccountWindows, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "French" : "English"; });
+                         [](const auto& tested) { return tested.param ? "French" : "English"; });
 
 }  // namespace
 }  // namespace orbellis

@@ -198,7 +198,7 @@ TEST(InviteWindowsKeys, TheKeyListNamesEnterAndEscapeInBothLanguages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InviteWindows, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "French" : "English"; });
+                         [](const auto& tested) { return tested.param ? "French" : "English"; });
 
 }  // namespace
 }  // namespace orbellis

@@ -59,7 +59,7 @@ const CollisionCase kCollisionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, CollisionList, ::testing::ValuesIn(kCollisionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(Collision, TwoLandingPointsForOneDestination) {
     Board board;

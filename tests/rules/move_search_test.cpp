@@ -79,7 +79,7 @@ const SearchCase kSearchCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, MoveSearchList, ::testing::ValuesIn(kSearchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // The grid as the search reads it, ring included.
 std::vector<int> GridOf(const Board& board) {

@@ -82,7 +82,7 @@ const PlayCase kPlayCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, PlayAndRestore, ::testing::ValuesIn(kPlayCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(PlayAndRestore, UnreadablePathMovesNothing) {
     fixture::WarningLog log;

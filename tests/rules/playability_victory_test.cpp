@@ -144,7 +144,7 @@ const VictoryCase kVictoryCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, Victory, ::testing::ValuesIn(kVictoryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 // White 2 goes round four orbits back to its own point and runs into itself: it lands one point further
 // on, where no planet is beside it, and then nobody has a move.
@@ -254,7 +254,7 @@ const TurnCase kTurnCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Positions, TurnPassing, ::testing::ValuesIn(kTurnCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace orbellis

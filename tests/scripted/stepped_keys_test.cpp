@@ -137,8 +137,8 @@ TEST_P(SteppedKeys, OtherKeysDoNothing) {
 INSTANTIATE_TEST_SUITE_P(Windows, SteppedKeys,
                          ::testing::Values(SteppedCase{"Demonstration", true},
                                            SteppedCase{"Tutorial", false}),
-                         [](const ::testing::TestParamInfo<SteppedCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<SteppedCase>& tested) {
+                             return std::string(tested.param.name);
                          });
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_P(GameOptions, TheArrowsKeepTwoToFourPlayersAndTheirOwnPositionAcrossOpenin
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GameOptions,
                          ::testing::Values(Language{true, "   2 joueurs", "joueurs"},
                                            Language{false, "   2 players", "players"}),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                             return std::string(info.param.french ? "French" : "English");
+                         [](const ::testing::TestParamInfo<Language>& tested) {
+                             return std::string(tested.param.french ? "French" : "English");
                          });
 
 TEST(GameOptions, AGameShowsTheChosenLayoutAndLeavesTheWindowBackAtTwoPlayers) {

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"EnglishLeftPresses", false, QPoint(475, 365), Qt::LeftButton, "FondAnglais", "FondGB"},
         // Beside both flags: English, and middle presses work as well.
         ChainCase{"NoFlagMiddlePresses", false, QPoint(320, 60), Qt::MiddleButton, "FondAnglais", "FondGB"}),
-    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChainCase>& tested) { return std::string(tested.param.name); });
 
 TEST(StartChain, AMainMenuClosedFromOutsideLeavesTheEndMenuAsTheMainWindow) {
     ShellWindows w;
