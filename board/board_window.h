@@ -36,7 +36,7 @@ namespace orbellis {
 class BoardWindow : public Form {
     Q_OBJECT
 public:
-    // The window is made once at program start, hidden (its FormCreate).
+    // The page is made once, hidden, when the pages beyond the picture box are made (its FormCreate).
     explicit BoardWindow(WindowSystem& system);
     ~BoardWindow() override;
 

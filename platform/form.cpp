@@ -113,8 +113,8 @@ void Form::SetHandCursor(bool hand) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    // Closed from outside (the desktop's close request on the one window is the top page's): a modal page
-    // unwinds like a normal close, and the main page ends the program.
+    // Closed from outside (the desktop's close request on the one window is the top page's): an open page
+    // closes as it does by its own quit ball, and the main page ends the program.
     event->ignore();
     // Only the top page acts on the player's requests; closing one beneath it would unwind the chain under
     // the page in use.

@@ -48,7 +48,7 @@ public:
     void ActivateStage();
     bool Framed() const;
 
-    // The modal chain, oldest first; the last one is the active window.
+    // The stack of open pages, oldest first; the last one is the page on top.
     const std::vector<Form*>& Chain() const { return chain_; }
     Form* Top() const { return chain_.empty() ? nullptr : chain_.back(); }
 
@@ -63,7 +63,7 @@ public:
     // Handles events while `page` is open and the program is not quitting.
     void RunWhileOpen(const Form& page);
 
-    // The page that acts on presses and keys: the top of the modal chain, or else the main page shown on
+    // The page that acts on presses and keys: the top of the stack, or else the main page shown on
     // its own; none while no page of the game is open. A press or a key on any other page does nothing.
     Form* InputOwner() const;
 

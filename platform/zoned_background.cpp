@@ -38,8 +38,8 @@ void ZonedBackground::Show() {
 }
 
 void ZonedBackground::Press(QPoint position) {
-    // Any button. An action may open a modal window and return only once it has closed; the zones after it
-    // are tested afterwards, as they always were.
+    // Any button. An action may open a page over this one; the zones after it are tested all the same, as
+    // they always were (they are apart: one press sets off one zone at most).
     for (const Zone& zone : zones_) {
         if (zone.Shown() && zone.press.Contains(position.x(), position.y())) {
             zone.action();

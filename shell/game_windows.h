@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten windows of the game, each created once and wired to one another; the game and the whole-session
-// tests build the very same set.
+// The pages of the game (and the black beneath them), each created once and wired to one another, in the
+// game's one window; the game and the whole-session tests build the very same set.
 #pragma once
 
 #include <filesystem>
