@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Orbellis: one window, whose pages are made once and run the whole game inside the creation of the
-// last one; the end menu's ball ends it.
+// Orbellis: one window, whose pages are made once and open one another from the one event loop; the end
+// menu's ball ends it.
 #include <malloc.h>
 
 #include <QApplication>
@@ -27,7 +27,7 @@
 
 int main(int argc, char** argv) {
     using namespace orbellis;
-    // Pictures of a few megabytes come and go as windows are covered and uncovered. Left to itself the
+    // Pictures of a few megabytes come and go as pages are covered and uncovered. Left to itself the
     // allocator would raise its threshold after the first one is freed and keep the later ones in a heap
     // that it rarely gives back; held at this size, each picture's memory goes back to the system with it.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
