@@ -51,20 +51,20 @@ class GameOptions : public ::testing::TestWithParam<Language> {};
 
 TEST_P(GameOptions, TheArrowsKeepTwoToFourPlayersAndTheirOwnPositionAcrossOpenings) {
     const Language& language = GetParam();
-    enum class Action { Up, Down, BackToMenuAndReopen };
+    enum class ArrowAction { Up, Down, BackToMenuAndReopen };
     struct Step {
-        Action action;
+        ArrowAction action;
         int players;
         int arrowEvents;  // counted from the first opening
     };
     const Step steps[] = {
-        {Action::Down, 2, 0},  // the arrows are at their lowest position: no event at all
-        {Action::Up, 3, 1},   {Action::Up, 4, 2},
-        {Action::Up, 4, 3},  // the event comes, the count stays
-        {Action::Up, 4, 4},   {Action::BackToMenuAndReopen, 2, 4},
-        {Action::Down, 2, 5},  // the arrows remembered their position, so the event comes
-        {Action::Up, 3, 6},   {Action::BackToMenuAndReopen, 2, 6},
-        {Action::Up, 3, 7},
+        {ArrowAction::Down, 2, 0},  // the arrows are at their lowest position: no event at all
+        {ArrowAction::Up, 3, 1},   {ArrowAction::Up, 4, 2},
+        {ArrowAction::Up, 4, 3},  // the event comes, the count stays
+        {ArrowAction::Up, 4, 4},   {ArrowAction::BackToMenuAndReopen, 2, 4},
+        {ArrowAction::Down, 2, 5},  // the arrows remembered their position, so the event comes
+        {ArrowAction::Up, 3, 6},   {ArrowAction::BackToMenuAndReopen, 2, 6},
+        {ArrowAction::Up, 3, 7},
     };
     ShellWindows w;
     w.settings.french = language.french;
@@ -81,18 +81,18 @@ TEST_P(GameOptions, TheArrowsKeepTwoToFourPlayersAndTheirOwnPositionAcrossOpenin
     for (const Step& step : steps) {
         script.Then([&] {
             switch (step.action) {
-                case Action::Up:
+                case ArrowAction::Up:
                     PressAt(&w.gameOptions, kUpperArrow);
                     break;
-                case Action::Down:
+                case ArrowAction::Down:
                     PressAt(&w.gameOptions, kLowerArrow);
                     break;
-                case Action::BackToMenuAndReopen:
+                case ArrowAction::BackToMenuAndReopen:
                     ClickAt(&w.gameOptions, QPoint(600, 440));
                     break;
             }
         });
-        if (step.action == Action::BackToMenuAndReopen) {
+        if (step.action == ArrowAction::BackToMenuAndReopen) {
             script.Then([&] {
                 EXPECT_FALSE(w.gameOptions.isVisible());
                 w.gameOptions.ShowModal();
