@@ -53,9 +53,12 @@ void Stage::ShowOnScreen() {
 }
 
 void Stage::Apply() {
-    // The window is made anew in the other mode: a desktop then treats it as the new window it is (Wayland's
-    // compositors keep a toplevel's placement and decorations as they were when its state alone changes).
-    hide();
+    // On Wayland the window is shown anew in the other mode: a compositor then treats it as the new toplevel
+    // it is (weston kept the full-screen frame undecorated when the state alone changed). An X11 window
+    // manager follows the state as it changes, and a window unmapped and mapped again at once may lose it.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        hide();
+    }
     if (framed_) {
         setWindowState(Qt::WindowNoState);
         setFixedSize(kPageWidth, kPageHeight);

@@ -638,6 +638,11 @@ TEST(StartOnX11, OneFullScreenWindowAtTheFittedScaleAndF11MakesItAFramedWindow) 
                        display.PaintedAround(geometry[0] + geometry[2] / 2, geometry[1] + geometry[3] / 2, 40);
             },
             5));
+        // Shown anew in its other mode, the window takes the keyboard back as a window manager maps it: a
+        // key pressed before that goes nowhere, as a person's would.
+        if (screen.windowManager) {
+            EXPECT_TRUE(WaitFor([&] { return display.Focused() == game; }, 5)) << "the window did not get the keyboard";
+        }
         display.PressKey(XK_F11);
         EXPECT_TRUE(WaitFor(
             [&] {
@@ -646,7 +651,8 @@ TEST(StartOnX11, OneFullScreenWindowAtTheFittedScaleAndF11MakesItAFramedWindow) 
                        geometry[0] == 0 && geometry[1] == 0;
             },
             5))
-            << "F11 did not make it full screen again";
+            << "F11 did not make it full screen again: " << (geometry.size() == 4 ? geometry[2] : -1) << "x"
+            << (geometry.size() == 4 ? geometry[3] : -1) << (display.FullScreenState(game) ? " full screen" : "");
         EXPECT_TRUE(
             WaitFor([&] { return display.PaintedAround(screen.width / 2, screen.height / 2, 40); }, 5));
         EXPECT_TRUE(display.GameRunning());
