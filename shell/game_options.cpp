@@ -116,7 +116,8 @@ GameOptionsWindow::GameOptionsWindow(WindowSystem& system, Form& board, Games ga
         field->setObjectName(QStringLiteral("AddressField%1").arg(colour));
         field->SetMaxLength(300);
         field->SetOnChanged([this, colour](const QString& text) {
-            System().GetSettings().SeatOf(colour).address = text.trimmed().toStdString();
+            ShownSeat(colour).address = text.trimmed().toStdString();
+            KeepShownSeats();
             notice_->hide();
         });
         field->SetOnEnter([this] { background_->PressCentreOf(kGo); });
@@ -159,14 +160,16 @@ void GameOptionsWindow::FormActivate() {
     labelEquipe_->show();
     labelEquipe_->repaint();
     // The game left unfinished is read once, here: what the ball says is what it resumes, and while it is
-    // offered the seats shown are that game's.
+    // offered the seats shown are that game's. Shown only: the choice kept stays the player's.
     saved_.reset();
     if (games_.findSaved) {
         saved_ = games_.findSaved();
     }
+    shownSeats_ = settings.seats;
     if (saved_ && saved_->record) {
         const std::vector<Seat>& seats = saved_->record->seats;
-        std::copy(seats.begin(), seats.end(), settings.seats.begin());
+        std::copy(seats.begin(), seats.begin() + std::min<std::size_t>(seats.size(), kColourCount),
+                  shownSeats_.begin());
     } else {
         saved_.reset();
     }
@@ -224,7 +227,7 @@ void GameOptionsWindow::ShowSeats() {
         const bool plays = colour <= settings.playerCount;
         const auto k = static_cast<std::size_t>(colour);
         seatBalls_[k]->setVisible(plays);
-        seatLabels_[k]->setText(SeatCaption(settings.SeatOf(colour), System().French()));
+        seatLabels_[k]->setText(SeatCaption(ShownSeat(colour), System().French()));
         seatLabels_[k]->setVisible(plays);
         seatRows_[k]->setVisible(plays);
     }
@@ -235,7 +238,7 @@ void GameOptionsWindow::ShowAddressFields(int focus) {
     const Settings& settings = System().GetSettings();
     for (int colour = 1; colour <= kColourCount; ++colour) {
         EntryField* field = addressFields_[static_cast<std::size_t>(colour)];
-        const Seat& seat = settings.SeatOf(colour);
+        const Seat& seat = ShownSeat(colour);
         const bool shown = colour <= settings.playerCount && seat.IsRemote();
         if (shown && field->Text().trimmed().toStdString() != seat.address) {
             field->SetText(QString::fromStdString(seat.address));
@@ -245,7 +248,7 @@ void GameOptionsWindow::ShowAddressFields(int focus) {
             field->Focus();
         }
     }
-    if (focus != 0 && !settings.SeatOf(focus).IsRemote()) {
+    if (focus != 0 && !ShownSeat(focus).IsRemote()) {
         // The keys go back to the window, not to a field now hidden.
         setFocus();
     }
@@ -262,12 +265,17 @@ void GameOptionsWindow::StepSeat(int colour, bool forwards) {
     if (colour < 1 || colour > settings.playerCount) {
         return;
     }
-    Seat& seat = settings.SeatOf(colour);
+    Seat& seat = ShownSeat(colour);
     seat = forwards ? seat.Next() : seat.Previous();
     QLabel* label = seatLabels_[static_cast<std::size_t>(colour)];
     label->setText(SeatCaption(seat, System().French()));
     label->repaint();
     ShowAddressFields(colour);
+    KeepShownSeats();
+}
+
+void GameOptionsWindow::KeepShownSeats() {
+    System().GetSettings().seats = shownSeats_;
     System().SettingsChanged();
 }
 
@@ -286,14 +294,13 @@ void GameOptionsWindow::ShowResume() {
 }
 
 std::vector<Seat> GameOptionsWindow::SeatsOf(int players) const {
-    const Settings& settings = System().GetSettings();
-    return {settings.seats.begin(), settings.seats.begin() + std::clamp(players, 0, kColourCount)};
+    return {shownSeats_.begin(), shownSeats_.begin() + std::clamp(players, 0, kColourCount)};
 }
 
 void GameOptionsWindow::Go() {
     const int players = System().GetSettings().playerCount;
     // The seats of the game started are the ones found next time.
-    System().SettingsChanged();
+    KeepShownSeats();
     const std::vector<Seat> seats = SeatsOf(players);
     const auto remote =
         std::find_if(seats.begin(), seats.end(), [](const Seat& seat) { return seat.IsRemote(); });
@@ -351,7 +358,8 @@ void GameOptionsWindow::Resume() {
         return;
     }
     System().GetSettings().playerCount = players;
-    System().SettingsChanged();
+    // The seats of the game resumed are the ones found next time, as a new game's are.
+    KeepShownSeats();
     if (games_.showLayout) {
         games_.showLayout(players);
     }

@@ -83,6 +83,10 @@ private:
     void Go();
     void Resume();
     std::vector<Seat> SeatsOf(int players) const;
+    Seat& ShownSeat(int colour) { return shownSeats_[static_cast<std::size_t>(colour - 1)]; }
+    // The seats shown become the player's choice, kept for the next run: when the player changes one,
+    // and when a game starts with them.
+    void KeepShownSeats();
 
     Form& board_;
     Games games_;
@@ -100,6 +104,9 @@ private:
     QLabel* resumeLabel_;
     QLabel* notice_;
     std::optional<RecordReading> saved_;
+    // Who plays each colour as the page shows it: the player's choice, or the saved game's while its resume
+    // ball is offered. Only what the player does here changes the choice kept.
+    std::array<Seat, kColourCount> shownSeats_{};
 };
 
 }  // namespace orbellis

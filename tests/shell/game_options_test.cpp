@@ -240,6 +240,36 @@ TEST(GameOptions, TheResumeBallSaysWhatItResumesAndResumesExactlyThat) {
     }
 }
 
+// Showing a saved game's seats does not change the seats the player chose: they stay kept as they were,
+// on disk too, until the player changes one or starts a game.
+TEST(GameOptions, ASavedGamesSeatsAreShownWithoutChangingTheChoiceKept) {
+    ShellWindows w;
+    w.savedGame = SavedGame(5);
+    ASSERT_TRUE(w.savedGame->record);
+    w.settings.SeatOf(2) = Seat::Person();
+    int kept = 0;
+    w.system.SetSettingsKeeper([&](const Settings&) { ++kept; });
+    UiScript script(w.system);
+    script
+        .Then([&] {
+            EXPECT_EQ(SeatShown(w.gameOptions, 2), QStringLiteral("Computer 3"));
+            EXPECT_EQ(w.settings.SeatOf(2), Seat::Person());
+            // Up to three players and back: the seats shown stay the saved game's, the kept ones the player's.
+            PressKey(&w.gameOptions, Qt::Key_Up);
+            PressKey(&w.gameOptions, Qt::Key_Down);
+            EXPECT_EQ(w.settings.SeatOf(2), Seat::Person());
+            EXPECT_EQ(kept, 0);
+            // A seat the player steps: what is shown becomes the choice.
+            PressKey(&w.gameOptions, Qt::Key_1);
+            EXPECT_EQ(w.settings.SeatOf(1), Seat::Computer(1));
+            EXPECT_EQ(w.settings.SeatOf(2), Seat::Computer(3));
+            EXPECT_EQ(kept, 1);
+            w.system.RequestQuit();
+        });
+    script.Run([&] { w.gameOptions.ShowModal(); });
+    EXPECT_FALSE(script.TimedOut());
+}
+
 TEST(GameOptions, ASavedGameGoneBeforeResumeIsSaidAndNothingStarts) {
     ShellWindows w;
     w.savedGame = SavedGame(4);
