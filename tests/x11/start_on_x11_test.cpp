@@ -885,11 +885,11 @@ TEST(PlayAcrossMachines, TwoGamesOnOneServerPlayThreeMovesByPressesAndKeys) {
     for (PrivateDisplay* display : {&alice, &bob}) {
         ASSERT_FALSE(WaitForTheBox(*display, 30).empty()) << "the box picture never showed";
         display->MovePointer(5, 5);
-        for (const KeySym key : {XK_a, XK_e}) {
-            display->PressKey(key);
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        }
-        ASSERT_TRUE(WaitFor([&] { return shown(*display, kMenuPage); }, 10));
+        // Each key once the page before has come on top (the sanitizer tree starts the two games slowly).
+        display->PressKey(XK_a);
+        ASSERT_TRUE(WaitFor([&] { return shown(*display, kLanguagePage); }, 20)) << display->Log();
+        display->PressKey(XK_e);
+        ASSERT_TRUE(WaitFor([&] { return shown(*display, kMenuPage); }, 20)) << display->Log();
         display->PressKey(XK_p);
         ASSERT_TRUE(WaitFor([&] { return shown(*display, options); }, 10));
     }
