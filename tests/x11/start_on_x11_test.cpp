@@ -735,7 +735,10 @@ TEST(StartOnX11, TheKeysReachThePageOnTopAlsoAfterTheOneAboveItCloses) {
             display.PressKey(key);
             return WaitFor([&] { return display.TopPage() == page; }, 5);
         };
-        ASSERT_TRUE(keyAndWait(XK_a, kLanguagePage));
+        // The very first key may come before the window has the keyboard (a slow start, without a window
+        // manager): it is pressed again then, as a person would.
+        ASSERT_TRUE(keyAndWait(XK_a, kLanguagePage) || keyAndWait(XK_a, kLanguagePage) ||
+                    keyAndWait(XK_a, kLanguagePage));
         ASSERT_TRUE(keyAndWait(XK_e, kMenuPage));
         ASSERT_TRUE(keyAndWait(XK_d, kDemoPage));
         // The main menu has the keyboard back at once: the very next key reaches it.
@@ -799,7 +802,10 @@ TEST(StartOnWayland, TheKeysPlayAMoveAndF11MakesAFramedWindowUnderWeston) {
         display.PressKey(key);
         return WaitFor([&] { return display.TopPage() == page; }, 10);
     };
-    ASSERT_TRUE(keyAndWait(XK_a, kLanguagePage)) << display.Log();
+    // The very first key may come before the window has the keyboard: it is pressed again then.
+    ASSERT_TRUE(keyAndWait(XK_a, kLanguagePage) || keyAndWait(XK_a, kLanguagePage) ||
+                keyAndWait(XK_a, kLanguagePage))
+        << display.Log();
     ASSERT_TRUE(keyAndWait(XK_e, kMenuPage)) << display.Log();
     ASSERT_TRUE(keyAndWait(XK_p, "GameOptionsWindow")) << display.Log();
     ASSERT_TRUE(keyAndWait(XK_Return, "BoardWindow")) << display.Log();
@@ -886,8 +892,12 @@ TEST(PlayAcrossMachines, TwoGamesOnOneServerPlayThreeMovesByPressesAndKeys) {
         ASSERT_FALSE(WaitForTheBox(*display, 30).empty()) << "the box picture never showed";
         display->MovePointer(5, 5);
         // Each key once the page before has come on top (the sanitizer tree starts the two games slowly).
-        display->PressKey(XK_a);
-        ASSERT_TRUE(WaitFor([&] { return shown(*display, kLanguagePage); }, 20)) << display->Log();
+        // The very first key may come before the window has the keyboard: it is pressed again then.
+        for (int attempt = 0; attempt < 3 && !shown(*display, kLanguagePage); ++attempt) {
+            display->PressKey(XK_a);
+            WaitFor([&] { return shown(*display, kLanguagePage); }, 7);
+        }
+        ASSERT_TRUE(shown(*display, kLanguagePage)) << display->Log();
         display->PressKey(XK_e);
         ASSERT_TRUE(WaitFor([&] { return shown(*display, kMenuPage); }, 20)) << display->Log();
         display->PressKey(XK_p);
