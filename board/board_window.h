@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -16,7 +16,6 @@ public:
 
     // Full screen (the default) or a framed window of one page's size, 640 by 480 window pixels.
     void SetFramed(bool framed);
-    bool Framed() const { return framed_; }
     // On the screen in the mode chosen; nothing when it already shows.
     void ShowOnScreen();
     // Where a page of 640 by 480 window pixels stands: the middle of the window, one pixel right and
